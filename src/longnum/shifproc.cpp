@@ -1,0 +1,1 @@
+#include "longnum/shifproc.h"

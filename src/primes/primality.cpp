@@ -1,0 +1,1 @@
+#include "primes/primality.h"
