@@ -1,0 +1,3 @@
+#include "cli_support.h"
+
+#include <gtest/gtest.h>
