@@ -1,0 +1,106 @@
+#include "cipher/block_cipher.h"
+
+#include "cipher/block_power.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace cipher {
+
+namespace {
+
+// Blocks handed to one thread at a time; small enough for steady progress, large enough to cost nothing to hand.
+constexpr std::size_t ChunkBlocks = 4096;
+// Below this many blocks per thread, starting a thread costs more than it saves.
+constexpr std::size_t BlocksPerThread = 16 * ChunkBlocks;
+constexpr unsigned MaxThreads = 8;
+
+using ChunkWork = void (*)(const BlockPower&, BlockBuffers&, std::size_t first, std::size_t count);
+
+// Blocks of InputBytes (InputSize bytes each, least significant first) into 4-byte blocks of OutputBytes.
+template <std::size_t InputSize>
+void powerChunk(const BlockPower& power, BlockBuffers& buffers, std::size_t first, std::size_t count)
+{
+    std::array<std::uint32_t, ChunkBlocks> values;
+    const std::uint8_t* in = buffers.InputBytes.data() + InputSize * first;
+    for (std::size_t i = 0; i < count; ++i, in += InputSize) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = 0; byte < InputSize; ++byte)
+            value |= std::uint32_t{in[byte]} << (8 * byte);
+        values[i] = value;
+    }
+    power.apply(std::span(values).first(count));
+    std::uint8_t* out = buffers.OutputBytes.data() + 4 * first;
+    for (std::size_t i = 0; i < count; ++i, out += 4)
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            out[byte] = static_cast<std::uint8_t>(values[i] >> (8 * byte));
+}
+
+// Threads take chunks in turn from a shared counter; only the calling thread reports progress.
+void runChunks(const BlockPower& power, BlockBuffers& buffers, std::size_t blockCount, ChunkWork work,
+               const ProgressFn& progress)
+{
+    ProgressReporter reporter(progress, static_cast<std::int64_t>(blockCount) - 1);
+    const std::size_t chunkCount = (blockCount + ChunkBlocks - 1) / ChunkBlocks;
+    std::atomic<std::size_t> nextChunk{0};
+    std::atomic<std::size_t> blocksDone{0};
+    auto takeChunk = [&]() {
+        const std::size_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
+        if (chunk >= chunkCount)
+            return false;
+        const std::size_t first = chunk * ChunkBlocks;
+        const std::size_t count = std::min(ChunkBlocks, blockCount - first);
+        work(power, buffers, first, count);
+        blocksDone.fetch_add(count, std::memory_order_relaxed);
+        return true;
+    };
+
+    const unsigned wanted = std::min({std::max(std::thread::hardware_concurrency(), 1u), MaxThreads,
+                                      static_cast<unsigned>(blockCount / BlocksPerThread + 1)});
+    std::vector<std::jthread> helpers;
+    for (unsigned i = 1; i < wanted; ++i) {
+        try {
+            helpers.emplace_back([&]() {
+                while (takeChunk()) {
+                }
+            });
+        } catch (const std::system_error&) {
+            break; // fewer threads do the same work
+        }
+    }
+    while (takeChunk())
+        reporter.advanceTo(static_cast<std::int64_t>(std::min(blocksDone.load(std::memory_order_relaxed), blockCount - 1)));
+    helpers.clear();
+    reporter.advanceTo(static_cast<std::int64_t>(blockCount) - 1);
+}
+
+template <std::size_t InputSize>
+void runBlocks(BlockBuffers& buffers, const BlockKey& key, std::int64_t blockCount, const ProgressFn& progress)
+{
+    if (!isValidKey(key))
+        throw std::invalid_argument("block loop: the key cannot bring the blocks back");
+    if (blockCount < 0 || buffers.InputBytes.size() < InputSize * static_cast<std::uint64_t>(blockCount)
+        || buffers.OutputBytes.size() < 4 * static_cast<std::uint64_t>(blockCount))
+        throw std::invalid_argument("block loop: the buffers do not hold what the counts say");
+    const BlockPower power(key.modulus, key.exponent);
+    runChunks(power, buffers, static_cast<std::size_t>(blockCount), powerChunk<InputSize>, progress);
+}
+
+} // namespace
+
+void encryptBlocks(BlockBuffers& buffers, const BlockKey& key, const ProgressFn& progress)
+{
+    runBlocks<3>(buffers, key, buffers.InputBlockCount, progress);
+}
+
+void decryptBlocks(BlockBuffers& buffers, const BlockKey& key, const ProgressFn& progress)
+{
+    runBlocks<4>(buffers, key, buffers.CipherBlockCount, progress);
+}
+
+} // namespace cipher

@@ -1,0 +1,153 @@
+#include "cipher/block_files.h"
+
+#include "cipher/cipher_texts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <new>
+#include <random>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace cipher {
+
+namespace {
+
+// Writes go out in pieces of this size, so progress moves while a large file is written.
+constexpr std::size_t WriteChunk = std::size_t{1} << 20;
+constexpr std::size_t BlocksPerWriteChunk = WriteChunk / 3;
+
+std::uint64_t physicalMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return UINT64_MAX;
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+}
+
+// Zeroed buffers of the given sizes, or FileError when the memory cannot hold them. Allocating more than the
+// machine has could succeed on paper and end the process when the pages are touched, so that is refused first.
+void allocateZeroed(const std::filesystem::path& path, std::uint64_t inputSize, std::uint64_t outputSize,
+                    std::vector<std::uint8_t>& input, std::vector<std::uint8_t>& output)
+{
+    const std::uint64_t limit = std::min<std::uint64_t>(physicalMemory(), INT64_MAX / 2);
+    if (inputSize > limit || outputSize > limit - inputSize)
+        throw FileError(texts::fillIn(texts::TooLargeForMemory, path.string()));
+    try {
+        input.assign(inputSize, 0);
+        output.assign(outputSize, 0);
+    } catch (const std::bad_alloc&) {
+        throw FileError(texts::fillIn(texts::TooLargeForMemory, path.string()));
+    } catch (const std::length_error&) {
+        throw FileError(texts::fillIn(texts::TooLargeForMemory, path.string()));
+    }
+}
+
+void requireBytes(const std::vector<std::uint8_t>& bytes, std::int64_t count, const char* who)
+{
+    if (count < 0 || bytes.size() < static_cast<std::uint64_t>(count))
+        throw std::logic_error(std::string(who) + ": the buffers do not hold what the counts say");
+}
+
+} // namespace
+
+void BlockBuffers::release()
+{
+    std::vector<std::uint8_t>().swap(OutputBytes);
+    std::vector<std::uint8_t>().swap(InputBytes);
+}
+
+void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path)
+{
+    InputFile file(path);
+    const std::uint64_t size = file.size();
+    if (size == 0)
+        throw FileError(texts::fillIn(texts::EmptyPlainFile, path.string()));
+    const std::uint64_t padded = size + (3 - size % 3) % 3;
+    std::vector<std::uint8_t> input;
+    std::vector<std::uint8_t> output;
+    allocateZeroed(path, padded, padded / 3 * 4, input, output);
+    // Bytes past the end of a file that shrank meanwhile stay zero, like the padding.
+    file.readInto(std::span(input).first(size));
+
+    buffers.InputBytes = std::move(input);
+    buffers.OutputBytes = std::move(output);
+    buffers.InputCount = static_cast<std::int64_t>(padded);
+    buffers.InputBlockCount = buffers.InputCount / 3;
+}
+
+void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path)
+{
+    InputFile file(path);
+    const std::uint64_t size = file.size();
+    if (size < 4)
+        throw FileError(texts::fillIn(texts::ShortCipherFile, path.string()));
+    std::vector<std::uint8_t> input;
+    std::vector<std::uint8_t> output;
+    allocateZeroed(path, size, size, input, output);
+    file.readInto(input);
+
+    buffers.InputBytes = std::move(input);
+    buffers.OutputBytes = std::move(output);
+    buffers.CipherCount = static_cast<std::int64_t>(size);
+    buffers.CipherBlockCount = buffers.CipherCount / 4;
+}
+
+RandomBelow clockSeededRandom()
+{
+    const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return [generator = std::mt19937_64(seed)](std::uint32_t bound) mutable {
+        return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(generator);
+    };
+}
+
+void writeCipherFile(const BlockBuffers& buffers, const std::filesystem::path& path, const RandomBelow& random,
+                     const ProgressFn& progress)
+{
+    const std::int64_t count = 4 * buffers.InputBlockCount;
+    requireBytes(buffers.OutputBytes, count, "writeCipherFile");
+    const std::span<const std::uint8_t> blocks = std::span(buffers.OutputBytes).first(static_cast<std::size_t>(count));
+
+    AtomicFileWriter file(path);
+    ProgressReporter reporter(progress, count - 1);
+    for (std::size_t start = 0; start < blocks.size(); start += WriteChunk) {
+        const std::size_t length = std::min(WriteChunk, blocks.size() - start);
+        file.write(blocks.subspan(start, length));
+        reporter.advanceTo(static_cast<std::int64_t>(start + length) - 1);
+    }
+    std::vector<std::uint8_t> filler(random(4));
+    for (std::uint8_t& byte : filler)
+        byte = static_cast<std::uint8_t>(random(256));
+    file.write(filler);
+    file.commit();
+}
+
+void writeDecryptedFile(const BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress)
+{
+    const auto blockCount = static_cast<std::size_t>(buffers.CipherBlockCount);
+    requireBytes(buffers.OutputBytes, buffers.CipherCount, "writeDecryptedFile");
+    requireBytes(buffers.OutputBytes, 4 * buffers.CipherBlockCount, "writeDecryptedFile");
+    const std::uint8_t* const blocks = buffers.OutputBytes.data();
+
+    // The padding: up to two zero bytes at the end of the last block.
+    std::size_t total = 3 * blockCount;
+    for (int dropped = 0; dropped < 2 && total > 0 && blocks[4 * ((total - 1) / 3) + (total - 1) % 3] == 0; ++dropped)
+        --total;
+
+    AtomicFileWriter file(path);
+    ProgressReporter reporter(progress, buffers.CipherCount - 1);
+    std::vector<std::uint8_t> chunk(3 * std::min(blockCount, BlocksPerWriteChunk));
+    for (std::size_t firstBlock = 0; firstBlock < blockCount; firstBlock += BlocksPerWriteChunk) {
+        const std::size_t chunkBlocks = std::min(BlocksPerWriteChunk, blockCount - firstBlock);
+        for (std::size_t i = 0; i < chunkBlocks; ++i)
+            std::copy_n(blocks + 4 * (firstBlock + i), 3, chunk.data() + 3 * i);
+        const std::size_t length = std::min(3 * chunkBlocks, total - 3 * firstBlock);
+        file.write(std::span(chunk).first(length));
+        reporter.advanceTo(static_cast<std::int64_t>(4 * (firstBlock + chunkBlocks)) - 1);
+    }
+    reporter.advanceTo(buffers.CipherCount - 1);
+    file.commit();
+}
+
+} // namespace cipher

@@ -1,0 +1,65 @@
+#pragma once
+
+// The block buffers of the file cipher, the loaders that fill them from a file, and the writers of the cipher file
+// and the decrypted file.
+//
+// A plaintext is cut into blocks of 3 bytes; block i is bytes 3i..3i+2 with the first byte least significant.
+// A cipher file is 4-byte blocks, least significant byte first, followed by 0 to 3 random filler bytes.
+// A decrypted file is bytes 0..2 of every decrypted block, less up to two trailing zero bytes of the last block
+// (the padding), so every plaintext that does not end in a zero byte comes back exactly.
+//
+// Loaders and writers throw FileError (file_io.h) with the Russian text for the general error report; a loader
+// that throws leaves the buffers and counts as they were, a writer that throws leaves the target as it was.
+
+#include "cipher/file_io.h"
+#include "cipher/progress.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace cipher {
+
+// The window's module-level state of the file cipher; the command line keeps one for a command.
+struct BlockBuffers {
+    // After loadPlainFile: the plaintext and its zero padding (InputCount bytes);
+    // after loadCipherFile: the whole cipher file (CipherCount bytes).
+    std::vector<std::uint8_t> InputBytes;
+    // The result blocks, 4 bytes each: 4 × InputBlockCount bytes after loadPlainFile, CipherCount bytes after
+    // loadCipherFile (bytes after the last whole block stay zero).
+    std::vector<std::uint8_t> OutputBytes;
+    std::int64_t InputCount = 0;       // plaintext size raised to a multiple of 3
+    std::int64_t InputBlockCount = 0;  // InputCount / 3
+    std::int64_t CipherCount = 0;      // cipher file size
+    std::int64_t CipherBlockCount = 0; // CipherCount div 4
+
+    // Gives both buffers length 0 and their memory back; the counts keep their values.
+    void release();
+};
+
+// Loads a plaintext: sets InputBytes, OutputBytes, InputCount and InputBlockCount. An empty file is refused
+// (texts::EmptyPlainFile), and so is a file the memory cannot hold (texts::TooLargeForMemory).
+void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path);
+
+// Loads a cipher file: sets InputBytes, OutputBytes, CipherCount and CipherBlockCount. A file shorter than one
+// block is refused (texts::ShortCipherFile), and so is a file the memory cannot hold.
+void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path);
+
+// Draws an integer uniformly from 0 to bound - 1.
+using RandomBelow = std::function<std::uint32_t(std::uint32_t bound)>;
+
+// A generator seeded from the clock, for the filler of cipher files.
+RandomBelow clockSeededRandom();
+
+// Writes the 4 × InputBlockCount bytes of OutputBytes and then t filler bytes (t drawn below 4, each byte below
+// 256). Progress runs over the block bytes, maximum 4 × InputBlockCount - 1.
+void writeCipherFile(const BlockBuffers& buffers, const std::filesystem::path& path, const RandomBelow& random,
+                     const ProgressFn& progress = {});
+
+// Writes the decrypted file from the CipherBlockCount blocks of OutputBytes. Progress runs over the bytes of
+// OutputBytes, maximum CipherCount - 1.
+void writeDecryptedFile(const BlockBuffers& buffers, const std::filesystem::path& path,
+                        const ProgressFn& progress = {});
+
+} // namespace cipher

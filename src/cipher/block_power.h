@@ -1,0 +1,31 @@
+#pragma once
+
+// value^exponent mod modulus on native integers for a modulus below 2^32: the value that Stepen_Mod gives for the
+// same numbers, many blocks at a time.
+
+#include <cstdint>
+#include <span>
+
+namespace cipher {
+
+class BlockPower {
+public:
+    // modulus from 1 to 2^32 - 1, exponent at least 1 (std::invalid_argument otherwise).
+    BlockPower(std::uint64_t modulus, std::uint64_t exponent);
+
+    // Replaces every value by value^exponent mod modulus; a value may be at or above the modulus.
+    void apply(std::span<std::uint32_t> values) const;
+    std::uint32_t operator()(std::uint32_t value) const;
+
+private:
+    void applyMontgomery(std::span<std::uint32_t> values) const;
+    void applyPlain(std::span<std::uint32_t> values) const;
+
+    std::uint32_t m_modulus;
+    std::uint64_t m_exponent;
+    int m_topBit;
+    std::uint32_t m_inverse = 0;     // modulus^-1 mod 2^32, for an odd modulus
+    std::uint32_t m_radixSquared = 0; // 2^64 mod modulus
+};
+
+} // namespace cipher

@@ -1,0 +1,50 @@
+#pragma once
+
+// Every text the file cipher and the key file show, in UTF-8, so the window and the command line share them.
+
+#include <string>
+#include <string_view>
+
+namespace cipher::texts {
+
+// The key text check: "Неправильное в позиции " + position + " число в окошке R" (or S, X).
+inline constexpr std::string_view WrongPositionPrefix = "Неправильное в позиции ";
+inline constexpr std::string_view WrongNumberInR = " число в окошке R";
+inline constexpr std::string_view WrongNumberInS = " число в окошке S";
+inline constexpr std::string_view WrongNumberInX = " число в окошке X";
+
+// Closes the message of a long-number routine that refused a key text.
+inline constexpr std::string_view SomewhereError = "Ошибка где-то";
+
+// Keys that cannot bring the blocks back.
+inline constexpr std::string_view ModulusOutOfRange =
+    "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)";
+inline constexpr std::string_view ZeroExponentS = "Число в окошке S не может быть нулём";
+inline constexpr std::string_view ZeroExponentX = "Число в окошке X не может быть нулём";
+
+// Titles of the window's file dialogs.
+inline constexpr std::string_view OpenDialogInitialTitle = "Можно выбрать файл (при загрузке - умолчание = Keys.txt)";
+inline constexpr std::string_view OpenPlainTitle = "Выберите исходный файл для шифрования";
+inline constexpr std::string_view SaveCipherTitle = "Определите имя файла для шифрованных данных";
+inline constexpr std::string_view OpenCipherTitle = "Выберите исходный файл для расшифровки";
+inline constexpr std::string_view SaveDecryptedTitle = "Определите имя файла для хранения расшифрованных данных";
+
+// The key-file write was cancelled in its dialog.
+inline constexpr std::string_view ChooseFile = "Выбери файл";
+
+// Texts with a file: %1 stands for the file name, %2 for the system's reason or a number (see fillIn).
+inline constexpr std::string_view ReplaceQuestion = "Файл «%1» уже существует. Заменить его?";
+inline constexpr std::string_view CannotOpen = "Не удалось открыть файл «%1»: %2";
+inline constexpr std::string_view CannotRead = "Не удалось прочитать файл «%1»: %2";
+inline constexpr std::string_view CannotWrite = "Не удалось записать файл «%1»: %2";
+inline constexpr std::string_view TooLargeForMemory = "Файл «%1» слишком велик: он не поместится в памяти";
+inline constexpr std::string_view EmptyPlainFile = "Файл «%1» пуст: шифровать нечего";
+inline constexpr std::string_view ShortCipherFile = "Файл «%1» короче 4 байт: в нём нет ни одного шифрованного блока";
+inline constexpr std::string_view KeyFileTooLarge = "Файл «%1» больше 64 КиБ: это не файл ключей";
+inline constexpr std::string_view KeyFileTooShort =
+    "В файле ключей «%1» должно быть три строки (R, S, X), а в нём строк: %2";
+
+// The pattern with %1 and %2 replaced.
+std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second = {});
+
+} // namespace cipher::texts

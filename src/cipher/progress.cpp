@@ -1,0 +1,40 @@
+#include "cipher/progress.h"
+
+#include <limits>
+
+namespace cipher {
+
+namespace {
+__extension__ using Wide = __int128;
+constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t percentOf(std::int64_t position, std::int64_t maximum)
+{
+    return maximum > 0 ? static_cast<std::int64_t>(static_cast<Wide>(position) * 100 / maximum) : 100;
+}
+
+// The first position whose percentage exceeds the given one.
+std::int64_t firstPositionAbove(std::int64_t percent, std::int64_t maximum)
+{
+    if (maximum <= 0 || percent >= 100)
+        return Never;
+    return static_cast<std::int64_t>((static_cast<Wide>(percent + 1) * maximum + 99) / 100);
+}
+} // namespace
+
+ProgressReporter::ProgressReporter(const ProgressFn& progress, std::int64_t maximum)
+    : m_progress(progress), m_maximum(maximum), m_nextReport(firstPositionAbove(0, maximum))
+{
+    if (m_progress)
+        m_progress(0, m_maximum);
+}
+
+void ProgressReporter::report(std::int64_t position)
+{
+    const std::int64_t percent = percentOf(position, m_maximum);
+    m_nextReport = firstPositionAbove(percent, m_maximum);
+    if (m_progress)
+        m_progress(position, m_maximum);
+}
+
+} // namespace cipher
