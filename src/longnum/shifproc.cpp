@@ -1,1 +1,502 @@
 #include "longnum/shifproc.h"
+
+#include "longnum/decimal_limbs.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
+namespace longnum {
+
+namespace {
+
+constexpr TLongDigits makeOne()
+{
+    TLongDigits one;
+    one.digits[MaxLong - 1] = 1;
+    return one;
+}
+
+constexpr std::string_view CopyTooLongText = "Ошибка: порядок числа >";
+constexpr std::string_view BadCharacterText = "Ошибка в ";
+constexpr std::string_view BadCharacterTail = "-й позиции числа";
+constexpr std::string_view ShowTooLongText = "Ошибка - Pokaz: nX > MaxLong, nX = ";
+constexpr std::string_view ConvertZeroText = "Preobr: XX = 0 ";
+constexpr std::string_view SumTooLongText = "Summa_Long: допустимая длина числа ";
+constexpr std::string_view SumTooLongMiddle = " превышена: ";
+constexpr std::string_view SumEmptyText = "Summa_Long: MaxN <= 0 ";
+constexpr std::string_view DifferenceLengthText = "Raznost2_Long: неверная длина числа ";
+constexpr std::string_view ProductTooLongText = "Mnojka: Переполнение при умножении ( более ";
+constexpr std::string_view ProductTooLongTail = " цифр";
+constexpr std::string_view ShiftTooLongText = "LevoSdvig: переполнение ( число слишком велико)";
+constexpr std::string_view DivisionByZeroText = "Dividik: деление на ноль";
+constexpr std::string_view NegativeSolutionText = "Решение, ошибка: отрицат результат вычитания";
+constexpr std::string_view SolvedText = "Решено ПРАВИЛЬНО";
+constexpr std::string_view NoSolutionText = "Уравнение не имеет решения";
+
+std::string withNumber(std::string_view text, std::int64_t number) { return std::string(text) + std::to_string(number); }
+
+// The result every failing routine leaves behind.
+void setFailed(TLongDigits& X, std::int64_t& nX, bool& Err)
+{
+    X = Long_One;
+    nX = 1;
+    Err = true;
+}
+
+void fail(std::string_view message, TLongDigits& X, std::int64_t& nX, bool& Err)
+{
+    ShowMessage(message);
+    setFailed(X, nX, Err);
+}
+
+// The n low digits of X, most significant first. A length outside 0..200 is the range error of the digit index.
+std::span<const std::uint8_t> lowDigits(const TLongDigits& X, std::int64_t n)
+{
+    if (n == 0)
+        return {};
+    static_cast<void>(X[MaxLong + 1 - n]);
+    return {X.digits.data() + (MaxLong - n), static_cast<std::size_t>(n)};
+}
+
+std::span<std::uint8_t> lowDigits(TLongDigits& X, std::int64_t n)
+{
+    if (n == 0)
+        return {};
+    return {&X[MaxLong + 1 - n], static_cast<std::size_t>(n)};
+}
+
+// Number of significant digits among the n low digits of X (0 when they are all zero).
+std::int64_t significantDigits(const TLongDigits& X, std::int64_t n)
+{
+    const auto digits = lowDigits(X, n);
+    const auto first = std::find_if(digits.begin(), digits.end(), [](std::uint8_t d) { return d != 0; });
+    return digits.end() - first;
+}
+
+// The length a value keeps once typed leading zeros are dropped; a zero keeps the length it came with.
+std::int64_t valueLength(const TLongDigits& X, std::int64_t n)
+{
+    const std::int64_t significant = significantDigits(X, n);
+    return significant > 0 ? significant : n;
+}
+
+limbs::LimbNumber toLimbs(const TLongDigits& X, std::int64_t n) { return limbs::fromDigits(lowDigits(X, n)); }
+
+// Writes a value of at most 200 digits into the cleared X and returns its normalised length (zero has length 1).
+std::int64_t storeValue(const limbs::LimbNumber& value, TLongDigits& X)
+{
+    const auto length = limbs::toDigits(value, X.digits);
+    return std::max<std::int64_t>(static_cast<std::int64_t>(length), 1);
+}
+
+struct LongValue {
+    TLongDigits digits;
+    std::int64_t length = 1;
+};
+
+// Modular power tables hold entries 0..100.
+constexpr std::int64_t PowerTableTop = 100;
+
+// An index outside 0..100 is the range error: both the index and its distance below the top are counts.
+std::size_t powerTableSlot(std::int64_t index)
+{
+    checkedNarrow<std::uint8_t>(PowerTableTop - index);
+    return checkedNarrow<std::uint8_t>(index);
+}
+
+__extension__ using ExponentWord = unsigned __int128;
+
+// The bits of an exponent below 10^30; a longer one has at least 100 bits, which is all that matters about it.
+struct ExponentBits {
+    ExponentWord value = 0;
+    std::int64_t count = 0;
+
+    bool isSet(std::int64_t bit) const { return ((value >> bit) & 1U) != 0; }
+};
+
+ExponentBits readExponent(const TLongDigits& N, std::int64_t nN)
+{
+    constexpr std::int64_t ExactDigits = 30;
+    ExponentBits bits;
+    if (nN > ExactDigits) {
+        bits.count = PowerTableTop;
+        return bits;
+    }
+    for (const std::uint8_t digit : lowDigits(N, nN))
+        bits.value = bits.value * 10 + digit;
+    for (ExponentWord rest = bits.value; rest != 0; rest >>= 1)
+        ++bits.count;
+    return bits;
+}
+
+// result := a·b mod M through Mnojka and Dividik; false when either refuses (it has shown its message).
+bool multiplyModulo(const LongValue& a, const LongValue& b, const TLongDigits& M, std::int64_t nM, LongValue& result)
+{
+    bool err = false;
+    LongValue product;
+    Mnojka(a.digits, b.digits, product.digits, a.length, b.length, product.length, err);
+    if (err)
+        return false;
+    TLongDigits quotient;
+    std::int64_t nQuotient = 0;
+    Dividik(product.digits, M, quotient, result.digits, product.length, nM, nQuotient, result.length, err);
+    return !err;
+}
+
+// The check of the congruence solver, A·X mod M = 1, with A reduced modulo M first so that the product stays within
+// Mnojka's limit for every M of up to 99 digits. A check that cannot be computed is a failed check.
+bool solvesCongruence(const LongValue& A, const LongValue& M, const LongValue& X)
+{
+    bool err = false;
+    TLongDigits quotient;
+    std::int64_t nQuotient = 0;
+    LongValue reduced;
+    Dividik(A.digits, M.digits, quotient, reduced.digits, A.length, M.length, nQuotient, reduced.length, err);
+    LongValue rest;
+    if (err || !multiplyModulo(X, reduced, M.digits, M.length, rest))
+        return false;
+    return Sravn_Long(rest.digits, Long_One, rest.length, 1, err) == 0;
+}
+
+} // namespace
+
+const TLongDigits Long_One = makeOne();
+const TLongDigits Long_Zero{};
+
+void Obnul_Long(TLongDigits& X, std::int64_t& nX, bool& Err)
+{
+    Err = false;
+    X.digits.fill(0);
+    nX = 1;
+}
+
+void Kopia_Long(TLongDigits& Y, const TLongDigits& X, std::int64_t& nY, std::int64_t nX, bool& Err)
+{
+    nY = nX;
+    Err = false;
+    if (nX > MaxLong) {
+        fail(withNumber(CopyTooLongText, MaxLong), Y, nY, Err);
+        return;
+    }
+    // Digits of X above nX stay out of Y; a length of 0 or less copies nothing.
+    const auto count = static_cast<std::size_t>(std::max<std::int64_t>(nX, 0));
+    const auto keep = Y.digits.end() - static_cast<std::ptrdiff_t>(count);
+    if (&Y != &X)
+        std::copy(X.digits.end() - static_cast<std::ptrdiff_t>(count), X.digits.end(), keep);
+    std::fill(Y.digits.begin(), keep, std::uint8_t{0});
+}
+
+std::int64_t Sravn_Long(const TLongDigits& X, const TLongDigits& Y, std::int64_t nX, std::int64_t nY, bool& Err)
+{
+    Err = false;
+    // Lengths decide before digits: 007 (length 3) compares greater than 8 (length 1).
+    if (nX != nY)
+        return nX > nY ? 1 : -1;
+    const auto x = lowDigits(X, nX);
+    const auto y = lowDigits(Y, nY);
+    const auto order = std::lexicographical_compare_three_way(x.begin(), x.end(), y.begin(), y.end());
+    return order > 0 ? 1 : (order < 0 ? -1 : 0);
+}
+
+bool Nol_Long(const TLongDigits& X, std::int64_t nX)
+{
+    // Only the length-1 zero counts: 00 (length 2) and the empty number are not zero here.
+    return nX == 1 && X.digits[MaxLong - 1] == 0;
+}
+
+void Vvod_Longi_Win(std::string_view Txt, TLongDigits& X, std::int64_t& nX, bool& Err)
+{
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    const auto first = std::find_if_not(Txt.begin(), Txt.end(), isBlank);
+    const auto last = std::find_if_not(Txt.rbegin(), std::make_reverse_iterator(first), isBlank).base();
+    const std::string_view text(first, last);
+    Err = false;
+    const auto bad = std::find_if(text.begin(), text.end(), [](char c) { return c < '0' || c > '9'; });
+    if (bad != text.end()) {
+        const auto position = bad - text.begin() + 1;
+        fail(withNumber(BadCharacterText, position) + std::string(BadCharacterTail), X, nX, Err);
+        return;
+    }
+    X.digits.fill(0);
+    const auto n = static_cast<std::int64_t>(text.size());
+    // More than 200 digits: the first one has no index, which is the range error; nX is not written.
+    std::ranges::transform(text, lowDigits(X, n).begin(), [](char c) { return static_cast<std::uint8_t>(c - '0'); });
+    nX = n == 0 ? 1 : n;
+}
+
+void Pokaz(const TLongDigits& X, std::int64_t nX, std::string& Txt, bool& Err)
+{
+    Err = false;
+    if (nX > MaxLong) {
+        ShowMessage(withNumber(ShowTooLongText, nX));
+        Txt = "111";
+        Err = true;
+        return;
+    }
+    Txt.clear();
+    for (const std::uint8_t digit : lowDigits(X, nX))
+        Txt += static_cast<char>('0' + digit);
+}
+
+void Preobr(std::int64_t XX, TLongDigits& Y, std::int64_t& nY, bool& Err)
+{
+    Err = false;
+    if (XX == 0) {
+        fail(ConvertZeroText, Y, nY, Err);
+        return;
+    }
+    Y.digits.fill(0);
+    nY = 1;
+    auto value = checkedNarrow<std::uint32_t>(XX);
+    std::int64_t digitCount = 0;
+    for (std::uint32_t rest = value; rest != 0; rest /= 10)
+        ++digitCount;
+    nY = digitCount;
+    for (std::int64_t i = 1; i <= digitCount; ++i) {
+        Y[MaxLong + 1 - i] = static_cast<std::uint8_t>(value % 10);
+        value /= 10;
+    }
+}
+
+void Summa_Long(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std::int64_t nX, std::int64_t nY,
+                std::int64_t Shift, std::int64_t& nZ, bool& Err)
+{
+    Err = false;
+    if (nX >= MaxLong || nY >= MaxLong) {
+        fail(withNumber(SumTooLongText, MaxLong) + withNumber(SumTooLongMiddle, nX) + withNumber("  ", nY), Z, nZ,
+             Err);
+        return;
+    }
+    Z.digits.fill(0);
+    const auto MaxN = checkedNarrow<std::uint16_t>(nY + Shift < nX ? nX : nY + Shift);
+    if (MaxN == 0) {
+        fail(SumEmptyText, Z, nZ, Err);
+        return;
+    }
+    // Positions past index 1 (MaxN above 200, or a carry out of position 200) are the range error.
+    int carry = 0;
+    for (std::int64_t k = 1; k <= MaxN; ++k) {
+        const std::int64_t i = MaxLong + 1 - k;
+        int s = X[i] + carry;
+        if (k > Shift)
+            s += Y[i + Shift];
+        carry = s > 9 ? 1 : 0;
+        Z[i] = static_cast<std::uint8_t>(s - 10 * carry);
+    }
+    nZ = MaxN + carry;
+    if (carry == 1)
+        Z[MaxLong + 1 - nZ] = 1;
+}
+
+void Raznost2_Long(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std::int64_t nX, std::int64_t nY,
+                   std::int64_t& nZ, bool& Neg, bool& Err)
+{
+    Err = false;
+    Neg = false;
+    if (nX < 1 || nX >= MaxLong || nY < 1 || nY >= MaxLong) {
+        fail(withNumber(DifferenceLengthText, nX) + withNumber("  ", nY), Z, nZ, Err);
+        return;
+    }
+    const std::int64_t order = Sravn_Long(X, Y, nX, nY, Err);
+    if (order == -1) {
+        // Not an error: the caller reads Neg.
+        Neg = true;
+        Z = Long_One;
+        nZ = 1;
+        return;
+    }
+    Z.digits.fill(0);
+    if (order == 0) {
+        nZ = 1;
+        return;
+    }
+    const auto x = lowDigits(X, nX);
+    const auto y = lowDigits(Y, nX);
+    const auto z = lowDigits(Z, nX);
+    int borrow = 0;
+    // A borrow left after the top position is dropped (only a length counting leading zeros leaves one).
+    for (std::size_t p = x.size(); p-- > 0;) {
+        int t = x[p] - borrow - y[p];
+        borrow = t < 0 ? 1 : 0;
+        z[p] = static_cast<std::uint8_t>(t + 10 * borrow);
+    }
+    // No floor at 1: a difference of equal values whose lengths differ ends with length 0.
+    const auto firstNonZero = std::find_if(z.begin(), z.end(), [](std::uint8_t d) { return d != 0; });
+    nZ = z.end() - firstNonZero;
+}
+
+void Mnojka_Cifra(const TLongDigits& X, TLongDigits& Y, std::uint8_t D, std::uint16_t nX, std::uint16_t& nY,
+                  bool& Err)
+{
+    Err = false;
+    Y.digits.fill(0);
+    std::uint8_t carry = 0;
+    // nX above 200, or a carry with no room above position 200, is the range error.
+    for (std::int64_t k = 1; k <= nX; ++k) {
+        const std::int64_t i = MaxLong + 1 - k;
+        const auto p = checkedNarrow<std::uint8_t>(X[i] * D + carry);
+        carry = static_cast<std::uint8_t>(p / 10);
+        Y[i] = static_cast<std::uint8_t>(p % 10);
+    }
+    if (carry > 0) {
+        nY = checkedNarrow<std::uint16_t>(nX + 1);
+        Y[MaxLong + 1 - nY] = carry;
+    } else {
+        nY = nX;
+    }
+}
+
+void Mnojka(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std::int64_t nX, std::int64_t nY,
+            std::int64_t& nZ, bool& Err)
+{
+    Err = false;
+    if (nX + nY + 1 >= MaxLong) {
+        fail(withNumber(ProductTooLongText, MaxLong) + std::string(ProductTooLongTail), Z, nZ, Err);
+        return;
+    }
+    Z.digits.fill(0);
+    // The multiplier's digit positions and the multiplicand's length are 16-bit counts: a multiplier of length 0
+    // or a negative length is the range error.
+    checkedNarrow<std::uint16_t>(nY - 1);
+    checkedNarrow<std::uint16_t>(nX);
+    if (nX == 0) {
+        // The schoolbook's first partial product is then empty, and adding it in is refused.
+        TLongDigits sum;
+        Summa_Long(Z, Long_Zero, sum, 0, 0, 0, nZ, Err);
+        setFailed(Z, nZ, Err);
+        return;
+    }
+    // The schoolbook's accumulator never gets shorter than nX + nY - 1, even for a product that needs fewer digits
+    // (a zero factor); the value itself is the plain product.
+    const auto product = limbs::multiply(toLimbs(X, nX), toLimbs(Y, nY));
+    nZ = std::max(storeValue(product, Z), nX + nY - 1);
+}
+
+void LevoSdvig(const TLongDigits& X, TLongDigits& Y, std::int64_t Shift, std::int64_t nX, std::int64_t& nY,
+               bool& Err)
+{
+    if (MaxLong - Shift <= nX) {
+        fail(ShiftTooLongText, Y, nY, Err);
+        return;
+    }
+    Obnul_Long(Y, nY, Err);
+    // A count of places: a negative shift is the range error.
+    checkedNarrow<std::uint16_t>(Shift);
+    for (std::int64_t i = MaxLong + 1 - nX; i <= MaxLong; ++i)
+        Y[i - Shift] = X[i];
+    nY = nX + Shift;
+}
+
+void Dividik(const TLongDigits& A, const TLongDigits& B, TLongDigits& Q, TLongDigits& Ost, std::int64_t nA,
+             std::int64_t nB, std::int64_t& nQ, std::int64_t& nOst, bool& Err)
+{
+    Err = false;
+    // Leading zeros typed into an operand do not count: 007 divides as 7.
+    const std::int64_t divisorLength = significantDigits(B, nB);
+    const bool zeroDividend = significantDigits(A, nA) == 0;
+    if (divisorLength == 0) {
+        ShowMessage(DivisionByZeroText);
+        setFailed(Q, nQ, Err);
+        setFailed(Ost, nOst, Err);
+        return;
+    }
+    limbs::LimbNumber quotient;
+    limbs::LimbNumber remainder;
+    limbs::divide(toLimbs(A, nA), toLimbs(B, nB), quotient, remainder);
+    Q.digits.fill(0);
+    Ost.digits.fill(0);
+    nQ = storeValue(quotient, Q);
+    nOst = storeValue(remainder, Ost);
+    // A zero dividend no longer than the divisor (a product with a zero factor) comes back as it is, length and all.
+    if (zeroDividend && nA <= divisorLength)
+        nOst = nA;
+}
+
+void Stepen_Mod(const TLongDigits& X, const TLongDigits& N, const TLongDigits& M, TLongDigits& Z, std::int64_t nX,
+                std::int64_t nN, std::int64_t nM, std::int64_t& nZ, bool& Err)
+{
+    Err = false;
+    // Typed leading zeros do not count: every operand works as its value.
+    const LongValue base{X, valueLength(X, nX)};
+    const ExponentBits exponent = readExponent(N, valueLength(N, nN));
+    nM = valueLength(M, nM);
+    if (exponent.count == 0) {
+        TLongDigits quotient;
+        std::int64_t nQuotient = 0;
+        Dividik(Long_One, M, quotient, Z, 1, nM, nQuotient, nZ, Err);
+        return;
+    }
+    // All squarings come first, as their failures (and the range error of a 100th square) take precedence.
+    std::array<LongValue, PowerTableTop + 1> squares;
+    squares[1] = base;
+    LongValue square = base;
+    for (std::int64_t k = 1; k <= exponent.count; ++k) {
+        if (!multiplyModulo(square, square, M, nM, square)) {
+            setFailed(Z, nZ, Err);
+            return;
+        }
+        squares[powerTableSlot(k + 1)] = square;
+    }
+    LongValue product{Long_One, 1};
+    for (std::int64_t i = 0; i < exponent.count; ++i) {
+        if (exponent.isSet(i) && !multiplyModulo(product, squares[powerTableSlot(i + 1)], M, nM, product)) {
+            setFailed(Z, nZ, Err);
+            return;
+        }
+    }
+    Kopia_Long(Z, product.digits, nZ, product.length, Err);
+}
+
+void Reshenie(const TLongDigits& A, const TLongDigits& M, TLongDigits& X, std::int64_t nA, std::int64_t nM,
+              std::int64_t& nX, bool& Err)
+{
+    Err = false;
+    nA = significantDigits(A, nA);
+    nM = significantDigits(M, nM);
+    if (nA == 0 || nM == 0) {
+        ShowMessage(DivisionByZeroText);
+        setFailed(X, nX, Err);
+        ShowVerdict(NoSolutionText);
+        return;
+    }
+    // A failing step leaves 1 and the solver goes on; only the final check decides Err.
+    bool stepErr = false;
+    LongValue quotient{Long_Zero, 1};
+    LongValue numerator{Long_Zero, 1};
+    LongValue previous{Long_One, 1};
+    LongValue remainder{Long_One, 1};
+    LongValue dividend{M, nM};
+    LongValue divisor{A, nA};
+    std::int64_t steps = 0;
+    while (!Nol_Long(remainder.digits, remainder.length)) {
+        LongValue product;
+        Mnojka(quotient.digits, numerator.digits, product.digits, quotient.length, numerator.length, product.length,
+               stepErr);
+        LongValue next;
+        Summa_Long(product.digits, previous.digits, next.digits, product.length, previous.length, 0, next.length,
+                   stepErr);
+        next.length = std::max<std::int64_t>(significantDigits(next.digits, next.length), 1);
+        previous = numerator;
+        numerator = next;
+        ++steps;
+        Dividik(dividend.digits, divisor.digits, quotient.digits, remainder.digits, dividend.length, divisor.length,
+                quotient.length, remainder.length, stepErr);
+        dividend = divisor;
+        divisor = remainder;
+    }
+    // A·t is 1 modulo M after an odd number of steps and -1 after an even number (for coprime A and M).
+    if (steps % 2 == 1) {
+        Kopia_Long(X, numerator.digits, nX, numerator.length, stepErr);
+    } else {
+        bool negative = false;
+        Raznost2_Long(M, numerator.digits, X, nM, numerator.length, nX, negative, stepErr);
+        if (negative)
+            ShowMessage(NegativeSolutionText);
+    }
+    Err = !solvesCongruence(LongValue{A, nA}, LongValue{M, nM}, LongValue{X, nX});
+    ShowVerdict(Err ? NoSolutionText : SolvedText);
+}
+
+} // namespace longnum
