@@ -1,6 +1,95 @@
 #include "cli/commands.h"
 
+#include "longnum/int_text.h"
+#include "primes/prime_range.h"
+#include "primes/primality.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <ostream>
+#include <stdexcept>
+#include <utility>
+#include <string>
+
 namespace cli {
-int runIsPrime(const Args&, Io) { throw UsageError("isprime: not available yet"); }
-int runPrimes(const Args&, Io) { throw UsageError("primes: not available yet"); }
+
+namespace {
+
+constexpr const char* numberPrefix = "Число ";
+constexpr const char* isPrimeSuffix = " простое. ";
+constexpr const char* notPrimeSuffix = " очень даже не простое. ";
+constexpr const char* notAllowedMin = "Недопустимо: Min > ";
+constexpr const char* notAllowedMax = "Недопустимо: Max > ";
+
+// Collects the decimal lines in a large buffer and writes it out whole: one write per 64 KiB.
+class LineWriter {
+public:
+    explicit LineWriter(std::ostream& out) : m_out(out) {}
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+    ~LineWriter() { flush(); }
+
+    void writeLine(std::int64_t value)
+    {
+        if (m_buffer.size() - m_used < maxLineLength)
+            flush();
+        char* const begin = m_buffer.data() + m_used;
+        char* const end = std::to_chars(begin, m_buffer.data() + m_buffer.size(), value).ptr;
+        *end = '\n';
+        m_used += static_cast<std::size_t>(end - begin) + 1;
+    }
+
+    void flush()
+    {
+        m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_used));
+        m_used = 0;
+    }
+
+private:
+    static constexpr std::size_t maxLineLength = 21; // "-9223372036854775808\n"
+
+    std::ostream& m_out;
+    std::array<char, 1 << 16> m_buffer{};
+    std::size_t m_used = 0;
+};
+
+} // namespace
+
+int runIsPrime(const Args& args, Io io)
+{
+    if (args.size() != 1)
+        throw UsageError("isprime: expected exactly one number N");
+    const std::int64_t n = longnum::textToInt64(args[0]);
+    const bool prime = primes::isPrime(n);
+    io.out << numberPrefix << longnum::int64ToText(n) << (prime ? isPrimeSuffix : notPrimeSuffix) << '\n';
+    return prime ? 0 : 1;
+}
+
+int runPrimes(const Args& args, Io io)
+{
+    if (args.size() != 2)
+        throw UsageError("primes: expected two numbers MIN MAX");
+    const std::int64_t min = longnum::textToInt64(args[0]);
+    const std::int64_t max = longnum::textToInt64(args[1]);
+    // Min is judged before Max, each against the limit itself (the limit is allowed).
+    for (const auto& [value, message] : {std::pair{min, notAllowedMin}, std::pair{max, notAllowedMax}}) {
+        if (value > primes::SearchLimit) {
+            io.err << message << longnum::int64ToText(primes::SearchLimit) << '\n';
+            return 1;
+        }
+    }
+    LineWriter writer(io.out);
+    primes::forEachPrimeBatch(min, max, [&](std::span<const std::int64_t> batch) {
+        for (const std::int64_t prime : batch)
+            writer.writeLine(prime);
+        return static_cast<bool>(io.out);
+    });
+    writer.flush();
+    io.out.flush();
+    if (!io.out)
+        throw std::runtime_error("cannot write the primes to the standard output");
+    return 0;
+}
+
 } // namespace cli
