@@ -145,6 +145,21 @@ bool multiplyModulo(const LongValue& a, const LongValue& b, const TLongDigits& M
     return !err;
 }
 
+// For A above M, Euclid's first two steps, (M, A) and (A, M), lead to (M, A mod M) with the numerators as at the
+// start and the step count's parity unchanged; starting there keeps the long quotient A div M out of the products.
+// A multiple of M stays as it is, so that its candidate X is the one of the full steps.
+void reduceAboveModulus(LongValue& A, const LongValue& M)
+{
+    bool err = false;
+    if (Sravn_Long(A.digits, M.digits, A.length, M.length, err) != 1)
+        return;
+    LongValue quotient;
+    LongValue rest;
+    Dividik(A.digits, M.digits, quotient.digits, rest.digits, A.length, M.length, quotient.length, rest.length, err);
+    if (!Nol_Long(rest.digits, rest.length))
+        A = rest;
+}
+
 // The check of the congruence solver, A·X mod M = 1, with A reduced modulo M first so that the product stays within
 // Mnojka's limit for every M of up to 99 digits. A check that cannot be computed is a failed check.
 bool solvesCongruence(const LongValue& A, const LongValue& M, const LongValue& X)
@@ -469,6 +484,7 @@ void Reshenie(const TLongDigits& A, const TLongDigits& M, TLongDigits& X, std::i
     LongValue remainder{Long_One, 1};
     LongValue dividend{M, nM};
     LongValue divisor{A, nA};
+    reduceAboveModulus(divisor, dividend);
     std::int64_t steps = 0;
     while (!Nol_Long(remainder.digits, remainder.length)) {
         LongValue product;

@@ -1,3 +1,84 @@
 #include "cli_support.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using testing_support::CliResult;
+using testing_support::runCliExecutable;
+using testing_support::runCliInProcess;
+
+namespace {
+
+struct CliCase {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+void expectRun(const CliCase& c, const CliResult& result)
+{
+    std::string command;
+    for (const std::string& arg : c.args)
+        command += arg + ' ';
+    SCOPED_TRACE(command);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+}
+
+TEST(CliArith, PowmodPrintsThePowerAsTheWindowShowsIt)
+{
+    const std::vector<CliCase> cases = {
+        {{"powmod", "5", "6", "7"}, 0, "1\n", ""},
+        {{"powmod", "2", "10", "1000"}, 0, "24\n", ""},
+        {{"powmod", "10", "3", "100"}, 0, "00\n", ""},
+        {{"powmod", " 007 ", "2", "10"}, 0, "9\n", ""},
+        {{"powmod", "5", "0", "7"}, 0, "1\n", ""},
+        {{"powmod", "5", "3", "0"}, 1, "", "Dividik: деление на ноль\n"},
+        {{"powmod", "12a", "3", "7"}, 1, "", "Ошибка в 3-й позиции числа\n"},
+        {{"powmod", "5", "-3", "7"}, 1, "", "Ошибка в 1-й позиции числа\n"},
+        {{"powmod", "1" + std::string(99, '0'), "2", "7"}, 1, "",
+         "Mnojka: Переполнение при умножении ( более 200 цифр\n"},
+        {{"powmod", "3", "633825300114114700748351602688", "1000"}, 1, "", "rsadesk-cli: Range check error\n"},
+        {{"powmod", std::string(201, '1'), "3", "1000"}, 1, "", "rsadesk-cli: Range check error\n"},
+    };
+    for (const CliCase& c : cases)
+        expectRun(c, runCliInProcess(c.args));
+}
+
+TEST(CliArith, InverseSolvesOrPrintsTheVerdict)
+{
+    const std::vector<CliCase> cases = {
+        {{"inverse", "17", "120"}, 0, "113\n", ""},
+        {{"inverse", "3", "7"}, 0, "5\n", ""},
+        {{"inverse", "4", "6"}, 1, "", "Уравнение не имеет решения\n"},
+        {{"inverse", "1", "1"}, 1, "", "Уравнение не имеет решения\n"},
+        {{"inverse", "0", "7"}, 1, "", "Dividik: деление на ноль\nУравнение не имеет решения\n"},
+        {{"inverse", "3", "x"}, 1, "", "Ошибка в 1-й позиции числа\n"},
+    };
+    for (const CliCase& c : cases)
+        expectRun(c, runCliInProcess(c.args));
+}
+
+TEST(CliArith, WrongArgumentCountIsAUsageError)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"powmod", "1", "2"}, {"powmod", "1", "2", "3", "4"}, {"inverse", "3"}, {"inverse"}}) {
+        const CliResult result = runCliInProcess(args);
+        EXPECT_EQ(result.status, 2) << args.size();
+        EXPECT_TRUE(result.out.empty());
+        EXPECT_NE(result.err.find("usage"), std::string::npos);
+    }
+}
+
+TEST(CliArith, RealExecutableWritesResultsAndMessagesToTheirStreams)
+{
+    expectRun({{"powmod", "123456789", "987654321", "1000000007"}, 0, "652541198\n", ""},
+              runCliExecutable({"powmod", "123456789", "987654321", "1000000007"}));
+    expectRun({{"inverse", "10", "20"}, 1, "", "Уравнение не имеет решения\n"}, runCliExecutable({"inverse", "10", "20"}));
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// Randomised comparisons: GMP for the values of normalised operands, the literal schoolbook procedures for the
+// lengths of odd ones. RSADESK_SEED sets the seed, RSADESK_SOAK=1 runs many more rounds.
+
+#include "literal_shifproc.h"
+#include "long_test_support.h"
+#include "support/recording_hooks.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace longnum;
+using testing_support::digitsOf;
+using testing_support::DigitTexts;
+using testing_support::Long;
+using testing_support::longOf;
+using testing_support::padded;
+using testing_support::RecordingHooks;
+
+namespace {
+
+constexpr std::uint64_t DefaultSeed = 20240611;
+
+class GmpOracle : public ::testing::Test {
+protected:
+    GmpOracle()
+        : m_seed(testing_support::testSeed(DefaultSeed)), m_texts(m_seed), m_trace(__FILE__, __LINE__, seedText())
+    {
+    }
+
+    std::string seedText() const { return "seed " + std::to_string(m_seed) + " (set RSADESK_SEED to repeat)"; }
+    int rounds(int normal) const { return testing_support::soakRequested() ? normal * 100 : normal; }
+    std::string text(std::size_t length, bool nonZero = false) { return m_texts.next(length, true, nonZero); }
+    std::size_t lengthIn(std::size_t low, std::size_t high) { return m_texts.lengthIn(low, high); }
+
+    std::uint64_t m_seed;
+    DigitTexts m_texts;
+    ::testing::ScopedTrace m_trace;
+    RecordingHooks m_hooks;
+};
+
+std::string decimal(const mpz_class& value) { return value.get_str(10); }
+mpz_class big(const std::string& digits) { return mpz_class(digits, 10); }
+
+TEST_F(GmpOracle, SummaLongAddsWithShiftAndCarryChains)
+{
+    for (int round = 0; round < rounds(2); ++round) {
+        for (std::size_t nx = 1; nx <= 199; ++nx) {
+            const std::size_t ny = lengthIn(1, 199);
+            const std::size_t shift = ny < 199 ? lengthIn(0, std::min<std::size_t>(199 - ny, 5 + nx)) : 0;
+            const std::string xs = text(nx);
+            const std::string ys = text(ny);
+            const Long x = longOf(xs);
+            const Long y = longOf(ys);
+            Long z;
+            bool err = true;
+            Summa_Long(x.digits, y.digits, z.digits, x.length, y.length, static_cast<std::int64_t>(shift), z.length,
+                       err);
+            const mpz_class expected = big(ys + std::string(shift, '0')) + big(xs);
+            const std::string want = padded(decimal(expected), std::max(nx, ny + shift));
+            ASSERT_EQ(digitsOf(z), want) << xs << " + " << ys << " shifted " << shift;
+            ASSERT_FALSE(err);
+        }
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
+TEST_F(GmpOracle, Raznost2LongSubtractsWithBorrowChains)
+{
+    for (int round = 0; round < rounds(2); ++round) {
+        for (std::size_t nx = 1; nx <= 199; ++nx) {
+            const std::size_t ny = round % 2 == 0 ? nx : lengthIn(1, nx);
+            std::string xs = text(nx);
+            std::string ys = text(ny);
+            if (big(xs) < big(ys))
+                std::swap(xs, ys);
+            const Long x = longOf(xs);
+            const Long y = longOf(ys);
+            Long z;
+            bool negative = true;
+            bool err = true;
+            Raznost2_Long(x.digits, y.digits, z.digits, x.length, y.length, z.length, negative, err);
+            ASSERT_EQ(digitsOf(z), decimal(big(xs) - big(ys))) << xs << " - " << ys;
+            ASSERT_FALSE(negative);
+            ASSERT_FALSE(err);
+            if (xs != ys) {
+                Raznost2_Long(y.digits, x.digits, z.digits, y.length, x.length, z.length, negative, err);
+                ASSERT_TRUE(negative) << ys << " - " << xs;
+                ASSERT_EQ(digitsOf(z), "1");
+            }
+        }
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
+TEST_F(GmpOracle, MnojkaMultipliesEveryLengthUpToTheLimit)
+{
+    for (int round = 0; round < rounds(3); ++round) {
+        for (std::size_t nx = 1; nx <= 197; ++nx) {
+            const std::size_t ny = lengthIn(1, 198 - nx);
+            const std::string xs = text(nx);
+            const std::string ys = text(ny);
+            const Long x = longOf(xs);
+            const Long y = longOf(ys);
+            Long z;
+            bool err = true;
+            Mnojka(x.digits, y.digits, z.digits, x.length, y.length, z.length, err);
+            // A zero factor or a short product still gets nx + ny - 1 places.
+            const std::string want = padded(decimal(big(xs) * big(ys)), nx + ny - 1);
+            ASSERT_EQ(digitsOf(z), want) << xs << " * " << ys;
+            ASSERT_TRUE(testing_support::cleanAboveLength(z.digits, z.length));
+            ASSERT_FALSE(err);
+        }
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
+TEST_F(GmpOracle, LevoSdvigShiftsByEveryCountThatFits)
+{
+    for (std::size_t nx = 1; nx <= 199; ++nx) {
+        const std::size_t shift = lengthIn(0, 199 - nx);
+        const std::string xs = text(nx);
+        const Long x = longOf(xs);
+        Long y;
+        bool err = true;
+        LevoSdvig(x.digits, y.digits, static_cast<std::int64_t>(shift), x.length, y.length, err);
+        ASSERT_EQ(digitsOf(y), xs + std::string(shift, '0'));
+        ASSERT_FALSE(err);
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
+TEST_F(GmpOracle, DividikGivesTheTrueQuotientAndRemainderUpTo200Digits)
+{
+    for (int round = 0; round < rounds(4); ++round) {
+        for (std::size_t na = 1; na <= 200; ++na) {
+            const std::size_t nb = round % 2 == 0 ? lengthIn(1, na) : lengthIn(1, 200);
+            const std::string as = text(na);
+            const std::string bs = text(nb, true);
+            const Long a = longOf(as);
+            const Long b = longOf(bs);
+            Long q;
+            Long r;
+            bool err = true;
+            Dividik(a.digits, b.digits, q.digits, r.digits, a.length, b.length, q.length, r.length, err);
+            mpz_class quotient;
+            mpz_class remainder;
+            mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), big(as).get_mpz_t(),
+                        big(bs).get_mpz_t());
+            ASSERT_EQ(digitsOf(q), decimal(quotient)) << as << " / " << bs;
+            ASSERT_EQ(digitsOf(r), decimal(remainder)) << as << " % " << bs;
+            ASSERT_TRUE(testing_support::cleanAboveLength(q.digits, q.length));
+            ASSERT_TRUE(testing_support::cleanAboveLength(r.digits, r.length));
+            ASSERT_FALSE(err);
+        }
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
+TEST_F(GmpOracle, StepenModMatchesPowmInsideItsLimits)
+{
+    for (int round = 0; round < rounds(150); ++round) {
+        const std::string xs = text(lengthIn(1, 99));
+        const std::string ms = round % 10 == 0 ? "1" : text(lengthIn(1, 99), true);
+        const std::size_t bits = lengthIn(1, 99);
+        mpz_class n = 0;
+        for (std::size_t bit = 0; bit < bits; ++bit)
+            n = n * 2 + (bit == 0 ? 1 : static_cast<int>(m_texts.engine()() & 1U));
+        const std::string ns = decimal(n);
+        const Long x = longOf(xs);
+        const Long nn = longOf(ns);
+        const Long m = longOf(ms);
+        Long z;
+        bool err = true;
+        Stepen_Mod(x.digits, nn.digits, m.digits, z.digits, x.length, nn.length, m.length, z.length, err);
+        mpz_class expected;
+        mpz_powm(expected.get_mpz_t(), big(xs).get_mpz_t(), n.get_mpz_t(), big(ms).get_mpz_t());
+        const std::string got = digitsOf(z);
+        // A zero result may keep places of a zero factor.
+        const std::string want = expected == 0 ? std::string(got.size(), '0') : decimal(expected);
+        ASSERT_EQ(got, want) << xs << " ^ " << ns << " mod " << ms;
+        ASSERT_FALSE(err);
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
+TEST_F(GmpOracle, ReshenieMatchesInvert)
+{
+    for (int round = 0; round < rounds(150); ++round) {
+        const std::size_t nm = lengthIn(1, 99);
+        const std::size_t na = round % 3 == 0 ? lengthIn(1, 200) : lengthIn(1, 198 - nm);
+        const std::string as = text(na, true);
+        const std::string ms = text(nm, true);
+        const Long a = longOf(as);
+        const Long m = longOf(ms);
+        Long x;
+        bool err = false;
+        m_hooks.verdicts.clear();
+        Reshenie(a.digits, m.digits, x.digits, a.length, m.length, x.length, err);
+        mpz_class inverse;
+        const bool invertible = mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(),
+                                           big(ms).get_mpz_t()) != 0
+                                && ms != "1";
+        const std::vector<std::string> verdict = {invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения"};
+        ASSERT_EQ(m_hooks.verdicts, verdict) << as << " * X = 1 mod " << ms;
+        ASSERT_EQ(err, !invertible);
+        if (invertible) {
+            ASSERT_EQ(digitsOf(x), decimal(inverse)) << as << " * X = 1 mod " << ms;
+        }
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
+// Lengths that count leading zeros, zero operands and the refusals take the documented schoolbook's lengths.
+TEST_F(GmpOracle, MnojkaKeepsTheSchoolbookLengthsOfOddOperands)
+{
+    for (int round = 0; round < rounds(600); ++round) {
+        const std::size_t nx = lengthIn(0, 160);
+        // Every eighth round may pass the size limit.
+        const std::size_t ny = lengthIn(1, round % 8 == 0 ? 199 : 198 - nx);
+        const Long x = longOf(m_texts.next(nx, false));
+        const Long y = longOf(m_texts.next(ny, false));
+        Long fast;
+        Long expected;
+        bool fastErr = false;
+        bool expectedErr = false;
+        std::vector<std::string> fastMessages;
+        {
+            RecordingHooks hooks;
+            Mnojka(x.digits, y.digits, fast.digits, x.length, y.length, fast.length, fastErr);
+            fastMessages = hooks.messages;
+        }
+        RecordingHooks hooks;
+        literal::Mnojka(x.digits, y.digits, expected.digits, x.length, y.length, expected.length, expectedErr);
+        const std::string operands = digitsOf(x) + " * " + digitsOf(y);
+        ASSERT_EQ(fast.length, expected.length) << operands;
+        ASSERT_EQ(fast.digits, expected.digits) << operands;
+        ASSERT_EQ(fastErr, expectedErr) << operands;
+        ASSERT_EQ(fastMessages, hooks.messages) << operands;
+    }
+}
+
+} // namespace
