@@ -1,3 +1,221 @@
 #include "cli_support.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testing_support::CliResult;
+using testing_support::runCliExecutable;
+using testing_support::runCliInProcess;
+
+class CliCipher : public ::testing::Test {
+protected:
+    CliCipher()
+    {
+        std::random_device device;
+        m_dir = std::filesystem::temp_directory_path()
+                / ("rsadesk-cli-cipher-" + std::to_string(::getpid()) + "-" + std::to_string(device()));
+        std::filesystem::create_directory(m_dir);
+    }
+    ~CliCipher() override { std::filesystem::remove_all(m_dir); }
+
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+
+    static void writeFile(const std::string& path, const std::string& contents)
+    {
+        std::ofstream(path, std::ios::binary) << contents;
+    }
+    static std::string readFile(const std::string& path)
+    {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    // A plaintext with zero bytes inside that does not end in one.
+    static std::string samplePlaintext(std::size_t size)
+    {
+        std::mt19937 random(static_cast<unsigned>(size));
+        std::string text(size, '\0');
+        for (char& c : text)
+            c = random() % 5 == 0 ? '\0' : static_cast<char>(random());
+        text.back() = 'z';
+        return text;
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+// A valid key: R = 4294967291 is prime, so X = S^-1 mod (R - 1).
+const std::string R = "4294967291";
+const std::string S = "3";
+const std::string X = "2863311527";
+
+TEST_F(CliCipher, EncryptThenDecryptWithKeysOnTheCommandLine)
+{
+    const std::string plain = samplePlaintext(10'000);
+    writeFile(path("plain"), plain);
+    const CliResult encrypted = runCliInProcess({"encrypt", "-R", R, "-S", S, path("plain"), path("cipher")});
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    EXPECT_EQ(encrypted.err, "");
+    const auto cipherSize = std::filesystem::file_size(path("cipher"));
+    EXPECT_GE(cipherSize, 4 * 3334u);
+    EXPECT_LE(cipherSize, 4 * 3334u + 3);
+
+    const CliResult decrypted = runCliInProcess({"decrypt", "-X", X, "-R", R, path("cipher"), path("back")});
+    ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+    EXPECT_EQ(readFile(path("back")), plain);
+}
+
+TEST_F(CliCipher, KeygenMakesAWorkingKeyFile)
+{
+    const CliResult made = runCliInProcess({"keygen", "-o", path("Keys.txt")});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out, "");
+    struct stat status {};
+    ASSERT_EQ(::stat(path("Keys.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    // P and Q on stderr, R = P·Q, S·X = 1 (mod (P-1)(Q-1)), all in the key file's three CR LF lines.
+    std::istringstream factors(made.err);
+    std::string label, equals;
+    std::uint64_t p = 0, q = 0;
+    factors >> label >> equals >> p >> label >> equals >> q;
+    std::istringstream lines(readFile(path("Keys.txt")));
+    std::string r, s, x;
+    std::getline(lines, r);
+    std::getline(lines, s);
+    std::getline(lines, x);
+    ASSERT_TRUE(!r.empty() && r.back() == '\r' && !s.empty() && s.back() == '\r' && !x.empty() && x.back() == '\r');
+    const std::uint64_t modulus = std::stoull(r), publicExponent = std::stoull(s), secretExponent = std::stoull(x);
+    const std::uint64_t phi = (p - 1) * (q - 1);
+    EXPECT_NE(p, q);
+    EXPECT_EQ(modulus, p * q);
+    EXPECT_GT(modulus, 0xFFFFFFu);
+    EXPECT_LE(modulus, 0xFFFFFFFFu);
+    EXPECT_EQ(std::gcd(publicExponent, phi), 1u);
+    EXPECT_EQ(publicExponent * secretExponent % phi, 1u);
+
+    const std::string plain = samplePlaintext(3001);
+    writeFile(path("plain"), plain);
+    ASSERT_EQ(runCliInProcess({"encrypt", "-k", path("Keys.txt"), path("plain"), path("cipher")}).status, 0);
+    ASSERT_EQ(runCliInProcess({"decrypt", "-k", path("Keys.txt"), path("cipher"), path("back")}).status, 0);
+    EXPECT_EQ(readFile(path("back")), plain);
+}
+
+TEST_F(CliCipher, KeygenPrintsTheThreeLinesWithoutAFile)
+{
+    const CliResult made = runCliInProcess({"keygen"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    std::istringstream lines(made.out);
+    std::uint64_t r = 0, s = 0, x = 0;
+    ASSERT_TRUE(lines >> r >> s >> x);
+    EXPECT_GT(r, 0xFFFFFFu);
+    EXPECT_GT(s, 1u);
+    EXPECT_GT(x, 1u);
+    EXPECT_NE(made.err.find("P = "), std::string::npos);
+}
+
+// Every refusal: the window's messages on stderr, exit 1, and no output file.
+TEST_F(CliCipher, RefusalsWriteNothing)
+{
+    writeFile(path("plain"), "abc");
+    writeFile(path("short"), "abc");
+    writeFile(path("empty"), "");
+    writeFile(path("two lines"), "4294967291\r\n3\r\n");
+    struct Row {
+        const char* label;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"key text", {"encrypt", "-R", "42x", "-S", S, path("plain"), path("out")},
+         "Неправильное в позиции 3 число в окошке R\n"},
+        {"sign", {"decrypt", "-R", R, "-X", "+5", path("short"), path("out")},
+         "Ошибка в 1-й позиции числа\nОшибка где-то\n"},
+        {"modulus range", {"encrypt", "-R", "16777215", "-S", S, path("plain"), path("out")},
+         "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)\n"},
+        {"zero exponent", {"decrypt", "-R", R, "-X", "0", path("short"), path("out")},
+         "Число в окошке X не может быть нулём\n"},
+        {"empty plaintext", {"encrypt", "-R", R, "-S", S, path("empty"), path("out")},
+         "rsadesk-cli: Файл «" + path("empty") + "» пуст: шифровать нечего\n"},
+        {"short cipher file", {"decrypt", "-R", R, "-X", X, path("short"), path("out")},
+         "rsadesk-cli: Файл «" + path("short") + "» короче 4 байт: в нём нет ни одного шифрованного блока\n"},
+        {"missing input", {"encrypt", "-R", R, "-S", S, path("missing"), path("out")},
+         "rsadesk-cli: Не удалось открыть файл «" + path("missing") + "»: No such file or directory\n"},
+        {"key file of two lines", {"encrypt", "-k", path("two lines"), path("plain"), path("out")},
+         "rsadesk-cli: В файле ключей «" + path("two lines") + "» должно быть три строки (R, S, X), а в нём строк: 2\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const CliResult result = runCliInProcess(row.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, row.err);
+        EXPECT_FALSE(std::filesystem::exists(path("out")));
+    }
+    EXPECT_EQ(names(), (std::vector<std::string>{"empty", "plain", "short", "two lines"}));
+}
+
+TEST_F(CliCipher, UsageErrorsExitWithTwo)
+{
+    const std::vector<std::vector<std::string>> usages = {
+        {"encrypt", "-R", R, "-S", S, "only-one-file"},
+        {"encrypt", "-R", R, "in", "out"},
+        {"encrypt", "-k", "Keys.txt", "-R", R, "-S", S, "in", "out"},
+        {"encrypt", "-R", R, "-X", X, "in", "out"},
+        {"decrypt", "-R", R, "-S", S, "in", "out"},
+        {"decrypt", "-R", R, "-X"},
+        {"decrypt", "-R", R, "-R", R, "-X", X, "in", "out"},
+        {"keygen", "extra"},
+        {"keygen", "-o"},
+    };
+    for (const auto& args : usages) {
+        SCOPED_TRACE(args.back());
+        const CliResult result = runCliInProcess(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find("usage:"), std::string::npos);
+    }
+}
+
+// The real program, under a file-size limit that falls inside the cipher file: it fails, and the old file stays.
+TEST_F(CliCipher, ExecutableKeepsTheOldFileWhenTheSizeLimitIsHit)
+{
+    const std::string plain = samplePlaintext(300'000);
+    writeFile(path("plain"), plain);
+    writeFile(path("cipher"), "old cipher");
+    const std::string command = "ulimit -f 100; '" RSADESK_CLI_PATH "' encrypt -R " + R + " -S " + S + " '"
+                                + path("plain") + "' '" + path("cipher") + "' 2>'" + path("err") + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << "killed by a signal";
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(readFile(path("err")), "rsadesk-cli: Не удалось записать файл «" + path("cipher") + "»: File too large\n");
+    EXPECT_EQ(readFile(path("cipher")), "old cipher");
+    EXPECT_EQ(names(), (std::vector<std::string>{"cipher", "err", "plain"}));
+
+    ASSERT_EQ(runCliExecutable({"encrypt", "-R", R, "-S", S, path("plain"), path("cipher")}).status, 0);
+    const CliResult decrypted = runCliExecutable({"decrypt", "-R", R, "-X", X, path("cipher"), path("cipher")});
+    ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+    EXPECT_EQ(decrypted.err, ""); // no progress bar when stderr is no terminal
+    EXPECT_EQ(readFile(path("cipher")), plain);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "cipher/block_files.h"
+
+#include "cipher/cipher_texts.h"
+#include "cipher_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using cipher::BlockBuffers;
+using cipher::FileError;
+using testing_support::Bytes;
+using testing_support::ScratchDir;
+
+// Runs a call that must throw FileError and gives its text.
+template <class Call>
+std::string fileErrorOf(Call call)
+{
+    try {
+        call();
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "no FileError";
+    return {};
+}
+
+TEST(BlockFiles, PlainFileIsPaddedWithZerosToWholeBlocks)
+{
+    struct Row {
+        std::size_t size;
+        std::int64_t inputCount;
+    };
+    const ScratchDir dir;
+    for (const Row row : {Row{1, 3}, Row{2, 3}, Row{3, 3}, Row{6, 6}, Row{7, 9}, Row{8, 9}}) {
+        SCOPED_TRACE(row.size);
+        const Bytes plain(row.size, 0x41);
+        testing_support::writeBytes(dir / "plain", plain);
+        BlockBuffers buffers;
+        buffers.CipherCount = 99; // belongs to the other loader
+        cipher::loadPlainFile(buffers, dir / "plain");
+        EXPECT_EQ(buffers.InputCount, row.inputCount);
+        EXPECT_EQ(buffers.InputBlockCount, row.inputCount / 3);
+        EXPECT_EQ(buffers.CipherCount, 99);
+        Bytes padded = plain;
+        padded.resize(static_cast<std::size_t>(row.inputCount), 0);
+        EXPECT_EQ(buffers.InputBytes, padded);
+        EXPECT_EQ(buffers.OutputBytes, Bytes(static_cast<std::size_t>(row.inputCount / 3 * 4), 0));
+    }
+}
+
+TEST(BlockFiles, CipherFileIsLoadedWholeAndCountsOnlyWholeBlocks)
+{
+    const ScratchDir dir;
+    const Bytes cipherFile = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    testing_support::writeBytes(dir / "cipher", cipherFile);
+    BlockBuffers buffers;
+    cipher::loadCipherFile(buffers, dir / "cipher");
+    EXPECT_EQ(buffers.CipherCount, 13);
+    EXPECT_EQ(buffers.CipherBlockCount, 3);
+    EXPECT_EQ(buffers.InputBytes, cipherFile);
+    EXPECT_EQ(buffers.OutputBytes, Bytes(13, 0));
+    EXPECT_EQ(buffers.InputCount, 0);
+}
+
+TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
+{
+    const ScratchDir dir;
+    testing_support::writeBytes(dir / "empty", {});
+    testing_support::writeBytes(dir / "three", {1, 2, 3});
+    const std::string missing = (dir / "missing").string();
+    struct Row {
+        const char* label;
+        std::string expected;
+        void (*load)(BlockBuffers&, const std::filesystem::path&);
+        std::filesystem::path path;
+    };
+    const Row rows[] = {
+        {"empty plaintext", "Файл «" + (dir / "empty").string() + "» пуст: шифровать нечего", cipher::loadPlainFile,
+         dir / "empty"},
+        {"cipher file without a block",
+         "Файл «" + (dir / "three").string() + "» короче 4 байт: в нём нет ни одного шифрованного блока",
+         cipher::loadCipherFile, dir / "three"},
+        {"missing plaintext", "Не удалось открыть файл «" + missing + "»: No such file or directory",
+         cipher::loadPlainFile, missing},
+        {"missing cipher file", "Не удалось открыть файл «" + missing + "»: No such file or directory",
+         cipher::loadCipherFile, missing},
+        {"a folder", "Не удалось прочитать файл «" + dir.path().string() + "»: Is a directory", cipher::loadPlainFile,
+         dir.path()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        BlockBuffers buffers{{7, 7, 7}, {8, 8, 8, 8}, 3, 1, 5, 1};
+        EXPECT_EQ(fileErrorOf([&] { row.load(buffers, row.path); }), row.expected);
+        EXPECT_EQ(buffers.InputBytes, Bytes({7, 7, 7}));
+        EXPECT_EQ(buffers.OutputBytes, Bytes({8, 8, 8, 8}));
+        EXPECT_EQ(buffers.InputCount + buffers.InputBlockCount + buffers.CipherCount + buffers.CipherBlockCount, 10);
+    }
+}
+
+TEST(BlockFiles, FileLargerThanTheMemoryIsRefusedWithAMessage)
+{
+    const ScratchDir dir;
+    const auto path = dir / "huge";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    const bool sparse = ::ftruncate(fd, off_t{1} << 42) == 0; // 4 TiB, no blocks on disk
+    ::close(fd);
+    if (!sparse)
+        GTEST_SKIP() << "this file system has no sparse files";
+    BlockBuffers buffers;
+    EXPECT_EQ(fileErrorOf([&] { cipher::loadPlainFile(buffers, path); }),
+              "Файл «" + path.string() + "» слишком велик: он не поместится в памяти");
+    EXPECT_EQ(fileErrorOf([&] { cipher::loadCipherFile(buffers, path); }),
+              "Файл «" + path.string() + "» слишком велик: он не поместится в памяти");
+    EXPECT_TRUE(buffers.InputBytes.empty());
+}
+
+// The bytes 0..2 of each block go out; only the zeros that end the last block are dropped as padding.
+TEST(BlockFiles, DecryptedFileKeepsEveryByteButThePadding)
+{
+    struct Row {
+        const char* label;
+        Bytes blocks; // OutputBytes after decryption, 4 bytes a block, plus tail bytes
+        Bytes expected;
+    };
+    const Row rows[] = {
+        {"padding of two", {0x48, 0x69, 0x21, 0, 0x61, 0x62, 0x63, 0, 0x64, 0, 0, 0}, {0x48, 0x69, 0x21, 0x61, 0x62, 0x63, 0x64}},
+        {"padding of one", {0x61, 0x62, 0, 0}, {0x61, 0x62}},
+        {"no padding", {0x61, 0x62, 0x63, 0x99}, {0x61, 0x62, 0x63}},
+        {"byte 3 is never written", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 5, 6, 7}},
+        {"zeros inside are kept", {0, 0x62, 0, 0, 0, 0, 0, 0, 0x63, 0, 0, 0}, {0, 0x62, 0, 0, 0, 0, 0x63}},
+        {"a whole zero block inside", {1, 1, 1, 0, 0, 0, 0, 0, 2, 2, 2, 0}, {1, 1, 1, 0, 0, 0, 2, 2, 2}},
+        {"a last zero block keeps one byte", {5, 5, 5, 0, 0, 0, 0, 0}, {5, 5, 5, 0}},
+        {"tail after the last whole block is ignored", {0x61, 0x62, 0x63, 0, 0, 0}, {0x61, 0x62, 0x63}},
+        {"a single zero block", {0, 0, 0, 0}, {0}},
+    };
+    const ScratchDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        BlockBuffers buffers;
+        buffers.OutputBytes = row.blocks;
+        buffers.CipherCount = static_cast<std::int64_t>(row.blocks.size());
+        buffers.CipherBlockCount = buffers.CipherCount / 4;
+        cipher::writeDecryptedFile(buffers, dir / "out");
+        EXPECT_EQ(testing_support::readBytes(dir / "out"), row.expected);
+    }
+}
+
+TEST(BlockFiles, CipherFileIsTheBlocksAndTheFiller)
+{
+    const ScratchDir dir;
+    BlockBuffers buffers;
+    buffers.InputBlockCount = 2;
+    buffers.OutputBytes = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (std::uint32_t fillerCount = 0; fillerCount < 4; ++fillerCount) {
+        SCOPED_TRACE(fillerCount);
+        std::vector<std::uint32_t> bounds;
+        const cipher::RandomBelow scripted = [&](std::uint32_t bound) {
+            bounds.push_back(bound);
+            return bound == 4 ? fillerCount : 200 + static_cast<std::uint32_t>(bounds.size());
+        };
+        cipher::writeCipherFile(buffers, dir / "cipher", scripted);
+        Bytes expected = buffers.OutputBytes;
+        for (std::uint32_t i = 0; i < fillerCount; ++i)
+            expected.push_back(static_cast<std::uint8_t>(202 + i));
+        EXPECT_EQ(testing_support::readBytes(dir / "cipher"), expected);
+        std::vector<std::uint32_t> expectedBounds{4};
+        expectedBounds.resize(1 + fillerCount, 256);
+        EXPECT_EQ(bounds, expectedBounds);
+    }
+}
+
+TEST(BlockFiles, ClockSeededFillerStaysInItsBounds)
+{
+    const cipher::RandomBelow random = cipher::clockSeededRandom();
+    std::vector<int> seen(4, 0);
+    for (int i = 0; i < 4000; ++i) {
+        const std::uint32_t count = random(4);
+        ASSERT_LT(count, 4u);
+        ++seen[count];
+        ASSERT_LT(random(256), 256u);
+    }
+    for (const int times : seen)
+        EXPECT_GT(times, 700); // each of 0..3 about 1000 times
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "cipher/progress.h"
+
+#include "cipher/block_cipher.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+// Starts at (0, maximum), ends at the maximum, and reports each whole percentage at most once, in order.
+void expectShownValuesOnly(const Calls& calls, std::int64_t maximum)
+{
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), std::make_pair(std::int64_t{0}, maximum));
+    EXPECT_EQ(calls.back().first, maximum);
+    std::int64_t lastPercent = -1;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].second, maximum);
+        const std::int64_t percent = maximum > 0 ? calls[i].first * 100 / maximum : 100;
+        if (i > 0) {
+            EXPECT_GT(percent, lastPercent) << "position " << calls[i].first;
+        }
+        lastPercent = percent;
+    }
+    EXPECT_LE(calls.size(), 102u);
+}
+
+TEST(Progress, ReporterCallsOnlyWhenThePercentageChanges)
+{
+    for (const std::int64_t maximum : {0, 1, 2, 99, 100, 101, 12345, 10'000'000}) {
+        SCOPED_TRACE(maximum);
+        Calls calls;
+        const cipher::ProgressFn record = [&](std::int64_t position, std::int64_t max) { calls.emplace_back(position, max); };
+        cipher::ProgressReporter reporter(record, maximum);
+        const std::int64_t step = std::max<std::int64_t>(1, maximum / 5000);
+        for (std::int64_t position = 0; position <= maximum; position += step)
+            reporter.advanceTo(position);
+        reporter.advanceTo(maximum);
+        expectShownValuesOnly(calls, maximum);
+        if (maximum >= 100) {
+            EXPECT_EQ(calls.size(), 101u);
+        }
+    }
+}
+
+TEST(Progress, BlockLoopsReportOnTheCallingThread)
+{
+    cipher::BlockBuffers buffers;
+    buffers.InputBlockCount = 300'000; // enough for the loops to share the work among threads
+    buffers.InputBytes.assign(3 * 300'000, 7);
+    buffers.OutputBytes.assign(4 * 300'000, 0);
+    Calls calls;
+    const auto caller = std::this_thread::get_id();
+    cipher::encryptBlocks(buffers, {0x1000001, 65537}, [&](std::int64_t position, std::int64_t maximum) {
+        EXPECT_TRUE(std::this_thread::get_id() == caller);
+        calls.emplace_back(position, maximum);
+    });
+    expectShownValuesOnly(calls, 299'999);
+}
+
+} // namespace
