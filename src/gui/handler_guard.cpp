@@ -1,0 +1,17 @@
+#include "gui/handler_guard.h"
+
+#include <QString>
+
+#include <exception>
+
+void runGuarded(UiServices& services, QWidget* owner, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        // longnum::RangeError says "Range check error"; every other error says what went wrong.
+        services.errorReport(owner, QString::fromUtf8(error.what()));
+    } catch (...) {
+        services.errorReport(owner, QStringLiteral("Неизвестная ошибка"));
+    }
+}

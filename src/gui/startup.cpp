@@ -1,0 +1,38 @@
+#include "gui/startup.h"
+
+#include "gui/stepen21.h"
+#include "gui/unit1.h"
+#include "gui/ura1.h"
+
+#include <QApplication>
+
+AppWindows::AppWindows(UiServices& services)
+    : m_services(services),
+      m_hooks({[this](std::string_view text) {
+                   m_services.message(messageParent(),
+                                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+               },
+               {}})
+{
+    m_form1 = std::make_unique<TForm1>(services);
+    m_uravnen1 = std::make_unique<Turavnen1>(services);
+    m_stepen = std::make_unique<Tstepen>(services);
+    m_form1->setDialogs(m_uravnen1.get(), m_stepen.get());
+}
+
+AppWindows::~AppWindows() = default;
+
+int AppWindows::run()
+{
+    m_form1->show();
+    const int result = QApplication::exec();
+    m_form1->releaseBlockBuffers();
+    return result;
+}
+
+QWidget* AppWindows::messageParent() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return m_form1.get();
+}

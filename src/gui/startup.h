@@ -1,0 +1,39 @@
+#pragma once
+
+// Start-up: the main window, then the equation dialog and the power dialog, hidden; the arithmetic's messages
+// go through the same modal message as the windows' own.
+
+#include "gui/ui_services.h"
+
+#include "longnum/ui_hooks.h"
+
+#include <memory>
+
+class QWidget;
+class TForm1;
+class Tstepen;
+class Turavnen1;
+
+class AppWindows {
+public:
+    explicit AppWindows(UiServices& services);
+    ~AppWindows();
+    AppWindows(const AppWindows&) = delete;
+    AppWindows& operator=(const AppWindows&) = delete;
+
+    TForm1& Form1() { return *m_form1; }
+    Turavnen1& uravnen1() { return *m_uravnen1; }
+    Tstepen& stepen() { return *m_stepen; }
+
+    // Shows the main window and runs the message loop until it is closed.
+    int run();
+
+private:
+    QWidget* messageParent() const;
+
+    UiServices& m_services;
+    longnum::ScopedUiHooks m_hooks;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<Turavnen1> m_uravnen1;
+    std::unique_ptr<Tstepen> m_stepen;
+};

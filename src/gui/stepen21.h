@@ -1,0 +1,31 @@
+#pragma once
+
+// The power dialog: X^N (mod M) on long numbers for one block by hand, shown in groups of ten digits.
+
+#include "gui/ui_services.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+class Tstepen : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tstepen(UiServices& services, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void fail(); // the closing message after any failure
+
+    UiServices& m_services;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLabel* Label5 = nullptr;
+};

@@ -1,0 +1,60 @@
+#include "gui/ui_services.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& state)
+{
+    QFileDialog dialog(parent);
+    if (!state.title.isEmpty())
+        dialog.setWindowTitle(state.title);
+    dialog.setDirectory(state.directory);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const bool save = state.kind == FileDialogState::Kind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!state.lastFileName.isEmpty())
+        dialog.selectFile(state.lastFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    state.lastFileName = dialog.selectedFiles().constFirst();
+    state.directory = QFileInfo(state.lastFileName).absolutePath();
+    return state.lastFileName;
+}
+
+} // namespace
+
+void QtUiServices::message(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
+}
+
+void QtUiServices::errorReport(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text);
+}
+
+bool QtUiServices::confirm(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question)
+        == QMessageBox::Yes;
+}
+
+std::optional<QString> QtUiServices::openFileName(QWidget* parent, FileDialogState& dialog)
+{
+    return runFileDialog(parent, dialog);
+}
+
+std::optional<QString> QtUiServices::saveFileName(QWidget* parent, FileDialogState& dialog)
+{
+    return runFileDialog(parent, dialog);
+}
+
+int QtUiServices::runModal(QDialog& dialog) { return dialog.exec(); }
+
+void QtUiServices::processEvents() { QCoreApplication::processEvents(); }

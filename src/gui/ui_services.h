@@ -1,0 +1,49 @@
+#pragma once
+
+// Everything modal that the windows need, behind one interface passed to their constructors, so that tests
+// can script the answers and record what the user would have seen.
+
+#include <QString>
+
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// What a file dialog object keeps between showings.
+struct FileDialogState {
+    enum class Kind {
+        Open, // the chosen file need not exist; no question before a file is replaced
+        Save, // asks before an existing file is replaced
+    };
+    Kind kind = Kind::Open;
+    QString title;
+    QString directory = QStringLiteral(".");
+    QString lastFileName;
+};
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    virtual void errorReport(QWidget* parent, const QString& text) = 0;
+    virtual bool confirm(QWidget* parent, const QString& question) = 0;
+    // The chosen file, or nothing when the user cancelled; a chosen file is remembered in the state.
+    virtual std::optional<QString> openFileName(QWidget* parent, FileDialogState& dialog) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, FileDialogState& dialog) = 0;
+    virtual int runModal(QDialog& dialog) = 0;
+    virtual void processEvents() = 0;
+};
+
+// The real thing: message boxes, file dialogs, exec() and the event loop.
+class QtUiServices final : public UiServices {
+public:
+    void message(QWidget* parent, const QString& text) override;
+    void errorReport(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& question) override;
+    std::optional<QString> openFileName(QWidget* parent, FileDialogState& dialog) override;
+    std::optional<QString> saveFileName(QWidget* parent, FileDialogState& dialog) override;
+    int runModal(QDialog& dialog) override;
+    void processEvents() override;
+};

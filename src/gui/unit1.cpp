@@ -1,0 +1,178 @@
+#include "gui/unit1.h"
+
+#include "gui/handler_guard.h"
+#include "gui/help_text.h"
+#include "gui/stepen21.h"
+#include "gui/unit1_texts.h"
+#include "gui/ura1.h"
+#include "gui/widget_table.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+using Kind = ControlKind;
+using Font = ControlFont;
+namespace texts = unit1_texts;
+
+constexpr int clientWidth = 562;
+constexpr int clientHeight = 327;
+constexpr int activeEditHeight = 18;
+
+// Containers come before their contents; within a container the focusable controls are in tab order.
+constexpr std::array controls{
+    ControlSpec{"GroupBox1", Kind::GroupBox, 4, 4, 357, 185, texts::groupPrimes},
+    ControlSpec{"Button1", Kind::Button, 48, 68, 301, 21, texts::searchRange, "GroupBox1"},
+    ControlSpec{"edMin", Kind::Edit, 36, 24, 133, 24, texts::defaultMin, "GroupBox1", Font::Mono13},
+    ControlSpec{"Memo1", Kind::Memo, 192, 92, 157, 85, "", "GroupBox1", Font::Mono13},
+    ControlSpec{"btnFullTest", Kind::Button, 48, 132, 141, 21, texts::fullTest, "GroupBox1"},
+    ControlSpec{"btnTest2", Kind::Button, 48, 157, 141, 21, texts::fastTest, "GroupBox1"},
+    ControlSpec{"BitBtn1", Kind::PictureButton, 8, 68, 37, 109, texts::abortDesign, "GroupBox1", Font::Window,
+                ButtonPicture::Abort},
+    ControlSpec{"Label1", Kind::Label, 8, 26, 0, 0, texts::minLabel, "GroupBox1"},
+    ControlSpec{"Label2", Kind::Label, 175, 24, 0, 0, texts::maxLabel, "GroupBox1"},
+    ControlSpec{"Label4", Kind::Label, 8, 48, 0, 0, texts::maxHint, "GroupBox1"},
+    ControlSpec{"Shape1", Kind::Shape, 52, 96, 137, 3, "", "GroupBox1"},
+    // edMax and edCislo lie over GroupBox1 but belong to the window.
+    ControlSpec{"edMax", Kind::Edit, 212, 28, 141, 24, texts::defaultMax, nullptr, Font::Mono13},
+    ControlSpec{"edCislo", Kind::Edit, 52, 108, 141, 24, texts::defaultNumber, nullptr, Font::Mono13},
+    ControlSpec{"btnSolve", Kind::Button, 364, 124, 197, 33, texts::solve},
+    ControlSpec{"btnStep", Kind::Button, 364, 164, 197, 33, texts::power},
+    ControlSpec{"GroupBox2", Kind::GroupBox, 364, 204, 197, 121, texts::groupKeys},
+    ControlSpec{"edR", Kind::Edit, 105, 16, 80, 21, "", "GroupBox2"},
+    ControlSpec{"edS", Kind::Edit, 105, 41, 80, 21, "", "GroupBox2"},
+    ControlSpec{"edX", Kind::PasswordEdit, 105, 67, 80, 21, "", "GroupBox2"},
+    ControlSpec{"btnRead", Kind::Button, 104, 88, 81, 20, texts::read, "GroupBox2"},
+    ControlSpec{"btnWrite", Kind::Button, 8, 88, 85, 20, texts::write, "GroupBox2"},
+    ControlSpec{"Label6", Kind::Label, 8, 18, 0, 0, texts::labelR, "GroupBox2"},
+    ControlSpec{"Label7", Kind::Label, 8, 43, 0, 0, texts::labelS, "GroupBox2"},
+    ControlSpec{"Label8", Kind::Label, 8, 69, 0, 0, texts::labelX, "GroupBox2"},
+    ControlSpec{"btnSaveShifr", Kind::Button, 364, 8, 197, 33, texts::encrypt},
+    ControlSpec{"ProgressBar1", Kind::ProgressBar, 364, 48, 197, 29, ""},
+    ControlSpec{"btnDecode", Kind::Button, 364, 84, 197, 33, texts::decrypt},
+    ControlSpec{"Memo2", Kind::Memo, 4, 192, 357, 133, "", nullptr, Font::Mono12},
+};
+
+} // namespace
+
+TForm1::TForm1(UiServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                          | Qt::WindowCloseButtonHint),
+      m_services(services)
+{
+    OpenDialog1.kind = FileDialogState::Kind::Open;
+    OpenDialog1.title = QString::fromUtf8(texts::openDialogTitle);
+    SaveDialog1.kind = FileDialogState::Kind::Save;
+    buildWindow();
+    connectHandlers();
+    FormCreate();
+}
+
+void TForm1::setDialogs(Turavnen1* equationDialog, Tstepen* powerDialog)
+{
+    m_equationDialog = equationDialog;
+    m_powerDialog = powerDialog;
+}
+
+void TForm1::releaseBlockBuffers() { m_blocks.release(); }
+
+void TForm1::buildWindow()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(texts::caption));
+    setFont(windowFont());
+    setFixedSize(clientWidth, clientHeight);
+    buildControls(*this, controls);
+    edMin = control<QLineEdit>(*this, "edMin");
+    edMax = control<QLineEdit>(*this, "edMax");
+    edCislo = control<QLineEdit>(*this, "edCislo");
+    Memo1 = control<QPlainTextEdit>(*this, "Memo1");
+    Memo2 = control<QPlainTextEdit>(*this, "Memo2");
+    BitBtn1 = control<QPushButton>(*this, "BitBtn1");
+    edR = control<QLineEdit>(*this, "edR");
+    edS = control<QLineEdit>(*this, "edS");
+    edX = control<QLineEdit>(*this, "edX");
+    ProgressBar1 = control<QProgressBar>(*this, "ProgressBar1");
+}
+
+void TForm1::connectHandlers()
+{
+    const auto onClick = [this](const char* button, void (TForm1::*handler)()) {
+        connectGuarded(control<QPushButton>(*this, button), &QPushButton::clicked, this, m_services,
+                       [this, handler]() { (this->*handler)(); });
+    };
+    onClick("Button1", &TForm1::Button1Click);
+    onClick("btnFullTest", &TForm1::btnFullTestClick);
+    onClick("btnTest2", &TForm1::btnTest2Click);
+    onClick("BitBtn1", &TForm1::BitBtn1Click);
+    onClick("btnSaveShifr", &TForm1::btnSaveShifrClick);
+    onClick("btnDecode", &TForm1::btnDecodeClick);
+    onClick("btnWrite", &TForm1::btnWriteClick);
+    onClick("btnRead", &TForm1::btnReadClick);
+    onClick("btnSolve", &TForm1::btnSolveClick);
+    onClick("btnStep", &TForm1::btnStepClick);
+}
+
+void TForm1::FormCreate()
+{
+    BitBtn1->setText(QString());
+    runGuarded(m_services, this, [this]() {
+        const std::optional<QStringList> help = loadHelpFile(QString::fromUtf8(texts::helpFileName));
+        if (help)
+            Memo2->setPlainText(help->join(u'\n'));
+        else
+            message(QString::fromUtf8(texts::helpMissing));
+    });
+}
+
+void TForm1::FormActivate()
+{
+    for (QLineEdit* edit : {edMin, edMax, edCislo})
+        edit->resize(edit->width(), activeEditHeight);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        centreOnScreen(*this);
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A running search or check would otherwise go on with no window to show it.
+    AbortFlag = true;
+    event->accept();
+}
+
+void TForm1::btnSolveClick() { showModal(m_equationDialog); }
+
+void TForm1::btnStepClick() { showModal(m_powerDialog); }
+
+void TForm1::showModal(QDialog* dialog)
+{
+    if (!dialog)
+        return;
+    m_services.runModal(*dialog);
+    // The dialogs have no parent window, so not every window manager hands the focus back by itself.
+    activateWindow();
+}
+
+void TForm1::message(const QString& text) { m_services.message(this, text); }
+
+void TForm1::appendMemo1(const QString& line) { Memo1->appendPlainText(line); }

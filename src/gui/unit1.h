@@ -1,0 +1,94 @@
+#pragma once
+
+// The main window: the prime search and checks, the file cipher's commands and key triple, and the buttons
+// that open the two calculator dialogs.
+
+#include "gui/block_buffers.h"
+#include "gui/ui_services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+
+class QDialog;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class Tstepen;
+class Turavnen1;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Runs FormCreate: the help text is loaded (or its absence reported) before the window is shown.
+    explicit TForm1(UiServices& services, QWidget* parent = nullptr);
+
+    // The dialogs are created after the main window; the main window opens them.
+    void setDialogs(Turavnen1* equationDialog, Tstepen* powerDialog);
+
+    // The end of the program: the output buffer first, then the input buffer.
+    void releaseBlockBuffers();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void connectHandlers();
+
+    void FormCreate();
+    void FormActivate();
+
+    void Button1Click();
+    void btnFullTestClick();
+    void btnTest2Click();
+    void BitBtn1Click();
+    void btnSolveClick();
+    void btnStepClick();
+
+    // Defined with the file cipher (unit1_files.cpp).
+    void btnSaveShifrClick();
+    void btnDecodeClick();
+    void btnWriteClick();
+    void btnReadClick();
+
+    bool IsPrime(std::int64_t N, bool& Aborted) const;
+
+    // The file cipher's private operations (unit1_files.cpp).
+    void LoadPlainFile(bool& Cancelled);
+    void LoadCipherFile(bool& Cancelled);
+    void EncryptBlocks();
+    void DecryptBlocks();
+
+    void showModal(QDialog* dialog); // the dialog's result is of no interest
+    void message(const QString& text);
+    void appendMemo1(const QString& line);
+
+    UiServices& m_services;
+    QPointer<Turavnen1> m_equationDialog;
+    QPointer<Tstepen> m_powerDialog;
+    bool m_shownBefore = false;
+
+    // Read by the running primality loops; set by the abort button.
+    bool AbortFlag = false;
+
+    BlockBuffers m_blocks;
+    FileDialogState OpenDialog1;
+    FileDialogState SaveDialog1;
+
+    QLineEdit* edMin = nullptr;
+    QLineEdit* edMax = nullptr;
+    QLineEdit* edCislo = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QLineEdit* edR = nullptr;
+    QLineEdit* edS = nullptr;
+    QLineEdit* edX = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+};

@@ -1,0 +1,114 @@
+// The main window's primality commands: the range search, the full and the fast check, and the abort button.
+
+#include "gui/event_pacer.h"
+#include "gui/unit1.h"
+#include "gui/unit1_texts.h"
+
+#include "longnum/int_text.h"
+#include "primes/primality.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace {
+
+namespace texts = unit1_texts;
+
+// Above this every tested number is announced in Memo1 before its result.
+constexpr std::int64_t announceAbove = 10000000000035;
+constexpr std::int64_t fullTestProgressStep = 100000;
+
+std::int64_t editNumber(const QLineEdit* edit) { return longnum::textToInt64(edit->text().toStdString()); }
+
+QString decimal(std::int64_t value) { return QString::number(value); }
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+bool TForm1::IsPrime(std::int64_t N, bool& Aborted) const
+{
+    if (AbortFlag) {
+        Aborted = true;
+        return false;
+    }
+    return primes::isPrime(N);
+}
+
+void TForm1::Button1Click()
+{
+    AbortFlag = false;
+    bool aborted = false;
+    Memo1->clear();
+    edCislo->clear();
+    m_services.processEvents();
+    const std::int64_t min = editNumber(edMin);
+    const std::int64_t max = editNumber(edMax);
+    if (min > primes::SearchLimit) {
+        message(text(texts::minTooLarge));
+        return;
+    }
+    if (max > primes::SearchLimit) {
+        message(text(texts::maxTooLarge));
+        return;
+    }
+    EventPacer pacer(m_services);
+    // max is at most SearchLimit, so i + 1 stays in range.
+    for (std::int64_t i = min; i <= max;) {
+        if (IsPrime(i, aborted)) {
+            appendMemo1(decimal(i));
+        } else if (aborted) {
+            edCislo->setText(text(texts::aborted));
+            return;
+        }
+        ++i;
+        if (i % 10 == 0)
+            edCislo->setText(decimal(i)); // painted at the next event processing
+        if (i > announceAbove)
+            appendMemo1(text(texts::progressPrefix) + decimal(i));
+        pacer.step();
+    }
+    edCislo->setText(Memo1->document()->lastBlock().text());
+    appendMemo1(text(texts::searchEnd));
+}
+
+void TForm1::btnFullTestClick()
+{
+    AbortFlag = false;
+    const std::int64_t n = editNumber(edCislo);
+    EventPacer pacer(m_services);
+    // Every divisor up to n - 1, with no square-root bound: this is the slow, exhaustive check.
+    std::int64_t d = 2;
+    while (d < n) {
+        if (n % d == 0) {
+            message(text(texts::number) + decimal(n) + text(texts::divisibleBy) + decimal(d));
+            break;
+        }
+        ++d;
+        pacer.step();
+        if (AbortFlag) {
+            edCislo->setText(text(texts::aborted));
+            break;
+        }
+        if (d % fullTestProgressStep == 0)
+            edCislo->setText(decimal(d));
+    }
+    if (d == n)
+        message(text(texts::number) + decimal(n) + text(texts::prime));
+}
+
+void TForm1::btnTest2Click()
+{
+    const std::int64_t n = editNumber(edCislo);
+    bool aborted = false;
+    AbortFlag = false;
+    if (IsPrime(n, aborted))
+        message(text(texts::number) + decimal(n) + text(texts::prime));
+    else if (aborted)
+        edCislo->setText(text(texts::aborted));
+    else
+        message(text(texts::number) + decimal(n) + text(texts::notPrime));
+}
+
+void TForm1::BitBtn1Click() { AbortFlag = true; }

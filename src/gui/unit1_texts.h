@@ -1,0 +1,48 @@
+#pragma once
+
+// Every text the main window shows, UTF-8.
+
+namespace unit1_texts {
+
+inline constexpr char caption[] =
+    "   R  S  A .  Шифрует блоки 3б, расшифровывает - 4б   ( $FFFFFFFF > R > $FFFFFF )";
+
+inline constexpr char groupPrimes[] = "   Простые числа  ( метод Рабина-Миллера )    ";
+inline constexpr char searchRange[] = "Искать простые числа в диапазоне от Min до Max";
+inline constexpr char fullTest[] = "Полная проверка числа";
+inline constexpr char fastTest[] = "Полная проверка быстро";
+inline constexpr char abortDesign[] = "Abort"; // cleared by FormCreate: the button shows only its picture
+inline constexpr char minLabel[] = "Min = ";
+inline constexpr char maxLabel[] = "Max = ";
+inline constexpr char maxHint[] = "Max < 8000000000000000000, большие числа ищет медленно !";
+inline constexpr char defaultMin[] = "100000000";
+inline constexpr char defaultMax[] = "100000100";
+inline constexpr char defaultNumber[] = "1000000300";
+
+inline constexpr char solve[] = "Найти секретный ключ";
+inline constexpr char power[] = "RSA (1 блок вручную-без файлов)";
+inline constexpr char groupKeys[] = "  Параметры шифрования  ";
+inline constexpr char read[] = "Прочесть";
+inline constexpr char write[] = "Записать";
+inline constexpr char labelR[] = "R = P * Q";
+inline constexpr char labelS[] = "S - откр ключ";
+inline constexpr char labelX[] = "X - секр ключ";
+inline constexpr char encrypt[] = "Зашифровать и сохранить в файле";
+inline constexpr char decrypt[] = "Расшифровать и сохранить в файле";
+
+inline constexpr char openDialogTitle[] = "Можно выбрать файл (при загрузке - умолчание = Keys.txt)";
+
+inline constexpr char helpFileName[] = "Helpik.txt";
+inline constexpr char helpMissing[] = "Потерялся файл подсказки Helpik.txt";
+
+inline constexpr char minTooLarge[] = "Недопустимо: Min > 8070450532247928832";
+inline constexpr char maxTooLarge[] = "Недопустимо: Max > 8070450532247928832";
+inline constexpr char aborted[] = "Прервано";
+inline constexpr char progressPrefix[] = ">";
+inline constexpr char searchEnd[] = "-- The end --";
+inline constexpr char number[] = "Число ";
+inline constexpr char divisibleBy[] = " не простое. Оно делится на ";
+inline constexpr char prime[] = " простое. ";
+inline constexpr char notPrime[] = " очень даже не простое. ";
+
+} // namespace unit1_texts

@@ -1,0 +1,34 @@
+#pragma once
+
+// The equation dialog: solves A·X = 1 (mod M), which gives the secret exponent X from the public one.
+
+#include "gui/ui_services.h"
+
+#include <QDialog>
+
+#include <string_view>
+
+class QLabel;
+class QLineEdit;
+
+class Turavnen1 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Turavnen1(UiServices& services, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BitBtn1Click();
+    // The solver's verdict line, painted at once: the solver processes no events while it runs.
+    void ShowVerdict(std::string_view text);
+
+    UiServices& m_services;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLabel* Label4 = nullptr;
+};

@@ -1,0 +1,166 @@
+#include "gui/widget_table.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+const char* const autoSizeProperty = "rsadeskAutoSize";
+
+QFont fontFor(ControlFont font)
+{
+    switch (font) {
+    case ControlFont::Mono13:
+        return monoFont(13);
+    case ControlFont::Mono12:
+        return monoFont(12);
+    case ControlFont::Window:
+        break;
+    }
+    return windowFont();
+}
+
+QIcon pictureFor(ButtonPicture picture)
+{
+    const auto standard = [](QStyle::StandardPixmap pixmap) { return QApplication::style()->standardIcon(pixmap); };
+    switch (picture) {
+    case ButtonPicture::Abort:
+        return standard(QStyle::SP_BrowserStop);
+    case ButtonPicture::Compute:
+        return standard(QStyle::SP_DialogApplyButton);
+    case ButtonPicture::Exit:
+        return standard(QStyle::SP_DialogCloseButton);
+    case ButtonPicture::Clear:
+        return standard(QStyle::SP_DialogResetButton);
+    case ButtonPicture::None:
+        break;
+    }
+    return {};
+}
+
+QWidget* createControl(const ControlSpec& spec, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Edit:
+    case ControlKind::PasswordEdit:
+    case ControlKind::ReadOnlyEdit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setEchoMode(spec.kind == ControlKind::PasswordEdit ? QLineEdit::Password : QLineEdit::Normal);
+        edit->setReadOnly(spec.kind == ControlKind::ReadOnlyEdit);
+        edit->setCursorPosition(0);
+        return edit;
+    }
+    case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(text, parent);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setTabChangesFocus(true);
+        return memo;
+    }
+    case ControlKind::Button:
+    case ControlKind::PictureButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setIcon(pictureFor(spec.picture));
+        return button;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, parent);
+    case ControlKind::Shape: {
+        auto* shape = new QFrame(parent);
+        shape->setStyleSheet(QStringLiteral("QFrame { background-color: #00ff00; border: 1px solid black; }"));
+        return shape;
+    }
+    case ControlKind::ProgressBar: {
+        auto* bar = new QProgressBar(parent);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QFont windowFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont monoFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                                                               QStringLiteral("DejaVu Sans Mono")});
+}
+
+void buildControls(QWidget& window, std::span<const ControlSpec> table)
+{
+    for (const ControlSpec& spec : table) {
+        QWidget* parent = spec.container ? control<QGroupBox>(window, spec.container) : &window;
+        QWidget* widget = createControl(spec, parent);
+        widget->setObjectName(QString::fromLatin1(spec.objectName));
+        widget->setFont(fontFor(spec.font));
+        widget->move(spec.x, spec.y);
+        if (spec.width > 0) {
+            widget->resize(spec.width, spec.height);
+        } else {
+            widget->setProperty(autoSizeProperty, true);
+            widget->adjustSize();
+        }
+    }
+}
+
+void applyTabOrder(const QWidget& window, std::initializer_list<const char*> objectNames)
+{
+    QWidget* previous = nullptr;
+    for (const char* name : objectNames) {
+        QWidget* next = control<QWidget>(window, name);
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void setCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    if (label->property(autoSizeProperty).toBool())
+        label->adjustSize();
+}
+
+void centreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    window.move(available.center() - window.rect().center());
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// A scripted stand-in for everything modal: it records every text the user would have seen and answers from
+// queues the test fills in.
+
+#include "gui/ui_services.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class FakeUiServices final : public UiServices {
+public:
+    enum class Kind { Message, Error, Question };
+    struct Shown {
+        Kind kind;
+        QString text;
+        bool operator==(const Shown&) const = default;
+    };
+    struct FileDialogShowing {
+        FileDialogState::Kind kind;
+        QString title;
+        QString offeredFileName;
+    };
+
+    void message(QWidget* parent, const QString& text) override;
+    void errorReport(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& question) override;
+    std::optional<QString> openFileName(QWidget* parent, FileDialogState& dialog) override;
+    std::optional<QString> saveFileName(QWidget* parent, FileDialogState& dialog) override;
+    int runModal(QDialog& dialog) override;
+    void processEvents() override;
+
+    // Texts of one kind, in the order shown.
+    QStringList texts(Kind kind) const;
+    QStringList messages() const { return texts(Kind::Message); }
+    QStringList errors() const { return texts(Kind::Error); }
+    void clearLog() { shown.clear(); }
+
+    std::vector<Shown> shown;
+
+    std::deque<bool> confirmAnswers; // an empty queue answers no
+    std::deque<std::optional<QString>> fileAnswers; // an empty queue cancels
+    std::vector<FileDialogShowing> fileDialogs;
+
+    // Runs on the dialog in place of the user while it is "shown"; its result is the modal result.
+    // With none queued the dialog closes at once with result 0. realModal: dialog.exec() instead.
+    std::deque<std::function<int(QDialog&)>> modalActions;
+    bool realModal = false;
+    QStringList modalDialogs; // object names, in the order shown
+
+    // Each call of processEvents takes the next action, if any: this is where a test clicks during a loop.
+    std::deque<std::function<void()>> eventActions;
+    int processEventsCalls = 0;
+
+private:
+    std::optional<QString> fileDialog(FileDialogState& dialog);
+};

@@ -1,0 +1,61 @@
+#include "gui_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+ScopedWorkingDirectory::ScopedWorkingDirectory() : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+ScopedWorkingDirectory::~ScopedWorkingDirectory() { QDir::setCurrent(m_previous); }
+
+void ScopedWorkingDirectory::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(QDir(m_dir.path()).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+}
+
+GuiFixture::GuiFixture(std::optional<QByteArray> helpBytes)
+{
+    if (helpBytes)
+        workingDirectory.writeFile(QStringLiteral("Helpik.txt"), *helpBytes);
+    windows = std::make_unique<AppWindows>(services);
+}
+
+void click(const QWidget& window, const char* button)
+{
+    auto* found = find<QPushButton>(window, button);
+    if (!found)
+        qFatal("no button %s", button);
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+void type(const QWidget& window, const char* edit, const QString& text)
+{
+    auto* found = find<QLineEdit>(window, edit);
+    if (!found)
+        qFatal("no edit %s", edit);
+    found->selectAll();
+    QTest::keyClick(found, Qt::Key_Delete);
+    QTest::keyClicks(found, text);
+}
+
+QString editText(const QWidget& window, const char* edit) { return find<QLineEdit>(window, edit)->text(); }
+
+QString labelText(const QWidget& window, const char* label) { return find<QLabel>(window, label)->text(); }
+
+QStringList memoLines(const QWidget& window, const char* memo)
+{
+    const QString text = find<QPlainTextEdit>(window, memo)->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+void render(QWidget& window, const QString& fileName)
+{
+    const QString path = QDir(QStringLiteral(RSADESK_RENDER_DIR)).filePath(fileName);
+    if (!window.grab().save(path))
+        qWarning("cannot save %s", qPrintable(path));
+}

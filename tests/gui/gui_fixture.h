@@ -1,0 +1,68 @@
+#pragma once
+
+// The three windows as start-up creates them, with the scripted services, in a working directory of their own.
+
+#include "fake_ui_services.h"
+
+#include "gui/startup.h"
+#include "gui/stepen21.h"
+#include "gui/unit1.h"
+#include "gui/ura1.h"
+
+#include <QByteArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// Makes a fresh temporary folder the working directory, and puts the previous one back.
+class ScopedWorkingDirectory {
+public:
+    ScopedWorkingDirectory();
+    ~ScopedWorkingDirectory();
+    ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+    ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+    QString path() const { return m_dir.path(); }
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QString m_previous;
+    QTemporaryDir m_dir;
+};
+
+struct GuiFixture {
+    // helpBytes: the Helpik.txt to start with; none: no help file.
+    explicit GuiFixture(std::optional<QByteArray> helpBytes = QByteArray("help\n"));
+
+    TForm1& form1() { return windows->Form1(); }
+    Turavnen1& equation() { return windows->uravnen1(); }
+    Tstepen& power() { return windows->stepen(); }
+
+    ScopedWorkingDirectory workingDirectory;
+    FakeUiServices services;
+    std::unique_ptr<AppWindows> windows;
+};
+
+template <class Control>
+Control* find(const QWidget& window, const char* name)
+{
+    return window.findChild<Control*>(QString::fromLatin1(name));
+}
+
+// What a user does: clicks a button, replaces an edit's text by typing.
+void click(const QWidget& window, const char* button);
+void type(const QWidget& window, const char* edit, const QString& text);
+
+QString editText(const QWidget& window, const char* edit);
+QString labelText(const QWidget& window, const char* label);
+QStringList memoLines(const QWidget& window, const char* memo);
+
+// Saves a picture of the window in the build folder, for review.
+void render(QWidget& window, const QString& fileName);
