@@ -51,46 +51,38 @@ TEST(CliIsPrime, RefusesATextThatIsNoNumber)
     }
 }
 
-TEST(CliPrimes, ListsThePrimesOnePerLine)
+// Min is judged against the limit before Max; the limit itself is allowed.
+TEST(CliPrimes, ListsThePrimesOnePerLineWithinTheLimit)
 {
+    const std::string minRefused = "Недопустимо: Min > 8070450532247928832\n";
+    const std::string maxRefused = "Недопустимо: Max > 8070450532247928832\n";
     struct Row {
-        std::string min, max, out;
+        std::string min, max;
+        int status;
+        std::string out, err;
     };
     const std::vector<Row> rows = {
-        {"2", "30", "2\n3\n5\n7\n11\n13\n17\n19\n23\n29\n"},
-        {"100000000", "100000100", "100000007\n100000037\n100000039\n100000049\n100000073\n100000081\n"},
-        {"-100", "3", "2\n3\n"},
-        {"-100", "1", ""},
-        {"30", "2", ""},
-        {"24", "28", ""},
-        {"$10", "x14", "17\n19\n"},
-        {"8070450532247928800", "8070450532247928832", "8070450532247928827\n"},
+        {"2", "30", 0, "2\n3\n5\n7\n11\n13\n17\n19\n23\n29\n", ""},
+        {"100000000", "100000100", 0, "100000007\n100000037\n100000039\n100000049\n100000073\n100000081\n", ""},
+        {"-100", "3", 0, "2\n3\n", ""},
+        {"-100", "1", 0, "", ""},
+        {"30", "2", 0, "", ""},
+        {"24", "28", 0, "", ""},
+        {"$10", "x14", 0, "17\n19\n", ""},
+        {"8070450532247928800", "8070450532247928832", 0, "8070450532247928827\n", ""},
+        {"8070450532247928832", "8070450532247928832", 0, "", ""},
+        {"8070450532247928833", "8070450532247928900", 1, "", minRefused},
+        {"8070450532247928833", "1", 1, "", minRefused},
+        {"9223372036854775807", "9223372036854775807", 1, "", minRefused},
+        {"1", "8070450532247928833", 1, "", maxRefused},
+        {"-5", "9223372036854775807", 1, "", maxRefused},
     };
     for (const Row& row : rows) {
         const CliResult result = runCliInProcess({"primes", row.min, row.max});
-        EXPECT_EQ(result.status, 0) << row.min << " " << row.max;
-        EXPECT_EQ(result.out, row.out) << row.min << " " << row.max;
-        EXPECT_EQ(result.err, "") << row.min << " " << row.max;
-    }
-}
-
-TEST(CliPrimes, RefusesBoundsAboveTheLimitMinFirst)
-{
-    struct Row {
-        std::string min, max, err;
-    };
-    const std::vector<Row> rows = {
-        {"8070450532247928833", "8070450532247928900", "Недопустимо: Min > 8070450532247928832\n"},
-        {"8070450532247928833", "1", "Недопустимо: Min > 8070450532247928832\n"},
-        {"9223372036854775807", "9223372036854775807", "Недопустимо: Min > 8070450532247928832\n"},
-        {"1", "8070450532247928833", "Недопустимо: Max > 8070450532247928832\n"},
-        {"-5", "9223372036854775807", "Недопустимо: Max > 8070450532247928832\n"},
-    };
-    for (const Row& row : rows) {
-        const CliResult result = runCliInProcess({"primes", row.min, row.max});
-        EXPECT_EQ(result.status, 1) << row.min << " " << row.max;
-        EXPECT_EQ(result.out, "") << row.min << " " << row.max;
-        EXPECT_EQ(result.err, row.err) << row.min << " " << row.max;
+        const std::string command = "primes " + row.min + " " + row.max;
+        EXPECT_EQ(result.status, row.status) << command;
+        EXPECT_EQ(result.out, row.out) << command;
+        EXPECT_EQ(result.err, row.err) << command;
     }
 }
 
