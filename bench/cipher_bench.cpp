@@ -151,7 +151,8 @@ void coreBlockLoop(benchmark::State& state)
 
 // The files of the end-to-end runs, made once.
 struct Files {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("rsadesk-bench-" + std::to_string(::getpid()));
+    std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("rsadesk-bench-" + std::to_string(::getpid()));
     std::filesystem::path plain = folder / "plain";
     std::filesystem::path cipher = folder / "cipher";
     std::filesystem::path output = folder / "output";
@@ -199,6 +200,7 @@ void referenceEndToEnd(benchmark::State& state)
 {
     const bool encrypting = state.range(0) == 0;
     const ReferenceLoop reference(R);
+    files();
     for (auto _ : state) {
         const std::vector<std::uint8_t> input = readAll(encrypting ? files().plain : files().cipher);
         const std::size_t inSize = encrypting ? 3 : 4;
@@ -223,6 +225,7 @@ void referenceEndToEnd(benchmark::State& state)
 void coreEndToEnd(benchmark::State& state)
 {
     const bool encrypting = state.range(0) == 0;
+    files();
     for (auto _ : state) {
         cipher::BlockBuffers buffers;
         if (encrypting) {
@@ -245,6 +248,7 @@ void cliEndToEnd(benchmark::State& state)
         return;
     }
     const bool encrypting = state.range(0) == 0;
+    files();
     const std::string key = encrypting ? std::to_string(S) : std::to_string(X);
     std::vector<std::string> args = {cli, encrypting ? "encrypt" : "decrypt", "-R", std::to_string(R),
                                      encrypting ? "-S" : "-X", key,
@@ -278,14 +282,19 @@ BENCHMARK(referenceEndToEnd)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()-
 BENCHMARK(coreEndToEnd)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(cliEndToEnd)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Keeps every run's real time per iteration, for the ratios printed at the end.
+// Keeps each benchmark's real time per iteration (the median when repeated), for the ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_seconds.contains(run.run_name.str()))
+                m_seconds[run.run_name.str()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_seconds[run.run_name.str()] = run.real_accumulated_time; // already per iteration
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -295,7 +304,7 @@ public:
         for (int direction = 0; direction < 2; ++direction) {
             const std::string arg = "/decrypt:" + std::to_string(direction);
             printRatio(out, Directions[direction], "block loop, all cores", "coreBlockLoop" + arg + "/real_time",
-                       "referenceLoop" + arg);
+                "referenceLoop" + arg);
             printRatio(out, Directions[direction], "block loop, one core", "coreOneThread" + arg, "referenceLoop" + arg);
             printRatio(out, Directions[direction], "16 MiB file, core", "coreEndToEnd" + arg + "/real_time",
                        "referenceEndToEnd" + arg + "/real_time");

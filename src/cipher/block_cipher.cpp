@@ -15,9 +15,9 @@ namespace cipher {
 namespace {
 
 // Blocks handed to one thread at a time; small enough for steady progress, large enough to cost nothing to hand.
-constexpr std::size_t ChunkBlocks = 4096;
+constexpr std::size_t ChunkBlocks = 1024;
 // Below this many blocks per thread, starting a thread costs more than it saves.
-constexpr std::size_t BlocksPerThread = 16 * ChunkBlocks;
+constexpr std::size_t BlocksPerThread = 64 * ChunkBlocks;
 constexpr unsigned MaxThreads = 8;
 
 using ChunkWork = void (*)(const BlockPower&, BlockBuffers&, std::size_t first, std::size_t count);
@@ -74,7 +74,8 @@ void runChunks(const BlockPower& power, BlockBuffers& buffers, std::size_t block
         }
     }
     while (takeChunk())
-        reporter.advanceTo(static_cast<std::int64_t>(std::min(blocksDone.load(std::memory_order_relaxed), blockCount - 1)));
+        reporter.advanceTo(
+            static_cast<std::int64_t>(std::min(blocksDone.load(std::memory_order_relaxed), blockCount - 1)));
     helpers.clear();
     reporter.advanceTo(static_cast<std::int64_t>(blockCount) - 1);
 }

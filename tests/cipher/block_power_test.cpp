@@ -111,7 +111,7 @@ TEST(BlockPower, AgreesWithStepenModOverRandomKeysAndBlocks)
     const std::uint64_t seed = testing_support::testSeed(77);
     std::mt19937_64 random(seed);
     const testing_support::RecordingHooks hooks;
-    const int cases = testing_support::soakRequested() ? 300000 : 2000;
+    const int cases = testing_support::soakRequested() ? 1000000 : 5000;
     for (int i = 0; i < cases; ++i) {
         const std::uint64_t modulus = randomModulus(random);
         // The exponents of real keys: 65537, up to 32 bits, and now and then up to 63 bits.

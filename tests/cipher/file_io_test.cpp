@@ -46,6 +46,19 @@ int inChildProcess(const std::function<int()>& body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+constexpr int NoUnprivilegedUser = 10;
+
+// Root may write anywhere: the body runs in a child process as the user "nobody", or as the unprivileged user who
+// runs the tests.
+int asUnprivilegedUser(const std::function<int()>& body)
+{
+    return inChildProcess([&] {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return NoUnprivilegedUser;
+        return ::geteuid() == 0 ? NoUnprivilegedUser : body();
+    });
+}
+
 // 0 when the call throws FileError whose text names the file and the system's reason.
 int expectFileError(const std::function<void()>& call, const std::filesystem::path& file, std::string_view reason)
 {
@@ -53,7 +66,8 @@ int expectFileError(const std::function<void()>& call, const std::filesystem::pa
         call();
     } catch (const FileError& error) {
         const std::string text = error.what();
-        return text.find("«" + file.string() + "»") != std::string::npos && text.find(reason) != std::string::npos ? 0 : 2;
+        const bool named = text.find("«" + file.string() + "»") != std::string::npos;
+        return named && text.find(reason) != std::string::npos ? 0 : 2;
     } catch (...) {
         return 3;
     }
@@ -120,18 +134,13 @@ TEST(AtomicFileWriter, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirPermission
     EXPECT_EQ(permissionsOf(dir / "new secret"), 0600u);
 }
 
-// Root may write anywhere, so the writes run as the unprivileged user "nobody" in a child process.
 TEST(AtomicFileWriter, UnwritableTargetsAreLeftAsTheyWere)
 {
     const ScratchDir dir;
     const cipher::BlockBuffers buffers = encryptedBuffers(dir, 3000);
     testing_support::writeBytes(dir / "in locked folder", OldContents);
     ::chmod(dir.path().c_str(), 0755);
-    const auto status = inChildProcess([&] {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return 10;
-        if (::geteuid() == 0)
-            return 11;
+    const auto status = asUnprivilegedUser([&] {
         ::chmod(dir.path().c_str(), 0555); // for a test that runs unprivileged already
         const auto target = dir / "in locked folder";
         const auto fresh = dir / "new in locked folder";
@@ -141,7 +150,7 @@ TEST(AtomicFileWriter, UnwritableTargetsAreLeftAsTheyWere)
                + expectFileError([&] { cipher::writeKeyFile(fresh, {"1", "2", "3"}); }, fresh, "Permission denied");
     });
     ::chmod(dir.path().c_str(), 0755);
-    if (status == 10)
+    if (status == NoUnprivilegedUser)
         GTEST_SKIP() << "cannot become an unprivileged user here";
     EXPECT_EQ(status, 0);
     EXPECT_EQ(testing_support::readBytes(dir / "in locked folder"), OldContents);
@@ -153,13 +162,11 @@ TEST(AtomicFileWriter, ReadOnlyTargetIsNotReplaced)
     const ScratchDir dir;
     testing_support::writeBytes(dir / "read only", OldContents);
     ::chmod((dir / "read only").c_str(), 0444);
-    const auto status = inChildProcess([&] {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return 10;
+    const auto status = asUnprivilegedUser([&] {
         return expectFileError([&] { cipher::writeKeyFile(dir / "read only", {"1", "2", "3"}); }, dir / "read only",
                                "Permission denied");
     });
-    if (status == 10)
+    if (status == NoUnprivilegedUser)
         GTEST_SKIP() << "cannot become an unprivileged user here";
     EXPECT_EQ(status, 0);
     EXPECT_EQ(testing_support::readBytes(dir / "read only"), OldContents);
@@ -177,7 +184,7 @@ TEST(AtomicFileWriter, FileSizeLimitInTheMiddleOfAWriteLeavesTheOldFile)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1 << 20, 1 << 20};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return 10;
+            return 4;
         return expectFileError([&] { cipher::writeCipherFile(buffers, dir / "target", [](std::uint32_t) { return 3u; }); },
                                dir / "target", "File too large");
     });

@@ -68,8 +68,9 @@ TEST(KeyFile, RefusesFilesThatAreNoKeyFilesWithAClearMessage)
         {"empty", "", tooShort + "0"},
         {"one line", "3233\r\n", tooShort + "1"},
         {"two lines, the second unended", "3233\r\n17", tooShort + "2"},
-        {"a NUL byte before the third line", "1\r\n2\r\n\0" "3\r\n"s, tooShort + "2"},
-        {"larger than 64 KiB", "1\r\n2\r\n3\r\n" + std::string(64 * 1024, ' '), "Файл «" + name + "» больше 64 КиБ: это не файл ключей"},
+        {"a NUL byte before the third line", "1\r\n2\r\n\0003\r\n"s, tooShort + "2"},
+        {"larger than 64 KiB", "1\r\n2\r\n3\r\n" + std::string(64 * 1024, ' '),
+            "Файл «" + name + "» больше 64 КиБ: это не файл ключей"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

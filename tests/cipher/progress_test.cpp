@@ -35,7 +35,8 @@ TEST(Progress, ReporterCallsOnlyWhenThePercentageChanges)
     for (const std::int64_t maximum : {0, 1, 2, 99, 100, 101, 12345, 10'000'000}) {
         SCOPED_TRACE(maximum);
         Calls calls;
-        const cipher::ProgressFn record = [&](std::int64_t position, std::int64_t max) { calls.emplace_back(position, max); };
+        const cipher::ProgressFn record
+            = [&](std::int64_t position, std::int64_t max) { calls.emplace_back(position, max); };
         cipher::ProgressReporter reporter(record, maximum);
         const std::int64_t step = std::max<std::int64_t>(1, maximum / 5000);
         for (std::int64_t position = 0; position <= maximum; position += step)

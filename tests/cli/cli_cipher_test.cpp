@@ -149,21 +149,22 @@ TEST_F(CliCipher, RefusalsWriteNothing)
     };
     const Row rows[] = {
         {"key text", {"encrypt", "-R", "42x", "-S", S, path("plain"), path("out")},
-         "Неправильное в позиции 3 число в окошке R\n"},
+            "Неправильное в позиции 3 число в окошке R\n"},
         {"sign", {"decrypt", "-R", R, "-X", "+5", path("short"), path("out")},
-         "Ошибка в 1-й позиции числа\nОшибка где-то\n"},
+            "Ошибка в 1-й позиции числа\nОшибка где-то\n"},
         {"modulus range", {"encrypt", "-R", "16777215", "-S", S, path("plain"), path("out")},
-         "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)\n"},
+            "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)\n"},
         {"zero exponent", {"decrypt", "-R", R, "-X", "0", path("short"), path("out")},
-         "Число в окошке X не может быть нулём\n"},
+            "Число в окошке X не может быть нулём\n"},
         {"empty plaintext", {"encrypt", "-R", R, "-S", S, path("empty"), path("out")},
-         "rsadesk-cli: Файл «" + path("empty") + "» пуст: шифровать нечего\n"},
+            "rsadesk-cli: Файл «" + path("empty") + "» пуст: шифровать нечего\n"},
         {"short cipher file", {"decrypt", "-R", R, "-X", X, path("short"), path("out")},
-         "rsadesk-cli: Файл «" + path("short") + "» короче 4 байт: в нём нет ни одного шифрованного блока\n"},
+            "rsadesk-cli: Файл «" + path("short") + "» короче 4 байт: в нём нет ни одного шифрованного блока\n"},
         {"missing input", {"encrypt", "-R", R, "-S", S, path("missing"), path("out")},
-         "rsadesk-cli: Не удалось открыть файл «" + path("missing") + "»: No such file or directory\n"},
+            "rsadesk-cli: Не удалось открыть файл «" + path("missing") + "»: No such file or directory\n"},
         {"key file of two lines", {"encrypt", "-k", path("two lines"), path("plain"), path("out")},
-         "rsadesk-cli: В файле ключей «" + path("two lines") + "» должно быть три строки (R, S, X), а в нём строк: 2\n"},
+            "rsadesk-cli: В файле ключей «" + path("two lines")
+                + "» должно быть три строки (R, S, X), а в нём строк: 2\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
