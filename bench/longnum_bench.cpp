@@ -1,3 +1,237 @@
-#include <benchmark/benchmark.h>
+// The long arithmetic side by side with GMP on the same operands; the summary at the end gives each ratio.
 
-BENCHMARK_MAIN();
+#include "longnum/shifproc.h"
+
+#include <benchmark/benchmark.h>
+#include <gmpxx.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using longnum::TLongDigits;
+
+struct Operand {
+    TLongDigits digits;
+    std::int64_t length = 1;
+    mpz_class value;
+};
+
+Operand operand(const std::string& text)
+{
+    Operand number;
+    bool err = false;
+    longnum::Vvod_Longi_Win(text, number.digits, number.length, err);
+    number.value = mpz_class(text, 10);
+    return number;
+}
+
+// Fixed pseudo-random digits (the first not 0), the same in every run.
+std::string digitText(std::size_t length, unsigned seed)
+{
+    std::string text;
+    std::uint64_t state = seed * 0x9E3779B97F4A7C15ULL + 1;
+    while (text.size() < length) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto digit = static_cast<char>('0' + (state >> 33) % 10);
+        text += text.empty() && digit == '0' ? '7' : digit;
+    }
+    return text;
+}
+
+struct PowerCase {
+    Operand x;
+    Operand n;
+    Operand m;
+};
+
+const PowerCase& fileCipherPower()
+{
+    static const PowerCase c{operand("1234567891"), operand("2718281829"), operand("4294967291")};
+    return c;
+}
+
+const PowerCase& worstPower()
+{
+    static const PowerCase c{operand(digitText(99, 1)), operand("633825300114114700748351602687"),
+                             operand(digitText(99, 2))};
+    return c;
+}
+
+void runStepenMod(benchmark::State& state, const PowerCase& c)
+{
+    TLongDigits z;
+    std::int64_t nZ = 0;
+    bool err = false;
+    for (auto _ : state) {
+        longnum::Stepen_Mod(c.x.digits, c.n.digits, c.m.digits, z, c.x.length, c.n.length, c.m.length, nZ, err);
+        benchmark::DoNotOptimize(z);
+    }
+    if (err)
+        state.SkipWithError("Stepen_Mod failed");
+}
+
+void runPowm(benchmark::State& state, const PowerCase& c)
+{
+    mpz_class z;
+    for (auto _ : state) {
+        mpz_powm(z.get_mpz_t(), c.x.value.get_mpz_t(), c.n.value.get_mpz_t(), c.m.value.get_mpz_t());
+        benchmark::DoNotOptimize(z.get_mpz_t());
+    }
+}
+
+void StepenMod10Digits(benchmark::State& state) { runStepenMod(state, fileCipherPower()); }
+void StepenMod10DigitsGmp(benchmark::State& state) { runPowm(state, fileCipherPower()); }
+void StepenModWorstCase(benchmark::State& state) { runStepenMod(state, worstPower()); }
+void StepenModWorstCaseGmp(benchmark::State& state) { runPowm(state, worstPower()); }
+
+struct DivisionCase {
+    Operand a;
+    Operand b;
+};
+
+const DivisionCase& division()
+{
+    static const DivisionCase c{operand(digitText(198, 3)), operand(digitText(99, 4))};
+    return c;
+}
+
+void Dividik198By99(benchmark::State& state)
+{
+    const DivisionCase& c = division();
+    TLongDigits q;
+    TLongDigits r;
+    std::int64_t nQ = 0;
+    std::int64_t nR = 0;
+    bool err = false;
+    for (auto _ : state) {
+        longnum::Dividik(c.a.digits, c.b.digits, q, r, c.a.length, c.b.length, nQ, nR, err);
+        benchmark::DoNotOptimize(q);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void Dividik198By99Gmp(benchmark::State& state)
+{
+    const DivisionCase& c = division();
+    mpz_class q;
+    mpz_class r;
+    for (auto _ : state) {
+        mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), c.a.value.get_mpz_t(), c.b.value.get_mpz_t());
+        benchmark::DoNotOptimize(q.get_mpz_t());
+        benchmark::DoNotOptimize(r.get_mpz_t());
+    }
+}
+
+// 99-digit A and M with an inverse: M is an odd number and A a prime that does not divide it.
+struct SolverCase {
+    Operand a;
+    Operand m;
+};
+
+const SolverCase& solver()
+{
+    static const SolverCase c = [] {
+        mpz_class m(digitText(99, 5), 10);
+        mpz_class a(digitText(99, 6), 10);
+        mpz_nextprime(a.get_mpz_t(), a.get_mpz_t());
+        if (m % a == 0)
+            m += 1;
+        return SolverCase{operand(a.get_str()), operand(m.get_str())};
+    }();
+    return c;
+}
+
+void Reshenie99Digits(benchmark::State& state)
+{
+    const SolverCase& c = solver();
+    TLongDigits x;
+    std::int64_t nX = 0;
+    bool err = false;
+    for (auto _ : state) {
+        longnum::Reshenie(c.a.digits, c.m.digits, x, c.a.length, c.m.length, nX, err);
+        benchmark::DoNotOptimize(x);
+    }
+    if (err)
+        state.SkipWithError("Reshenie found no solution");
+}
+
+void Reshenie99DigitsGmp(benchmark::State& state)
+{
+    const SolverCase& c = solver();
+    mpz_class x;
+    for (auto _ : state) {
+        mpz_invert(x.get_mpz_t(), c.a.value.get_mpz_t(), c.m.value.get_mpz_t());
+        benchmark::DoNotOptimize(x.get_mpz_t());
+    }
+}
+
+BENCHMARK(StepenMod10Digits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepenMod10DigitsGmp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepenModWorstCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepenModWorstCaseGmp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Dividik198By99)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Dividik198By99Gmp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reshenie99Digits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reshenie99DigitsGmp)->Unit(benchmark::kMicrosecond);
+
+double unitSeconds(benchmark::TimeUnit unit)
+{
+    switch (unit) {
+    case benchmark::kNanosecond: return 1e-9;
+    case benchmark::kMicrosecond: return 1e-6;
+    case benchmark::kMillisecond: return 1e-3;
+    case benchmark::kSecond: return 1.0;
+    }
+    return 1.0;
+}
+
+// Prints the usual table and keeps each benchmark's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        // CPU time per iteration: on a shared machine it is steadier than wall time. With repetitions the median
+        // decides.
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((single || median) && !run.error_occurred)
+                m_seconds[run.run_name.function_name] = run.GetAdjustedCPUTime() * unitSeconds(run.time_unit);
+        }
+    }
+
+    void printRatios() const
+    {
+        std::printf("\nratio to GMP (same run):\n");
+        for (const char* name : {"StepenMod10Digits", "StepenModWorstCase", "Dividik198By99", "Reshenie99Digits"}) {
+            const auto ours = m_seconds.find(name);
+            const auto gmp = m_seconds.find(std::string(name) + "Gmp");
+            if (ours == m_seconds.end() || gmp == m_seconds.end() || gmp->second <= 0)
+                continue;
+            std::printf("  %-20s %12.3f us  GMP %10.3f us  %8.1fx\n", name, ours->second * 1e6, gmp->second * 1e6,
+                        ours->second / gmp->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -43,32 +43,69 @@ Limb scale(Limb* limb, std::size_t size, Limb factor)
     return static_cast<Limb>(carry);
 }
 
+// floor(t / d) for t below 2 * d * Base, from a floating-point estimate that is off by at most one, corrected; the
+// remainder goes to rest. Spares a hardware division per quotient group.
+struct SmallDivisor {
+    explicit SmallDivisor(Wide value) : d(value), inverse(1.0 / static_cast<double>(value)) {}
+
+    Wide quotient(Wide t, Wide& rest) const
+    {
+        Wide q = static_cast<Wide>(static_cast<double>(t) * inverse);
+        auto r = static_cast<std::int64_t>(t - q * d);
+        if (r < 0) {
+            --q;
+            r += static_cast<std::int64_t>(d);
+        } else if (r >= static_cast<std::int64_t>(d)) {
+            ++q;
+            r -= static_cast<std::int64_t>(d);
+        }
+        rest = static_cast<Wide>(r);
+        return q;
+    }
+
+    Wide d;
+    double inverse;
+};
+
 // Divides limb[0..size) by a one-group divisor in place and returns the remainder.
 Limb divideBySmall(Limb* limb, std::size_t size, Limb divisor)
 {
+    const SmallDivisor by(divisor);
     Wide rest = 0;
-    for (std::size_t i = size; i-- > 0;) {
-        const Wide t = rest * Base + limb[i];
-        limb[i] = static_cast<Limb>(t / divisor);
-        rest = t % divisor;
-    }
+    for (std::size_t i = size; i-- > 0;)
+        limb[i] = static_cast<Limb>(by.quotient(rest * Base + limb[i], rest));
     return static_cast<Limb>(rest);
+}
+
+// Settles column sums into groups below Base; the value must fit the width.
+void settleCarries(Wide* column, std::size_t width)
+{
+    Wide carry = 0;
+    for (std::size_t k = 0; k < width; ++k) {
+        const Wide t = column[k] + carry;
+        column[k] = t % Base;
+        carry = t / Base;
+    }
 }
 
 // u[0..n] -= q * v[0..n), where u[n] is the group above; returns false when the result went negative, in which case
 // v has been added back once (the caller lowers q by one).
 bool subtractMultiple(Limb* u, const Limb* v, std::size_t n, Wide q)
 {
-    Wide carry = 0;
-    std::int64_t borrow = 0;
+    constexpr auto SignedBase = static_cast<std::int64_t>(Base);
+    // The products split into groups independently of each other; only the small amount owed to the next group runs
+    // from step to step (the high group of the product plus a borrow of 0 to 2).
+    std::int64_t owed = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const Wide p = q * v[i] + carry;
-        carry = p / Base;
-        std::int64_t t = static_cast<std::int64_t>(u[i]) - static_cast<std::int64_t>(p % Base) - borrow;
-        borrow = t < 0 ? 1 : 0;
-        u[i] = static_cast<Limb>(t + borrow * static_cast<std::int64_t>(Base));
+        const Wide p = q * v[i];
+        const auto high = static_cast<std::int64_t>(p / Base);
+        const auto low = static_cast<std::int64_t>(p % Base);
+        const std::int64_t t = static_cast<std::int64_t>(u[i]) - low - owed;
+        const std::int64_t borrow = std::int64_t{t < 0} + std::int64_t{t < -SignedBase} + std::int64_t{t < -2 * SignedBase};
+        u[i] = static_cast<Limb>(t + borrow * SignedBase);
+        owed = high + borrow;
     }
-    const std::int64_t top = static_cast<std::int64_t>(u[n]) - static_cast<std::int64_t>(carry) - borrow;
+    const std::int64_t top = static_cast<std::int64_t>(u[n]) - owed;
     if (top >= 0) {
         u[n] = static_cast<Limb>(top);
         return true;
@@ -121,32 +158,69 @@ std::size_t toDigits(const LimbNumber& value, std::span<std::uint8_t> out)
     return length;
 }
 
+LimbNumber add(const LimbNumber& a, const LimbNumber& b)
+{
+    const LimbNumber& longer = a.size >= b.size ? a : b;
+    const LimbNumber& shorter = a.size >= b.size ? b : a;
+    LimbNumber sum;
+    Limb carry = 0;
+    for (std::size_t i = 0; i < longer.size; ++i) {
+        const Limb s = longer.limb[i] + (i < shorter.size ? shorter.limb[i] : 0) + carry;
+        carry = s >= Base ? 1 : 0;
+        sum.limb[i] = s - carry * Base;
+    }
+    sum.size = longer.size;
+    if (carry != 0 && sum.size < MaxLimbs)
+        sum.limb[sum.size++] = carry;
+    return sum;
+}
+
+LimbNumber subtract(const LimbNumber& a, const LimbNumber& b)
+{
+    LimbNumber difference;
+    Limb borrow = 0;
+    for (std::size_t i = 0; i < a.size; ++i) {
+        const Limb taken = (i < b.size ? b.limb[i] : 0) + borrow;
+        borrow = a.limb[i] < taken ? 1 : 0;
+        difference.limb[i] = a.limb[i] + borrow * Base - taken;
+    }
+    difference.size = trimmedSize(difference.limb.data(), a.size);
+    return difference;
+}
+
 LimbNumber multiply(const LimbNumber& a, const LimbNumber& b)
 {
-    std::array<Limb, 2 * MaxLimbs> product{};
+    // A product of two groups is below 10^18, so sixteen of them add up within 64 bits: carries are settled after
+    // every sixteen rows and at the end instead of at every step.
+    constexpr std::size_t RowsPerSettle = 16;
+    std::array<Wide, 2 * MaxLimbs> column;
+    const std::size_t width = a.size + b.size;
+    std::fill_n(column.begin(), width, Wide{0});
     for (std::size_t i = 0; i < a.size; ++i) {
-        Wide carry = 0;
         const Wide factor = a.limb[i];
-        for (std::size_t j = 0; j < b.size; ++j) {
-            const Wide t = factor * b.limb[j] + product[i + j] + carry;
-            product[i + j] = static_cast<Limb>(t % Base);
-            carry = t / Base;
-        }
-        product[i + b.size] = static_cast<Limb>(carry);
+        Wide* row = column.data() + i;
+        for (std::size_t j = 0; j < b.size; ++j)
+            row[j] += factor * b.limb[j];
+        if ((i + 1) % RowsPerSettle == 0)
+            settleCarries(column.data(), width);
     }
+    settleCarries(column.data(), width);
     LimbNumber result;
-    result.size = std::min(trimmedSize(product.data(), a.size + b.size), MaxLimbs);
-    std::copy_n(product.begin(), result.size, result.limb.begin());
+    std::size_t size = std::min(width, MaxLimbs);
+    while (size > 0 && column[size - 1] == 0)
+        --size;
+    for (std::size_t k = 0; k < size; ++k)
+        result.limb[k] = static_cast<Limb>(column[k]);
+    result.size = size;
     return result;
 }
 
 void divide(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& quotient, LimbNumber& remainder)
 {
-    quotient = LimbNumber{};
-    remainder = LimbNumber{};
     const std::size_t n = divisor.size;
     if (dividend.size < n) {
         remainder = dividend;
+        quotient.size = 0;
         return;
     }
     if (n == 1) {
@@ -159,8 +233,9 @@ void divide(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& q
     // Knuth's algorithm D: scale so that the divisor's top group is at least Base / 2, which makes each
     // estimated quotient group at most two too large.
     const Limb factor = Base / (divisor.limb[n - 1] + 1);
-    std::array<Limb, MaxLimbs + 1> u{};
-    std::array<Limb, MaxLimbs> v{};
+    // Only the groups in use are written and read.
+    std::array<Limb, MaxLimbs + 1> u;
+    std::array<Limb, MaxLimbs> v;
     std::copy_n(dividend.limb.begin(), dividend.size, u.begin());
     std::copy_n(divisor.limb.begin(), n, v.begin());
     u[dividend.size] = scale(u.data(), dividend.size, factor);
@@ -168,10 +243,10 @@ void divide(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& q
 
     const Wide top = v[n - 1];
     const Wide next = v[n - 2];
+    const SmallDivisor byTop(top);
     for (std::size_t j = dividend.size - n + 1; j-- > 0;) {
-        const Wide head = Wide{u[j + n]} * Base + u[j + n - 1];
-        Wide q = head / top;
-        Wide r = head % top;
+        Wide r = 0;
+        Wide q = byTop.quotient(Wide{u[j + n]} * Base + u[j + n - 1], r);
         while (q >= Base || q * next > r * Base + u[j + n - 2]) {
             --q;
             r += top;

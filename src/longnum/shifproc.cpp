@@ -84,11 +84,16 @@ std::int64_t valueLength(const TLongDigits& X, std::int64_t n)
 
 limbs::LimbNumber toLimbs(const TLongDigits& X, std::int64_t n) { return limbs::fromDigits(lowDigits(X, n)); }
 
-// Writes a value of at most 200 digits into the cleared X and returns its normalised length (zero has length 1).
+std::int64_t digitCount(const limbs::LimbNumber& value) { return static_cast<std::int64_t>(limbs::decimalLength(value)); }
+
+// The length of a value written in digits: its significant digits, and 1 for zero.
+std::int64_t normalisedLength(const limbs::LimbNumber& value) { return std::max<std::int64_t>(digitCount(value), 1); }
+
+// Writes a value of at most 200 digits into the cleared X and returns its normalised length.
 std::int64_t storeValue(const limbs::LimbNumber& value, TLongDigits& X)
 {
-    const auto length = limbs::toDigits(value, X.digits);
-    return std::max<std::int64_t>(static_cast<std::int64_t>(length), 1);
+    limbs::toDigits(value, X.digits);
+    return normalisedLength(value);
 }
 
 struct LongValue {
@@ -131,18 +136,55 @@ ExponentBits readExponent(const TLongDigits& N, std::int64_t nN)
     return bits;
 }
 
-// result := a·b mod M through Mnojka and Dividik; false when either refuses (it has shown its message).
-bool multiplyModulo(const LongValue& a, const LongValue& b, const TLongDigits& M, std::int64_t nM, LongValue& result)
+// Mnojka's limits: the size check with its message, then its 16-bit counts (a multiplier of length 0 or a negative
+// length is the range error). False when the size check refuses.
+bool productFits(std::int64_t nX, std::int64_t nY)
 {
-    bool err = false;
-    LongValue product;
-    Mnojka(a.digits, b.digits, product.digits, a.length, b.length, product.length, err);
-    if (err)
+    if (nX + nY + 1 >= MaxLong) {
+        ShowMessage(withNumber(ProductTooLongText, MaxLong) + std::string(ProductTooLongTail));
         return false;
-    TLongDigits quotient;
-    std::int64_t nQuotient = 0;
-    Dividik(product.digits, M, quotient, result.digits, product.length, nM, nQuotient, result.length, err);
-    return !err;
+    }
+    checkedNarrow<std::uint16_t>(nY - 1);
+    checkedNarrow<std::uint16_t>(nX);
+    return true;
+}
+
+// A value on nine-digit groups with the length that the digit routines would give it.
+struct Residue {
+    limbs::LimbNumber value;
+    std::int64_t length = 1;
+};
+
+Residue residueOf(const TLongDigits& X, std::int64_t n) { return {toLimbs(X, n), n}; }
+
+// result := a·b mod m exactly as Mnojka followed by the remainder of Dividik leave it: a zero product keeps the places
+// of its factors and comes back unchanged from the division when it is no longer than m. False when Mnojka's size
+// check or a zero m refuses (its message has been shown).
+bool multiplyModulo(const Residue& a, const Residue& b, const Residue& m, Residue& result)
+{
+    if (!productFits(a.length, b.length))
+        return false;
+    if (m.value.size == 0) {
+        ShowMessage(DivisionByZeroText);
+        return false;
+    }
+    const limbs::LimbNumber product = limbs::multiply(a.value, b.value);
+    const std::int64_t productLength = std::max(digitCount(product), a.length + b.length - 1);
+    if (product.size == 0) {
+        result = {product, productLength <= m.length ? productLength : 1};
+        return true;
+    }
+    limbs::LimbNumber quotient;
+    limbs::divide(product, m.value, quotient, result.value);
+    result.length = normalisedLength(result.value);
+    return true;
+}
+
+void storeResidue(const Residue& residue, TLongDigits& Z, std::int64_t& nZ)
+{
+    Z.digits.fill(0);
+    limbs::toDigits(residue.value, Z.digits);
+    nZ = residue.length;
 }
 
 // For A above M, Euclid's first two steps, (M, A) and (A, M), lead to (M, A mod M) with the numerators as at the
@@ -160,19 +202,85 @@ void reduceAboveModulus(LongValue& A, const LongValue& M)
         A = rest;
 }
 
+struct EuclidSteps {
+    LongValue numerator; // built from every quotient but the last
+    std::int64_t count = 0;
+};
+
+// Operand lengths up to which no step of the solver can exceed a limit of the digit routines, so that its steps are
+// plain integer arithmetic.
+constexpr std::int64_t ExactSolverLengths = MaxLong - 2;
+
+// Euclid's steps on (M, A) with the numerators t := q·t + u, as plain integers.
+EuclidSteps euclidOnGroups(const LongValue& M, const LongValue& A)
+{
+    limbs::LimbNumber one;
+    one.limb[0] = 1;
+    one.size = 1;
+    limbs::LimbNumber quotient;
+    limbs::LimbNumber numerator;
+    limbs::LimbNumber previous = one;
+    limbs::LimbNumber remainder = one;
+    limbs::LimbNumber dividend = toLimbs(M.digits, M.length);
+    limbs::LimbNumber divisor = toLimbs(A.digits, A.length);
+    EuclidSteps steps;
+    while (remainder.size != 0) {
+        const limbs::LimbNumber next = limbs::add(limbs::multiply(quotient, numerator), previous);
+        previous = numerator;
+        numerator = next;
+        ++steps.count;
+        limbs::divide(dividend, divisor, quotient, remainder);
+        dividend = divisor;
+        divisor = remainder;
+    }
+    steps.numerator.length = storeValue(numerator, steps.numerator.digits);
+    return steps;
+}
+
+// The same steps through the digit routines, for operands too long for the exact form: a step that fails shows its
+// message and leaves 1, and the steps go on.
+EuclidSteps euclidOnDigits(const LongValue& M, const LongValue& A)
+{
+    bool err = false;
+    LongValue quotient{Long_Zero, 1};
+    LongValue previous{Long_One, 1};
+    LongValue remainder{Long_One, 1};
+    LongValue dividend = M;
+    LongValue divisor = A;
+    EuclidSteps steps;
+    steps.numerator = {Long_Zero, 1};
+    LongValue& numerator = steps.numerator;
+    while (!Nol_Long(remainder.digits, remainder.length)) {
+        LongValue product;
+        Mnojka(quotient.digits, numerator.digits, product.digits, quotient.length, numerator.length, product.length,
+               err);
+        LongValue next;
+        Summa_Long(product.digits, previous.digits, next.digits, product.length, previous.length, 0, next.length,
+                   err);
+        next.length = std::max<std::int64_t>(significantDigits(next.digits, next.length), 1);
+        previous = numerator;
+        numerator = next;
+        ++steps.count;
+        Dividik(dividend.digits, divisor.digits, quotient.digits, remainder.digits, dividend.length, divisor.length,
+                quotient.length, remainder.length, err);
+        dividend = divisor;
+        divisor = remainder;
+    }
+    return steps;
+}
+
 // The check of the congruence solver, A·X mod M = 1, with A reduced modulo M first so that the product stays within
 // Mnojka's limit for every M of up to 99 digits. A check that cannot be computed is a failed check.
 bool solvesCongruence(const LongValue& A, const LongValue& M, const LongValue& X)
 {
-    bool err = false;
-    TLongDigits quotient;
-    std::int64_t nQuotient = 0;
-    LongValue reduced;
-    Dividik(A.digits, M.digits, quotient, reduced.digits, A.length, M.length, nQuotient, reduced.length, err);
-    LongValue rest;
-    if (err || !multiplyModulo(X, reduced, M.digits, M.length, rest))
-        return false;
-    return Sravn_Long(rest.digits, Long_One, rest.length, 1, err) == 0;
+    const Residue modulus = residueOf(M.digits, M.length);
+    Residue reduced;
+    limbs::LimbNumber quotient;
+    limbs::divide(toLimbs(A.digits, A.length), modulus.value, quotient, reduced.value);
+    reduced.length = normalisedLength(reduced.value);
+    Residue rest;
+    return multiplyModulo(residueOf(X.digits, X.length), reduced, modulus, rest) && rest.length == 1
+           && rest.value.size == 1 && rest.value.limb[0] == 1;
 }
 
 } // namespace
@@ -367,15 +475,11 @@ void Mnojka(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std::int
             std::int64_t& nZ, bool& Err)
 {
     Err = false;
-    if (nX + nY + 1 >= MaxLong) {
-        fail(withNumber(ProductTooLongText, MaxLong) + std::string(ProductTooLongTail), Z, nZ, Err);
+    Z.digits.fill(0);
+    if (!productFits(nX, nY)) {
+        setFailed(Z, nZ, Err);
         return;
     }
-    Z.digits.fill(0);
-    // The multiplier's digit positions and the multiplicand's length are 16-bit counts: a multiplier of length 0
-    // or a negative length is the range error.
-    checkedNarrow<std::uint16_t>(nY - 1);
-    checkedNarrow<std::uint16_t>(nX);
     if (nX == 0) {
         // The schoolbook's first partial product is then empty, and adding it in is refused.
         TLongDigits sum;
@@ -434,7 +538,7 @@ void Stepen_Mod(const TLongDigits& X, const TLongDigits& N, const TLongDigits& M
 {
     Err = false;
     // Typed leading zeros do not count: every operand works as its value.
-    const LongValue base{X, valueLength(X, nX)};
+    const Residue base = residueOf(X, valueLength(X, nX));
     const ExponentBits exponent = readExponent(N, valueLength(N, nN));
     nM = valueLength(M, nM);
     if (exponent.count == 0) {
@@ -443,75 +547,55 @@ void Stepen_Mod(const TLongDigits& X, const TLongDigits& N, const TLongDigits& M
         Dividik(Long_One, M, quotient, Z, 1, nM, nQuotient, nZ, Err);
         return;
     }
-    // All squarings come first, as their failures (and the range error of a 100th square) take precedence.
-    std::array<LongValue, PowerTableTop + 1> squares;
+    const Residue modulus = residueOf(M, nM);
+    // All squarings come first: their failures, and the range error of a 100th square, take precedence.
+    std::array<Residue, PowerTableTop + 1> squares;
     squares[1] = base;
-    LongValue square = base;
+    Residue square = base;
     for (std::int64_t k = 1; k <= exponent.count; ++k) {
-        if (!multiplyModulo(square, square, M, nM, square)) {
+        if (!multiplyModulo(square, square, modulus, square)) {
             setFailed(Z, nZ, Err);
             return;
         }
         squares[powerTableSlot(k + 1)] = square;
     }
-    LongValue product{Long_One, 1};
+    Residue product = residueOf(Long_One, 1);
     for (std::int64_t i = 0; i < exponent.count; ++i) {
-        if (exponent.isSet(i) && !multiplyModulo(product, squares[powerTableSlot(i + 1)], M, nM, product)) {
+        if (exponent.isSet(i) && !multiplyModulo(product, squares[powerTableSlot(i + 1)], modulus, product)) {
             setFailed(Z, nZ, Err);
             return;
         }
     }
-    Kopia_Long(Z, product.digits, nZ, product.length, Err);
+    storeResidue(product, Z, nZ);
 }
 
 void Reshenie(const TLongDigits& A, const TLongDigits& M, TLongDigits& X, std::int64_t nA, std::int64_t nM,
               std::int64_t& nX, bool& Err)
 {
     Err = false;
-    nA = significantDigits(A, nA);
-    nM = significantDigits(M, nM);
-    if (nA == 0 || nM == 0) {
+    const LongValue coefficient{A, significantDigits(A, nA)};
+    const LongValue modulus{M, significantDigits(M, nM)};
+    if (coefficient.length == 0 || modulus.length == 0) {
         ShowMessage(DivisionByZeroText);
         setFailed(X, nX, Err);
         ShowVerdict(NoSolutionText);
         return;
     }
-    // A failing step leaves 1 and the solver goes on; only the final check decides Err.
-    bool stepErr = false;
-    LongValue quotient{Long_Zero, 1};
-    LongValue numerator{Long_Zero, 1};
-    LongValue previous{Long_One, 1};
-    LongValue remainder{Long_One, 1};
-    LongValue dividend{M, nM};
-    LongValue divisor{A, nA};
-    reduceAboveModulus(divisor, dividend);
-    std::int64_t steps = 0;
-    while (!Nol_Long(remainder.digits, remainder.length)) {
-        LongValue product;
-        Mnojka(quotient.digits, numerator.digits, product.digits, quotient.length, numerator.length, product.length,
-               stepErr);
-        LongValue next;
-        Summa_Long(product.digits, previous.digits, next.digits, product.length, previous.length, 0, next.length,
-                   stepErr);
-        next.length = std::max<std::int64_t>(significantDigits(next.digits, next.length), 1);
-        previous = numerator;
-        numerator = next;
-        ++steps;
-        Dividik(dividend.digits, divisor.digits, quotient.digits, remainder.digits, dividend.length, divisor.length,
-                quotient.length, remainder.length, stepErr);
-        dividend = divisor;
-        divisor = remainder;
-    }
+    LongValue start = coefficient;
+    reduceAboveModulus(start, modulus);
+    const EuclidSteps steps = start.length + modulus.length <= ExactSolverLengths ? euclidOnGroups(modulus, start)
+                                                                                  : euclidOnDigits(modulus, start);
     // A·t is 1 modulo M after an odd number of steps and -1 after an even number (for coprime A and M).
-    if (steps % 2 == 1) {
-        Kopia_Long(X, numerator.digits, nX, numerator.length, stepErr);
+    bool err = false;
+    if (steps.count % 2 == 1) {
+        Kopia_Long(X, steps.numerator.digits, nX, steps.numerator.length, err);
     } else {
         bool negative = false;
-        Raznost2_Long(M, numerator.digits, X, nM, numerator.length, nX, negative, stepErr);
+        Raznost2_Long(M, steps.numerator.digits, X, modulus.length, steps.numerator.length, nX, negative, err);
         if (negative)
             ShowMessage(NegativeSolutionText);
     }
-    Err = !solvesCongruence(LongValue{A, nA}, LongValue{M, nM}, LongValue{X, nX});
+    Err = !solvesCongruence(coefficient, modulus, LongValue{X, nX});
     ShowVerdict(Err ? NoSolutionText : SolvedText);
 }
 
