@@ -1,6 +1,7 @@
 #include "literal_shifproc.h"
 
 #include <string>
+#include <vector>
 
 using longnum::checkedNarrow;
 using longnum::Long_One;
@@ -115,6 +116,73 @@ void Mnojka(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std::int
         }
         Z = W;
     }
+}
+
+namespace {
+std::int64_t valueLength(const TLongDigits& X, std::int64_t n)
+{
+    for (std::int64_t i = 201 - n; i <= 200; ++i)
+        if (X[i] != 0)
+            return 201 - i;
+    return n;
+}
+
+struct Number {
+    TLongDigits digits;
+    std::int64_t length = 1;
+};
+
+bool multiplyModulo(const Number& a, const Number& b, const TLongDigits& M, std::int64_t nM, Number& result)
+{
+    bool err = false;
+    Number product;
+    longnum::Mnojka(a.digits, b.digits, product.digits, a.length, b.length, product.length, err);
+    if (err)
+        return false;
+    Number quotient;
+    longnum::Dividik(product.digits, M, quotient.digits, result.digits, product.length, nM, quotient.length,
+                     result.length, err);
+    return !err;
+}
+} // namespace
+
+void Stepen_Mod(const TLongDigits& X, const TLongDigits& N, const TLongDigits& M, TLongDigits& Z, std::int64_t nX,
+                std::int64_t nN, std::int64_t nM, std::int64_t& nZ, bool& Err)
+{
+    Err = false;
+    nX = valueLength(X, nX);
+    nN = valueLength(N, nN);
+    nM = valueLength(M, nM);
+    std::uint64_t exponent = 0;
+    for (std::int64_t i = 201 - nN; i <= 200; ++i)
+        exponent = exponent * 10 + N[i];
+    Number quotient;
+    if (exponent == 0) {
+        longnum::Dividik(Long_One, M, quotient.digits, Z, 1, nM, quotient.length, nZ, Err);
+        return;
+    }
+    std::vector<Number> squares{Number{}, Number{X, nX}};
+    for (std::uint64_t power = 1; power <= exponent && power != 0; power *= 2) {
+        Number square;
+        if (!multiplyModulo(squares.back(), squares.back(), M, nM, square)) {
+            Z = Long_One;
+            nZ = 1;
+            Err = true;
+            return;
+        }
+        squares.push_back(square);
+    }
+    Number product{Long_One, 1};
+    for (std::size_t bit = 0; bit + 2 < squares.size(); ++bit) {
+        if (((exponent >> bit) & 1U) != 0 && !multiplyModulo(Number(product), squares[bit + 1], M, nM, product)) {
+            Z = Long_One;
+            nZ = 1;
+            Err = true;
+            return;
+        }
+    }
+    Z = product.digits;
+    nZ = product.length;
 }
 
 } // namespace literal

@@ -16,4 +16,10 @@ void Mnojka_Cifra(const longnum::TLongDigits& X, longnum::TLongDigits& Y, std::u
 void Mnojka(const longnum::TLongDigits& X, const longnum::TLongDigits& Y, longnum::TLongDigits& Z, std::int64_t nX,
             std::int64_t nY, std::int64_t& nZ, bool& Err);
 
+// The documented squaring, bit and multiply passes over longnum's own Mnojka and Dividik, on the operands' values
+// (typed leading zeros dropped from non-zero operands), with N below 2^63 and N = 0 giving 1 mod M.
+void Stepen_Mod(const longnum::TLongDigits& X, const longnum::TLongDigits& N, const longnum::TLongDigits& M,
+                longnum::TLongDigits& Z, std::int64_t nX, std::int64_t nN, std::int64_t nM, std::int64_t& nZ,
+                bool& Err);
+
 } // namespace literal

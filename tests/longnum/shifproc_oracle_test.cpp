@@ -31,7 +31,7 @@ protected:
     }
 
     std::string seedText() const { return "seed " + std::to_string(m_seed) + " (set RSADESK_SEED to repeat)"; }
-    int rounds(int normal) const { return testing_support::soakRequested() ? normal * 100 : normal; }
+    int rounds(int normal) const { return testing_support::soakRequested() ? normal * 200 : normal; }
     std::string text(std::size_t length, bool nonZero = false) { return m_texts.next(length, true, nonZero); }
     std::size_t lengthIn(std::size_t low, std::size_t high) { return m_texts.lengthIn(low, high); }
 
@@ -46,7 +46,7 @@ mpz_class big(const std::string& digits) { return mpz_class(digits, 10); }
 
 TEST_F(GmpOracle, SummaLongAddsWithShiftAndCarryChains)
 {
-    for (int round = 0; round < rounds(2); ++round) {
+    for (int round = 0; round < rounds(10); ++round) {
         for (std::size_t nx = 1; nx <= 199; ++nx) {
             const std::size_t ny = lengthIn(1, 199);
             const std::size_t shift = ny < 199 ? lengthIn(0, std::min<std::size_t>(199 - ny, 5 + nx)) : 0;
@@ -69,7 +69,7 @@ TEST_F(GmpOracle, SummaLongAddsWithShiftAndCarryChains)
 
 TEST_F(GmpOracle, Raznost2LongSubtractsWithBorrowChains)
 {
-    for (int round = 0; round < rounds(2); ++round) {
+    for (int round = 0; round < rounds(10); ++round) {
         for (std::size_t nx = 1; nx <= 199; ++nx) {
             const std::size_t ny = round % 2 == 0 ? nx : lengthIn(1, nx);
             std::string xs = text(nx);
@@ -97,7 +97,7 @@ TEST_F(GmpOracle, Raznost2LongSubtractsWithBorrowChains)
 
 TEST_F(GmpOracle, MnojkaMultipliesEveryLengthUpToTheLimit)
 {
-    for (int round = 0; round < rounds(3); ++round) {
+    for (int round = 0; round < rounds(10); ++round) {
         for (std::size_t nx = 1; nx <= 197; ++nx) {
             const std::size_t ny = lengthIn(1, 198 - nx);
             const std::string xs = text(nx);
@@ -134,7 +134,7 @@ TEST_F(GmpOracle, LevoSdvigShiftsByEveryCountThatFits)
 
 TEST_F(GmpOracle, DividikGivesTheTrueQuotientAndRemainderUpTo200Digits)
 {
-    for (int round = 0; round < rounds(4); ++round) {
+    for (int round = 0; round < rounds(10); ++round) {
         for (std::size_t na = 1; na <= 200; ++na) {
             const std::size_t nb = round % 2 == 0 ? lengthIn(1, na) : lengthIn(1, 200);
             const std::string as = text(na);
@@ -161,7 +161,7 @@ TEST_F(GmpOracle, DividikGivesTheTrueQuotientAndRemainderUpTo200Digits)
 
 TEST_F(GmpOracle, StepenModMatchesPowmInsideItsLimits)
 {
-    for (int round = 0; round < rounds(150); ++round) {
+    for (int round = 0; round < rounds(400); ++round) {
         const std::string xs = text(lengthIn(1, 99));
         const std::string ms = round % 10 == 0 ? "1" : text(lengthIn(1, 99), true);
         const std::size_t bits = lengthIn(1, 99);
@@ -188,9 +188,10 @@ TEST_F(GmpOracle, StepenModMatchesPowmInsideItsLimits)
 
 TEST_F(GmpOracle, ReshenieMatchesInvert)
 {
-    for (int round = 0; round < rounds(150); ++round) {
-        const std::size_t nm = lengthIn(1, 99);
-        const std::size_t na = round % 3 == 0 ? lengthIn(1, 200) : lengthIn(1, 198 - nm);
+    for (int round = 0; round < rounds(400); ++round) {
+        // Every pair with nA + nM up to 198, and A up to 200 digits for an M of up to 99 digits.
+        const std::size_t nm = round % 2 == 0 ? lengthIn(1, 99) : lengthIn(1, 197);
+        const std::size_t na = round % 4 == 0 && nm <= 99 ? lengthIn(1, 200) : lengthIn(1, 198 - nm);
         const std::string as = text(na, true);
         const std::string ms = text(nm, true);
         const Long a = longOf(as);
@@ -213,10 +214,34 @@ TEST_F(GmpOracle, ReshenieMatchesInvert)
     EXPECT_TRUE(m_hooks.messages.empty());
 }
 
+// Past the limits the check may be impossible to compute; a solution is still only claimed when it is one.
+TEST_F(GmpOracle, ReshenieBeyondItsLimitsClaimsOnlyRealSolutions)
+{
+    int solved = 0;
+    for (int round = 0; round < rounds(40); ++round) {
+        const std::size_t nm = lengthIn(100, 199);
+        const std::string as = text(lengthIn(199 - nm, 200), true);
+        const std::string ms = text(nm, true);
+        const Long a = longOf(as);
+        const Long m = longOf(ms);
+        Long x;
+        bool err = false;
+        m_hooks.verdicts.clear();
+        Reshenie(a.digits, m.digits, x.digits, a.length, m.length, x.length, err);
+        ASSERT_EQ(m_hooks.verdicts.size(), 1U);
+        ASSERT_EQ(err, m_hooks.verdicts.front() != "Решено ПРАВИЛЬНО");
+        if (!err) {
+            ++solved;
+            ASSERT_EQ(big(digitsOf(x)) * big(as) % big(ms), 1) << as << " * X = 1 mod " << ms;
+        }
+    }
+    RecordProperty("solved", solved);
+}
+
 // Lengths that count leading zeros, zero operands and the refusals take the documented schoolbook's lengths.
 TEST_F(GmpOracle, MnojkaKeepsTheSchoolbookLengthsOfOddOperands)
 {
-    for (int round = 0; round < rounds(600); ++round) {
+    for (int round = 0; round < rounds(3000); ++round) {
         const std::size_t nx = lengthIn(0, 160);
         // Every eighth round may pass the size limit.
         const std::size_t ny = lengthIn(1, round % 8 == 0 ? 199 : 198 - nx);
@@ -235,6 +260,42 @@ TEST_F(GmpOracle, MnojkaKeepsTheSchoolbookLengthsOfOddOperands)
         RecordingHooks hooks;
         literal::Mnojka(x.digits, y.digits, expected.digits, x.length, y.length, expected.length, expectedErr);
         const std::string operands = digitsOf(x) + " * " + digitsOf(y);
+        ASSERT_EQ(fast.length, expected.length) << operands;
+        ASSERT_EQ(fast.digits, expected.digits) << operands;
+        ASSERT_EQ(fastErr, expectedErr) << operands;
+        ASSERT_EQ(fastMessages, hooks.messages) << operands;
+    }
+}
+
+// Powers whose products meet zero factors (powers of ten, shared factors of ten), typed leading zeros and long moduli
+// that make Mnojka refuse: the same results, lengths and messages as the documented passes over the digit routines.
+TEST_F(GmpOracle, StepenModKeepsTheDigitRoutinesLengthsOnOddOperands)
+{
+    const auto typedZeros = [&](const std::string& digits) { return std::string(lengthIn(0, 2), '0') + digits; };
+    const auto tensOrDigits = [&](std::size_t longest) {
+        return lengthIn(0, 1) == 0 ? "1" + std::string(lengthIn(0, longest / 2), '0') : text(lengthIn(1, longest));
+    };
+    for (int round = 0; round < rounds(1500); ++round) {
+        const std::string xs = round % 7 == 0 ? std::string(lengthIn(1, 3), '0') : typedZeros(tensOrDigits(60));
+        const std::string ns = round % 11 == 0 ? "0" : typedZeros(std::to_string(m_texts.engine()() % (1U << lengthIn(1, 30))));
+        const std::string ms = round % 13 == 0 ? "0" : typedZeros(tensOrDigits(round % 5 == 0 ? 130 : 40));
+        const Long x = longOf(xs);
+        const Long n = longOf(ns);
+        const Long m = longOf(ms);
+        Long fast;
+        Long expected;
+        bool fastErr = false;
+        bool expectedErr = true;
+        std::vector<std::string> fastMessages;
+        {
+            RecordingHooks hooks;
+            Stepen_Mod(x.digits, n.digits, m.digits, fast.digits, x.length, n.length, m.length, fast.length, fastErr);
+            fastMessages = hooks.messages;
+        }
+        RecordingHooks hooks;
+        literal::Stepen_Mod(x.digits, n.digits, m.digits, expected.digits, x.length, n.length, m.length,
+                            expected.length, expectedErr);
+        const std::string operands = xs + " ^ " + ns + " mod " + ms;
         ASSERT_EQ(fast.length, expected.length) << operands;
         ASSERT_EQ(fast.digits, expected.digits) << operands;
         ASSERT_EQ(fastErr, expectedErr) << operands;
