@@ -7,6 +7,7 @@
 #include <new>
 #include <random>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace cipher {
@@ -26,6 +27,24 @@ std::uint64_t physicalMemory()
     return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
+// A fresh page costs a fault on its first touch, and faults are slow on virtual machines: a large buffer asks for
+// huge pages, which makes it a few hundred faults instead of thousands. Only advice; the kernel may ignore it.
+void adviseHugePages(const std::uint8_t* data, std::size_t size)
+{
+    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + HugePage - 1) & ~(HugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(HugePage - 1);
+    if (begin < end)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+void assignZeroed(std::vector<std::uint8_t>& bytes, std::size_t size)
+{
+    bytes.reserve(size);
+    adviseHugePages(bytes.data(), size);
+    bytes.assign(size, 0);
+}
+
 // Zeroed buffers of the given sizes, or FileError when the memory cannot hold them. Allocating more than the
 // machine has could succeed on paper and end the process when the pages are touched, so that is refused first.
 void allocateZeroed(const std::filesystem::path& path, std::uint64_t inputSize, std::uint64_t outputSize,
@@ -35,8 +54,8 @@ void allocateZeroed(const std::filesystem::path& path, std::uint64_t inputSize, 
     if (inputSize > limit || outputSize > limit - inputSize)
         throw FileError(texts::fillIn(texts::TooLargeForMemory, path.string()));
     try {
-        input.assign(inputSize, 0);
-        output.assign(outputSize, 0);
+        assignZeroed(input, inputSize);
+        assignZeroed(output, outputSize);
     } catch (const std::bad_alloc&) {
         throw FileError(texts::fillIn(texts::TooLargeForMemory, path.string()));
     } catch (const std::length_error&) {
