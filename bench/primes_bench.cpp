@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -129,14 +130,16 @@ void plainMillerRabinNineteenDigits(benchmark::State& state)
     }
 }
 
-// Keeps every run's time per iteration so that main can print the ratios.
+// Keeps every run's processor time per iteration (steadier than wall time on a shared machine) so that main can print the ratios.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            m_seconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
 
     void printRatio(const std::string& ours, const std::string& reference) const
@@ -170,7 +173,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("plain_miller_rabin/19_digits", plainMillerRabinNineteenDigits);
 
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
+    RecordingReporter reporter(isatty(STDOUT_FILENO) == 1 ? benchmark::ConsoleReporter::OO_Defaults
+                                                          : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios (below 1: rsadesk is faster):\n");
     for (const Range& range : ranges)

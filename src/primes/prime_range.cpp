@@ -68,7 +68,9 @@ public:
     StrongTestLister(std::uint64_t firstOdd, std::uint64_t high)
         : m_high(high), m_segmentStart(firstOdd),
           m_crossLimit(std::min<std::uint64_t>(integerSqrt(high), detail::sievingPrimeLimit)),
-          m_sureBound((m_crossLimit + 1) * (m_crossLimit + 1))
+          m_sureBound((m_crossLimit + 1) * (m_crossLimit + 1)),
+          m_tableLength(std::min<std::uint64_t>(segmentLength, (high - firstOdd) / 2 + 1)),
+          m_isCandidate(std::make_unique<bool[]>(m_tableLength)), m_passed(std::make_unique<bool[]>(m_tableLength))
     {
         for (const std::uint32_t p : detail::oddSievingPrimes) {
             if (p > m_crossLimit)
@@ -141,9 +143,10 @@ private:
     std::uint64_t m_crossLimit;
     std::uint64_t m_sureBound;
     std::vector<Crosser> m_crossers;
-    std::unique_ptr<bool[]> m_isCandidate = std::make_unique<bool[]>(segmentLength);
+    std::uint64_t m_tableLength; // a narrow range needs less than a segment
+    std::unique_ptr<bool[]> m_isCandidate;
+    std::unique_ptr<bool[]> m_passed;
     std::vector<std::uint64_t> m_candidates;
-    std::unique_ptr<bool[]> m_passed = std::make_unique<bool[]>(segmentLength);
 };
 
 void listByStrongTests(std::uint64_t low, std::uint64_t high, BatchSink& sink)
