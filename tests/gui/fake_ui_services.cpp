@@ -1,12 +1,19 @@
 #include "fake_ui_services.h"
 
-void FakeUiServices::message(QWidget*, const QString& text) { shown.push_back({Kind::Message, text}); }
+void FakeUiServices::record(Kind kind, const QString& text)
+{
+    shown.push_back({kind, text});
+    if (onShown)
+        onShown(shown.back());
+}
 
-void FakeUiServices::errorReport(QWidget*, const QString& text) { shown.push_back({Kind::Error, text}); }
+void FakeUiServices::message(QWidget*, const QString& text) { record(Kind::Message, text); }
+
+void FakeUiServices::errorReport(QWidget*, const QString& text) { record(Kind::Error, text); }
 
 bool FakeUiServices::confirm(QWidget*, const QString& question)
 {
-    shown.push_back({Kind::Question, question});
+    record(Kind::Question, question);
     if (confirmAnswers.empty())
         return false;
     const bool answer = confirmAnswers.front();

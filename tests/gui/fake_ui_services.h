@@ -42,6 +42,8 @@ public:
     void clearLog() { shown.clear(); }
 
     std::vector<Shown> shown;
+    // Called as each text is shown, while its box would be open.
+    std::function<void(const Shown&)> onShown;
 
     std::deque<bool> confirmAnswers; // an empty queue answers no
     std::deque<std::optional<QString>> fileAnswers; // an empty queue cancels
@@ -58,5 +60,6 @@ public:
     int processEventsCalls = 0;
 
 private:
+    void record(Kind kind, const QString& text);
     std::optional<QString> fileDialog(FileDialogState& dialog);
 };

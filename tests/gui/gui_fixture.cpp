@@ -40,7 +40,12 @@ void type(const QWidget& window, const char* edit, const QString& text)
         qFatal("no edit %s", edit);
     found->selectAll();
     QTest::keyClick(found, Qt::Key_Delete);
-    QTest::keyClicks(found, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(found, c.toLatin1());
+        else // a key of a national layout: only its text tells what it types
+            QTest::sendKeyEvent(QTest::Click, found, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 QString editText(const QWidget& window, const char* edit) { return find<QLineEdit>(window, edit)->text(); }

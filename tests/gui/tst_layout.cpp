@@ -303,7 +303,8 @@ void LayoutTest::renderForReview()
     GuiFixture fixture(QByteArray("Подсказка: выберите P и Q.\r\nВторая строка.\r\n"));
     for (QWidget* window : std::initializer_list<QWidget*>{&fixture.form1(), &fixture.equation(), &fixture.power()}) {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         render(*window, window->objectName() + ".png");
         window->hide();
     }

@@ -111,6 +111,7 @@ void MainWindowTest::shippedHelpFitsTheMemo()
     const int usable = memo->viewport()->width() - 2 * static_cast<int>(memo->document()->documentMargin());
     for (const QString& line : lines)
         QVERIFY2(metrics.horizontalAdvance(line) <= usable, qPrintable(line));
+    render(fixture.form1(), "Form1-shipped-help.png");
     const QString text = lines.join(u' ').simplified();
     for (const char* step : {"Искать простые числа в диапазоне от Min до Max", "Найти секретный ключ",
                              "RSA (1 блок вручную-без файлов)", "Записать", "Прочесть",

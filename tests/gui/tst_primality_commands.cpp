@@ -66,10 +66,10 @@ private slots:
     void fullCheck();
     void fullCheckShowsItsProgress();
     void abortStopsASearch();
-    void abortStopsAFullCheck();
+    void fullCheckStops_data();
+    void fullCheckStops();
     void abortWhileNothingRunsIsForgotten();
     void commandStartedInsideARunningSearch();
-    void closingTheWindowStopsARunningCheck();
 };
 
 void PrimalityCommandsTest::searchListsThePrimesOfTheRange_data()
@@ -227,11 +227,24 @@ void PrimalityCommandsTest::abortStopsASearch()
     QVERIFY(window.services.processEventsCalls >= 2);
 }
 
-void PrimalityCommandsTest::abortStopsAFullCheck()
+void PrimalityCommandsTest::fullCheckStops_data()
 {
+    QTest::addColumn<bool>("byClosingTheWindow");
+    QTest::newRow("abort button") << false;
+    QTest::newRow("main window closed") << true;
+}
+
+void PrimalityCommandsTest::fullCheckStops()
+{
+    QFETCH(bool, byClosingTheWindow);
     Primality window;
     window.services.clearLog();
-    window.services.eventActions = {[&] { click(window.form, "BitBtn1"); }};
+    window.services.eventActions = {[&] {
+        if (byClosingTheWindow)
+            window.form.close();
+        else
+            click(window.form, "BitBtn1");
+    }};
     window.check("btnFullTest", hugePrime);
     QCOMPARE(window.cislo(), aborted);
     QCOMPARE(window.services.messages(), QStringList());
@@ -266,16 +279,6 @@ void PrimalityCommandsTest::commandStartedInsideARunningSearch()
     QVERIFY(lines.size() > 6);
     QVERIFY(lines.at(6).toLongLong() > 100000000);
     QCOMPARE(window.cislo(), aborted);
-}
-
-void PrimalityCommandsTest::closingTheWindowStopsARunningCheck()
-{
-    Primality window;
-    window.services.clearLog();
-    window.services.eventActions = {[&] { window.form.close(); }};
-    window.check("btnFullTest", hugePrime);
-    QCOMPARE(window.cislo(), aborted);
-    QCOMPARE(window.services.messages(), QStringList());
 }
 
 QTEST_MAIN(PrimalityCommandsTest)
