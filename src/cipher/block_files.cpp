@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <new>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -18,8 +21,15 @@ namespace {
 constexpr std::size_t WriteChunk = std::size_t{1} << 20;
 constexpr std::size_t BlocksPerWriteChunk = WriteChunk / 3;
 
-std::uint64_t physicalMemory()
+// What the system can give without taking memory from others: MemAvailable, else the physical memory.
+std::uint64_t availableMemory()
 {
+    std::ifstream meminfo("/proc/meminfo");
+    for (std::string line; std::getline(meminfo, line);) {
+        unsigned long long kib = 0;
+        if (std::sscanf(line.c_str(), "MemAvailable: %llu kB", &kib) == 1)
+            return kib * 1024;
+    }
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     if (pages <= 0 || pageSize <= 0)
@@ -46,11 +56,11 @@ void assignZeroed(std::vector<std::uint8_t>& bytes, std::size_t size)
 }
 
 // Zeroed buffers of the given sizes, or FileError when the memory cannot hold them. Allocating more than the
-// machine has could succeed on paper and end the process when the pages are touched, so that is refused first.
+// system has free could succeed on paper and end the process when the pages are touched, so that is refused first.
 void allocateZeroed(const std::filesystem::path& path, std::uint64_t inputSize, std::uint64_t outputSize,
                     std::vector<std::uint8_t>& input, std::vector<std::uint8_t>& output)
 {
-    const std::uint64_t limit = std::min<std::uint64_t>(physicalMemory(), INT64_MAX / 2);
+    const std::uint64_t limit = std::min<std::uint64_t>(availableMemory(), INT64_MAX / 2);
     if (inputSize > limit || outputSize > limit - inputSize)
         throw FileError(texts::fillIn(texts::TooLargeForMemory, path.string()));
     try {

@@ -1,5 +1,7 @@
 #include "cli_support.h"
 
+#include "cli/cli.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +86,20 @@ TEST_F(CliCipher, EncryptThenDecryptWithKeysOnTheCommandLine)
     const CliResult decrypted = runCliInProcess({"decrypt", "-X", X, "-R", R, path("cipher"), path("back")});
     ASSERT_EQ(decrypted.status, 0) << decrypted.err;
     EXPECT_EQ(readFile(path("back")), plain);
+}
+
+// On a terminal the two loops draw one bar line that ends at 100% and then a line end.
+TEST_F(CliCipher, ProgressBarOnlyOnATerminal)
+{
+    writeFile(path("plain"), samplePlaintext(30'000));
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::runCli({"encrypt", "-R", R, "-S", S, path("plain"), path("cipher")}, {out, err, true}), 0);
+    const std::string bar = err.str();
+    EXPECT_EQ(bar.front(), '\r');
+    EXPECT_NE(bar.find("blocks  [........................................] 0%"), std::string::npos);
+    EXPECT_NE(bar.find("writing [########################################] 100%\n"), std::string::npos);
+    EXPECT_EQ(bar.back(), '\n');
+    EXPECT_EQ(std::count(bar.begin(), bar.end(), '\n'), 1);
 }
 
 TEST_F(CliCipher, KeygenMakesAWorkingKeyFile)
