@@ -35,7 +35,8 @@ std::string keyTextMessage(std::size_t position, KeyField field);
 //      (a sign or a hexadecimal number passes step 1 and is refused here);
 //   3. R within $FFFFFF < R <= $FFFFFFFF, then an exponent other than 0: texts::ModulusOutOfRange, ZeroExponentS/X.
 // Typed leading zeros do not change a value. The first failure shows its messages through longnum::ShowMessage
-// and gives nullopt; no other message is shown.
+// and gives nullopt; no other message is shown. A text of more than 200 digits raises longnum::RangeError, as
+// every reading of a long number does.
 std::optional<BlockKey> readKey(std::string_view rText, std::string_view exponentText, KeyField exponentField);
 
 inline std::optional<BlockKey> readEncryptKey(std::string_view rText, std::string_view sText)
