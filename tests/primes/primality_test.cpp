@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <random>
@@ -161,6 +162,20 @@ TEST(IsPrime, RejectsProductsOfTwoLargePrimes)
         if (p > int64Max / q)
             continue;
         ASSERT_FALSE(primes::isPrime(p * q)) << p << " * " << q;
+    }
+}
+
+// Millions of random numbers against GMP; only with RSADESK_SOAK=1.
+TEST(IsPrime, SoakAgainstGmp)
+{
+    if (std::getenv("RSADESK_SOAK") == nullptr)
+        GTEST_SKIP() << "set RSADESK_SOAK=1 to run";
+    const std::uint64_t seed = testing_support::testSeed(99);
+    SCOPED_TRACE("RSADESK_SEED=" + std::to_string(seed));
+    std::mt19937_64 random(seed);
+    for (int i = 0; i < 20'000'000; ++i) {
+        const auto n = static_cast<std::int64_t>((random() >> (random() % 62)) | 1);
+        ASSERT_EQ(primes::isPrime(n), gmpIsPrime(n)) << "n = " << n;
     }
 }
 
