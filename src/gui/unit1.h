@@ -3,7 +3,7 @@
 // The main window: the prime search and checks, the file cipher's commands and key triple, and the buttons
 // that open the two calculator dialogs.
 
-#include "gui/block_buffers.h"
+#include "cipher/block_files.h"
 #include "gui/ui_services.h"
 
 #include <QPointer>
@@ -77,7 +77,8 @@ private:
     // Read by the running primality loops; set by the abort button.
     bool AbortFlag = false;
 
-    BlockBuffers m_blocks;
+    // The file cipher's buffers: they hold data only from a command's load to its end.
+    cipher::BlockBuffers m_blocks;
     FileDialogState OpenDialog1;
     FileDialogState SaveDialog1;
 
