@@ -1,13 +1,17 @@
 #pragma once
 
 #include "longnum/shifproc.h"
+#include "support/recording_hooks.h"
 
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
+
+using Messages = std::vector<std::string>;
 
 // A long number with its length, built and read without the routines under test.
 struct Long {

@@ -1,5 +1,4 @@
 #include "long_test_support.h"
-#include "support/recording_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +6,9 @@
 #include <vector>
 
 using namespace longnum;
-using testing_support::digitsOf;
-using testing_support::Long;
-using testing_support::longOf;
-using testing_support::RecordingHooks;
+using namespace testing_support;
 
 namespace {
-
-using Messages = std::vector<std::string>;
 
 struct SumCase {
     const char* label;
@@ -52,7 +46,7 @@ TEST(SummaLong, AddsTheShiftedSecondOperandWithoutNormalisingTheLength)
         Summa_Long(c.x.digits, c.y.digits, z.digits, c.x.length, c.y.length, c.shift, z.length, err);
         EXPECT_EQ(digitsOf(z), c.digits);
         EXPECT_EQ(z.length, static_cast<std::int64_t>(c.digits.size()));
-        EXPECT_TRUE(testing_support::cleanAboveLength(z.digits, z.length));
+        EXPECT_TRUE(cleanAboveLength(z.digits, z.length));
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);
     }
@@ -124,7 +118,7 @@ TEST(Raznost2Long, SubtractsAndNormalisesOrReportsANegativeDifference)
         Raznost2_Long(c.x.digits, c.y.digits, z.digits, c.x.length, c.y.length, z.length, negative, err);
         EXPECT_EQ(z.length, c.length);
         EXPECT_EQ(digitsOf(z), c.digits);
-        EXPECT_TRUE(testing_support::cleanAboveLength(z.digits, z.length));
+        EXPECT_TRUE(cleanAboveLength(z.digits, z.length));
         EXPECT_EQ(negative, c.negative);
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);

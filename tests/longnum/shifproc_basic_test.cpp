@@ -1,5 +1,4 @@
 #include "long_test_support.h"
-#include "support/recording_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +6,9 @@
 #include <vector>
 
 using namespace longnum;
-using testing_support::digitsOf;
-using testing_support::Long;
-using testing_support::longOf;
-using testing_support::RecordingHooks;
+using namespace testing_support;
 
 namespace {
-
-using Messages = std::vector<std::string>;
 
 TEST(LongConstants, OneAndZeroHaveOnlyTheirUnitsDigit)
 {
@@ -78,7 +72,7 @@ TEST(KopiaLong, CopiesOnlyTheLowPositionsOfTheGivenLength)
         Kopia_Long(y.digits, c.source.digits, y.length, c.length, err);
         EXPECT_EQ(y.length, c.resultLength);
         EXPECT_EQ(digitsOf(y), c.digits);
-        EXPECT_TRUE(testing_support::cleanAboveLength(y.digits, y.length));
+        EXPECT_TRUE(cleanAboveLength(y.digits, y.length));
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);
     }
@@ -158,7 +152,7 @@ TEST(VvodLongiWin, ReadsDecimalDigitsAndRefusesAnythingElseAtItsPosition)
         Vvod_Longi_Win(c.text, x.digits, x.length, err);
         EXPECT_EQ(digitsOf(x), c.digits);
         EXPECT_EQ(x.length, c.length);
-        EXPECT_TRUE(testing_support::cleanAboveLength(x.digits, x.length));
+        EXPECT_TRUE(cleanAboveLength(x.digits, x.length));
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);
     }
@@ -232,7 +226,7 @@ TEST(Preobr, ConvertsOneToTwoTo32MinusOneWithExactDigitCounts)
         Preobr(c.value, y.digits, y.length, err);
         EXPECT_EQ(digitsOf(y), c.digits);
         EXPECT_EQ(y.length, static_cast<std::int64_t>(c.digits.size()));
-        EXPECT_TRUE(testing_support::cleanAboveLength(y.digits, y.length));
+        EXPECT_TRUE(cleanAboveLength(y.digits, y.length));
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);
     }

@@ -1,5 +1,4 @@
 #include "long_test_support.h"
-#include "support/recording_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +6,9 @@
 #include <vector>
 
 using namespace longnum;
-using testing_support::digitsOf;
-using testing_support::Long;
-using testing_support::longOf;
-using testing_support::RecordingHooks;
+using namespace testing_support;
 
 namespace {
-
-using Messages = std::vector<std::string>;
 
 struct DivisionCase {
     const char* label;
@@ -66,8 +60,8 @@ TEST(Dividik, GivesQuotientAndRemainder)
         EXPECT_EQ(q.length, static_cast<std::int64_t>(c.quotient.size()));
         EXPECT_EQ(digitsOf(r), c.remainder);
         EXPECT_EQ(r.length, static_cast<std::int64_t>(c.remainder.size()));
-        EXPECT_TRUE(testing_support::cleanAboveLength(q.digits, q.length));
-        EXPECT_TRUE(testing_support::cleanAboveLength(r.digits, r.length));
+        EXPECT_TRUE(cleanAboveLength(q.digits, q.length));
+        EXPECT_TRUE(cleanAboveLength(r.digits, r.length));
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);
     }

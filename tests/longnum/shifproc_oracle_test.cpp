@@ -3,7 +3,6 @@
 
 #include "literal_shifproc.h"
 #include "long_test_support.h"
-#include "support/recording_hooks.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -12,12 +11,7 @@
 #include <string>
 
 using namespace longnum;
-using testing_support::digitsOf;
-using testing_support::DigitTexts;
-using testing_support::Long;
-using testing_support::longOf;
-using testing_support::padded;
-using testing_support::RecordingHooks;
+using namespace testing_support;
 
 namespace {
 
@@ -26,14 +20,24 @@ constexpr std::uint64_t DefaultSeed = 20240611;
 class GmpOracle : public ::testing::Test {
 protected:
     GmpOracle()
-        : m_seed(testing_support::testSeed(DefaultSeed)), m_texts(m_seed), m_trace(__FILE__, __LINE__, seedText())
+        : m_seed(testSeed(DefaultSeed)), m_texts(m_seed), m_trace(__FILE__, __LINE__, seedText())
     {
     }
 
     std::string seedText() const { return "seed " + std::to_string(m_seed) + " (set RSADESK_SEED to repeat)"; }
-    int rounds(int normal) const { return testing_support::soakRequested() ? normal * 200 : normal; }
+    int rounds(int normal) const { return soakRequested() ? normal * 200 : normal; }
     std::string text(std::size_t length, bool nonZero = false) { return m_texts.next(length, true, nonZero); }
     std::size_t lengthIn(std::size_t low, std::size_t high) { return m_texts.lengthIn(low, high); }
+
+    // Solves A·X = 1 (mod M) and returns the one verdict shown.
+    std::string solve(const std::string& as, const std::string& ms, Long& x, bool& err)
+    {
+        const Long a = longOf(as);
+        const Long m = longOf(ms);
+        m_hooks.verdicts.clear();
+        Reshenie(a.digits, m.digits, x.digits, a.length, m.length, x.length, err);
+        return m_hooks.verdicts.size() == 1 ? m_hooks.verdicts.front() : "not one verdict";
+    }
 
     std::uint64_t m_seed;
     DigitTexts m_texts;
@@ -110,7 +114,7 @@ TEST_F(GmpOracle, MnojkaMultipliesEveryLengthUpToTheLimit)
             // A zero factor or a short product still gets nx + ny - 1 places.
             const std::string want = padded(decimal(big(xs) * big(ys)), nx + ny - 1);
             ASSERT_EQ(digitsOf(z), want) << xs << " * " << ys;
-            ASSERT_TRUE(testing_support::cleanAboveLength(z.digits, z.length));
+            ASSERT_TRUE(cleanAboveLength(z.digits, z.length));
             ASSERT_FALSE(err);
         }
     }
@@ -151,8 +155,8 @@ TEST_F(GmpOracle, DividikGivesTheTrueQuotientAndRemainderUpTo200Digits)
                         big(bs).get_mpz_t());
             ASSERT_EQ(digitsOf(q), decimal(quotient)) << as << " / " << bs;
             ASSERT_EQ(digitsOf(r), decimal(remainder)) << as << " % " << bs;
-            ASSERT_TRUE(testing_support::cleanAboveLength(q.digits, q.length));
-            ASSERT_TRUE(testing_support::cleanAboveLength(r.digits, r.length));
+            ASSERT_TRUE(cleanAboveLength(q.digits, q.length));
+            ASSERT_TRUE(cleanAboveLength(r.digits, r.length));
             ASSERT_FALSE(err);
         }
     }
@@ -194,18 +198,13 @@ TEST_F(GmpOracle, ReshenieMatchesInvert)
         const std::size_t na = round % 4 == 0 && nm <= 99 ? lengthIn(1, 200) : lengthIn(1, 198 - nm);
         const std::string as = text(na, true);
         const std::string ms = text(nm, true);
-        const Long a = longOf(as);
-        const Long m = longOf(ms);
         Long x;
         bool err = false;
-        m_hooks.verdicts.clear();
-        Reshenie(a.digits, m.digits, x.digits, a.length, m.length, x.length, err);
+        const std::string verdict = solve(as, ms, x, err);
         mpz_class inverse;
-        const bool invertible = mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(),
-                                           big(ms).get_mpz_t()) != 0
+        const bool invertible = mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0
                                 && ms != "1";
-        const std::vector<std::string> verdict = {invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения"};
-        ASSERT_EQ(m_hooks.verdicts, verdict) << as << " * X = 1 mod " << ms;
+        ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения") << as << " * X = 1 mod " << ms;
         ASSERT_EQ(err, !invertible);
         if (invertible) {
             ASSERT_EQ(digitsOf(x), decimal(inverse)) << as << " * X = 1 mod " << ms;
@@ -217,25 +216,49 @@ TEST_F(GmpOracle, ReshenieMatchesInvert)
 // Past the limits the check may be impossible to compute; a solution is still only claimed when it is one.
 TEST_F(GmpOracle, ReshenieBeyondItsLimitsClaimsOnlyRealSolutions)
 {
-    int solved = 0;
     for (int round = 0; round < rounds(40); ++round) {
         const std::size_t nm = lengthIn(100, 199);
         const std::string as = text(lengthIn(199 - nm, 200), true);
         const std::string ms = text(nm, true);
-        const Long a = longOf(as);
-        const Long m = longOf(ms);
         Long x;
         bool err = false;
-        m_hooks.verdicts.clear();
-        Reshenie(a.digits, m.digits, x.digits, a.length, m.length, x.length, err);
-        ASSERT_EQ(m_hooks.verdicts.size(), 1U);
-        ASSERT_EQ(err, m_hooks.verdicts.front() != "Решено ПРАВИЛЬНО");
+        const std::string verdict = solve(as, ms, x, err);
+        ASSERT_TRUE(verdict == "Решено ПРАВИЛЬНО" || verdict == "Уравнение не имеет решения") << verdict;
+        ASSERT_EQ(err, verdict != "Решено ПРАВИЛЬНО");
         if (!err) {
-            ++solved;
             ASSERT_EQ(big(digitsOf(x)) * big(as) % big(ms), 1) << as << " * X = 1 mod " << ms;
         }
     }
-    RecordProperty("solved", solved);
+}
+
+// What a routine leaves behind: its result with its length, Err and the messages it showed.
+struct Outcome {
+    Long result;
+    bool err = true;
+    Messages messages;
+};
+
+template <class Routine>
+Outcome outcomeOf(Routine routine)
+{
+    Outcome outcome;
+    RecordingHooks hooks;
+    routine(outcome.result, outcome.err);
+    outcome.messages = hooks.messages;
+    return outcome;
+}
+
+::testing::AssertionResult sameOutcome(const Outcome& fast, const Outcome& expected)
+{
+    if (fast.result.length != expected.result.length || !(fast.result.digits == expected.result.digits))
+        return ::testing::AssertionFailure() << "result " << digitsOf(fast.result.digits, 200) << " length "
+                                             << fast.result.length << ", expected "
+                                             << digitsOf(expected.result.digits, 200) << " length "
+                                             << expected.result.length;
+    if (fast.err != expected.err || fast.messages != expected.messages)
+        return ::testing::AssertionFailure() << "Err or messages differ (" << fast.messages.size() << " against "
+                                             << expected.messages.size() << ")";
+    return ::testing::AssertionSuccess();
 }
 
 // Lengths that count leading zeros, zero operands and the refusals take the documented schoolbook's lengths.
@@ -247,23 +270,12 @@ TEST_F(GmpOracle, MnojkaKeepsTheSchoolbookLengthsOfOddOperands)
         const std::size_t ny = lengthIn(1, round % 8 == 0 ? 199 : 198 - nx);
         const Long x = longOf(m_texts.next(nx, false));
         const Long y = longOf(m_texts.next(ny, false));
-        Long fast;
-        Long expected;
-        bool fastErr = false;
-        bool expectedErr = false;
-        std::vector<std::string> fastMessages;
-        {
-            RecordingHooks hooks;
-            Mnojka(x.digits, y.digits, fast.digits, x.length, y.length, fast.length, fastErr);
-            fastMessages = hooks.messages;
-        }
-        RecordingHooks hooks;
-        literal::Mnojka(x.digits, y.digits, expected.digits, x.length, y.length, expected.length, expectedErr);
-        const std::string operands = digitsOf(x) + " * " + digitsOf(y);
-        ASSERT_EQ(fast.length, expected.length) << operands;
-        ASSERT_EQ(fast.digits, expected.digits) << operands;
-        ASSERT_EQ(fastErr, expectedErr) << operands;
-        ASSERT_EQ(fastMessages, hooks.messages) << operands;
+        const Outcome fast = outcomeOf(
+            [&](Long& z, bool& err) { Mnojka(x.digits, y.digits, z.digits, x.length, y.length, z.length, err); });
+        const Outcome expected = outcomeOf([&](Long& z, bool& err) {
+            literal::Mnojka(x.digits, y.digits, z.digits, x.length, y.length, z.length, err);
+        });
+        ASSERT_TRUE(sameOutcome(fast, expected)) << digitsOf(x) << " * " << digitsOf(y);
     }
 }
 
@@ -276,30 +288,20 @@ TEST_F(GmpOracle, StepenModKeepsTheDigitRoutinesLengthsOnOddOperands)
         return lengthIn(0, 1) == 0 ? "1" + std::string(lengthIn(0, longest / 2), '0') : text(lengthIn(1, longest));
     };
     for (int round = 0; round < rounds(1500); ++round) {
+        const std::uint64_t exponent = m_texts.engine()() % (std::uint64_t{1} << lengthIn(1, 30));
         const std::string xs = round % 7 == 0 ? std::string(lengthIn(1, 3), '0') : typedZeros(tensOrDigits(60));
-        const std::string ns = round % 11 == 0 ? "0" : typedZeros(std::to_string(m_texts.engine()() % (1U << lengthIn(1, 30))));
+        const std::string ns = round % 11 == 0 ? "0" : typedZeros(std::to_string(exponent));
         const std::string ms = round % 13 == 0 ? "0" : typedZeros(tensOrDigits(round % 5 == 0 ? 130 : 40));
         const Long x = longOf(xs);
         const Long n = longOf(ns);
         const Long m = longOf(ms);
-        Long fast;
-        Long expected;
-        bool fastErr = false;
-        bool expectedErr = true;
-        std::vector<std::string> fastMessages;
-        {
-            RecordingHooks hooks;
-            Stepen_Mod(x.digits, n.digits, m.digits, fast.digits, x.length, n.length, m.length, fast.length, fastErr);
-            fastMessages = hooks.messages;
-        }
-        RecordingHooks hooks;
-        literal::Stepen_Mod(x.digits, n.digits, m.digits, expected.digits, x.length, n.length, m.length,
-                            expected.length, expectedErr);
-        const std::string operands = xs + " ^ " + ns + " mod " + ms;
-        ASSERT_EQ(fast.length, expected.length) << operands;
-        ASSERT_EQ(fast.digits, expected.digits) << operands;
-        ASSERT_EQ(fastErr, expectedErr) << operands;
-        ASSERT_EQ(fastMessages, hooks.messages) << operands;
+        const Outcome fast = outcomeOf([&](Long& z, bool& err) {
+            Stepen_Mod(x.digits, n.digits, m.digits, z.digits, x.length, n.length, m.length, z.length, err);
+        });
+        const Outcome expected = outcomeOf([&](Long& z, bool& err) {
+            literal::Stepen_Mod(x.digits, n.digits, m.digits, z.digits, x.length, n.length, m.length, z.length, err);
+        });
+        ASSERT_TRUE(sameOutcome(fast, expected)) << xs << " ^ " << ns << " mod " << ms;
     }
 }
 

@@ -1,5 +1,4 @@
 #include "long_test_support.h"
-#include "support/recording_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +6,9 @@
 #include <vector>
 
 using namespace longnum;
-using testing_support::digitsOf;
-using testing_support::Long;
-using testing_support::longOf;
-using testing_support::RecordingHooks;
+using namespace testing_support;
 
 namespace {
-
-using Messages = std::vector<std::string>;
 
 const std::string X99 = [] {
     std::string text;
@@ -85,7 +79,7 @@ TEST(StepenMod, RaisesToAPowerModuloM)
         const Long z = powerOf(c, err);
         EXPECT_EQ(digitsOf(z), c.z);
         EXPECT_EQ(z.length, static_cast<std::int64_t>(c.z.size()));
-        EXPECT_TRUE(testing_support::cleanAboveLength(z.digits, z.length));
+        EXPECT_TRUE(cleanAboveLength(z.digits, z.length));
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);
     }

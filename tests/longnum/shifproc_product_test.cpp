@@ -1,5 +1,4 @@
 #include "long_test_support.h"
-#include "support/recording_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +6,9 @@
 #include <vector>
 
 using namespace longnum;
-using testing_support::digitsOf;
-using testing_support::Long;
-using testing_support::longOf;
-using testing_support::RecordingHooks;
+using namespace testing_support;
 
 namespace {
-
-using Messages = std::vector<std::string>;
 
 struct DigitProductCase {
     std::string x;
@@ -41,7 +35,7 @@ TEST(MnojkaCifra, MultipliesByOneDigitKeepingAtLeastTheOperandLength)
         Mnojka_Cifra(x.digits, y.digits, c.digit, static_cast<std::uint16_t>(x.length), length, err);
         EXPECT_EQ(digitsOf(y.digits, length), c.product);
         EXPECT_EQ(length, c.product.size());
-        EXPECT_TRUE(testing_support::cleanAboveLength(y.digits, length));
+        EXPECT_TRUE(cleanAboveLength(y.digits, length));
         EXPECT_FALSE(err);
     }
 }
@@ -94,7 +88,7 @@ TEST(Mnojka, MultipliesWithTheSchoolbookLengths)
         Mnojka(c.x.digits, c.y.digits, z.digits, c.x.length, c.y.length, z.length, err);
         EXPECT_EQ(digitsOf(z), c.digits);
         EXPECT_EQ(z.length, static_cast<std::int64_t>(c.digits.size()));
-        EXPECT_TRUE(testing_support::cleanAboveLength(z.digits, z.length));
+        EXPECT_TRUE(cleanAboveLength(z.digits, z.length));
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);
     }
@@ -135,7 +129,7 @@ TEST(LevoSdvig, MovesDigitsLeftAndCountsEveryPlace)
         LevoSdvig(c.x.digits, y.digits, c.shift, c.x.length, y.length, err);
         EXPECT_EQ(digitsOf(y), c.digits);
         EXPECT_EQ(y.length, static_cast<std::int64_t>(c.digits.size()));
-        EXPECT_TRUE(testing_support::cleanAboveLength(y.digits, y.length));
+        EXPECT_TRUE(cleanAboveLength(y.digits, y.length));
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);
     }

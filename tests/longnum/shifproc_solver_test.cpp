@@ -1,5 +1,4 @@
 #include "long_test_support.h"
-#include "support/recording_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +6,9 @@
 #include <vector>
 
 using namespace longnum;
-using testing_support::digitsOf;
-using testing_support::Long;
-using testing_support::longOf;
-using testing_support::RecordingHooks;
+using namespace testing_support;
 
 namespace {
-
-using Texts = std::vector<std::string>;
 
 const std::string Solved = "Решено ПРАВИЛЬНО";
 const std::string NoSolution = "Уравнение не имеет решения";
@@ -26,7 +20,7 @@ struct SolverCase {
     std::string m;
     std::string x; // digits inside the length
     bool err;
-    Texts messages;
+    Messages messages;
 };
 
 TEST(Reshenie, SolvesTheCongruenceAndChecksTheAnswer)
@@ -64,10 +58,10 @@ TEST(Reshenie, SolvesTheCongruenceAndChecksTheAnswer)
             EXPECT_EQ(digitsOf(x), c.x);
             EXPECT_EQ(x.length, static_cast<std::int64_t>(c.x.size()));
         }
-        EXPECT_TRUE(testing_support::cleanAboveLength(x.digits, x.length));
+        EXPECT_TRUE(cleanAboveLength(x.digits, x.length));
         EXPECT_EQ(err, c.err);
         EXPECT_EQ(hooks.messages, c.messages);
-        EXPECT_EQ(hooks.verdicts, Texts{c.err ? NoSolution : Solved});
+        EXPECT_EQ(hooks.verdicts, Messages{c.err ? NoSolution : Solved});
     }
 }
 
