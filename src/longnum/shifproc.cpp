@@ -124,12 +124,13 @@ struct ExponentBits {
 ExponentBits readExponent(const TLongDigits& N, std::int64_t nN)
 {
     constexpr std::int64_t ExactDigits = 30;
+    const std::int64_t significant = significantDigits(N, nN);
     ExponentBits bits;
-    if (nN > ExactDigits) {
+    if (significant > ExactDigits) {
         bits.count = PowerTableTop;
         return bits;
     }
-    for (const std::uint8_t digit : lowDigits(N, nN))
+    for (const std::uint8_t digit : lowDigits(N, significant))
         bits.value = bits.value * 10 + digit;
     for (ExponentWord rest = bits.value; rest != 0; rest >>= 1)
         ++bits.count;
@@ -373,11 +374,11 @@ void Preobr(std::int64_t XX, TLongDigits& Y, std::int64_t& nY, bool& Err)
     Y.digits.fill(0);
     nY = 1;
     auto value = checkedNarrow<std::uint32_t>(XX);
-    std::int64_t digitCount = 0;
+    std::int64_t length = 0;
     for (std::uint32_t rest = value; rest != 0; rest /= 10)
-        ++digitCount;
-    nY = digitCount;
-    for (std::int64_t i = 1; i <= digitCount; ++i) {
+        ++length;
+    nY = length;
+    for (std::int64_t i = 1; i <= length; ++i) {
         Y[MaxLong + 1 - i] = static_cast<std::uint8_t>(value % 10);
         value /= 10;
     }
@@ -539,7 +540,7 @@ void Stepen_Mod(const TLongDigits& X, const TLongDigits& N, const TLongDigits& M
     Err = false;
     // Typed leading zeros do not count: every operand works as its value.
     const Residue base = residueOf(X, valueLength(X, nX));
-    const ExponentBits exponent = readExponent(N, valueLength(N, nN));
+    const ExponentBits exponent = readExponent(N, nN);
     nM = valueLength(M, nM);
     if (exponent.count == 0) {
         TLongDigits quotient;

@@ -61,6 +61,7 @@ TEST(StepenMod, RaisesToAPowerModuloM)
          {}},
         {"N = 0 gives 1", "5", "0", "7", "1", false, {}},
         {"N = 0 with M = 1 gives 0", "5", "0", "1", "0", false, {}},
+        {"N = 0 typed with 40 zeros", "5", std::string(40, '0'), "7", "1", false, {}},
         {"typed leading zeros work as values", "007", "02", "010", "9", false, {}},
         {"typed zeros in M keep the two-place zero", "10", "3", "0100", "00", false, {}},
         {"M = 0", "5", "3", "0", "1", true, {"Dividik: деление на ноль"}},
