@@ -16,13 +16,6 @@ Limb groupValue(const std::uint8_t* first, std::size_t count)
     return value;
 }
 
-std::size_t trimmedSize(const Limb* limb, std::size_t size)
-{
-    while (size > 0 && limb[size - 1] == 0)
-        --size;
-    return size;
-}
-
 std::size_t decimalWidth(Limb value)
 {
     std::size_t width = 0;
@@ -121,6 +114,55 @@ bool subtractMultiple(Limb* u, const Limb* v, std::size_t n, Wide q)
     return false;
 }
 
+// a·b as groups below Base in column[0..width), width = na + nb. A product of two groups is below 10^18, so sixteen
+// of them add up within 64 bits: carries are settled after every sixteen rows and at the end instead of at every step.
+std::size_t productColumns(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Wide* column)
+{
+    constexpr std::size_t RowsPerSettle = 16;
+    const std::size_t width = na + nb;
+    std::fill_n(column, width, Wide{0});
+    for (std::size_t i = 0; i < na; ++i) {
+        const Wide factor = a[i];
+        Wide* row = column + i;
+        for (std::size_t j = 0; j < nb; ++j)
+            row[j] += factor * b[j];
+        if ((i + 1) % RowsPerSettle == 0)
+            settleCarries(column, width);
+    }
+    settleCarries(column, width);
+    return width;
+}
+
+template <class Group>
+std::size_t trimmedSize(const Group* group, std::size_t size)
+{
+    while (size > 0 && group[size - 1] == 0)
+        --size;
+    return size;
+}
+
+bool notBelow(const Limb* a, std::size_t na, const LimbNumber& b)
+{
+    if (na != b.size)
+        return na > b.size;
+    for (std::size_t i = na; i-- > 0;)
+        if (a[i] != b.limb[i])
+            return a[i] > b.limb[i];
+    return true;
+}
+
+// a[0..na) -= b, for a not below b; returns the new size.
+std::size_t subtractInPlace(Limb* a, std::size_t na, const LimbNumber& b)
+{
+    Limb borrow = 0;
+    for (std::size_t i = 0; i < na; ++i) {
+        const Limb taken = (i < b.size ? b.limb[i] : 0) + borrow;
+        borrow = a[i] < taken ? 1 : 0;
+        a[i] = a[i] + borrow * Base - taken;
+    }
+    return trimmedSize(a, na);
+}
+
 } // namespace
 
 LimbNumber fromDigits(std::span<const std::uint8_t> digits)
@@ -177,41 +219,19 @@ LimbNumber add(const LimbNumber& a, const LimbNumber& b)
 
 LimbNumber subtract(const LimbNumber& a, const LimbNumber& b)
 {
-    LimbNumber difference;
-    Limb borrow = 0;
-    for (std::size_t i = 0; i < a.size; ++i) {
-        const Limb taken = (i < b.size ? b.limb[i] : 0) + borrow;
-        borrow = a.limb[i] < taken ? 1 : 0;
-        difference.limb[i] = a.limb[i] + borrow * Base - taken;
-    }
-    difference.size = trimmedSize(difference.limb.data(), a.size);
+    LimbNumber difference = a;
+    difference.size = subtractInPlace(difference.limb.data(), a.size, b);
     return difference;
 }
 
 LimbNumber multiply(const LimbNumber& a, const LimbNumber& b)
 {
-    // A product of two groups is below 10^18, so sixteen of them add up within 64 bits: carries are settled after
-    // every sixteen rows and at the end instead of at every step.
-    constexpr std::size_t RowsPerSettle = 16;
     std::array<Wide, 2 * MaxLimbs> column;
-    const std::size_t width = a.size + b.size;
-    std::fill_n(column.begin(), width, Wide{0});
-    for (std::size_t i = 0; i < a.size; ++i) {
-        const Wide factor = a.limb[i];
-        Wide* row = column.data() + i;
-        for (std::size_t j = 0; j < b.size; ++j)
-            row[j] += factor * b.limb[j];
-        if ((i + 1) % RowsPerSettle == 0)
-            settleCarries(column.data(), width);
-    }
-    settleCarries(column.data(), width);
+    const std::size_t width = productColumns(a.limb.data(), a.size, b.limb.data(), b.size, column.data());
     LimbNumber result;
-    std::size_t size = std::min(width, MaxLimbs);
-    while (size > 0 && column[size - 1] == 0)
-        --size;
-    for (std::size_t k = 0; k < size; ++k)
+    result.size = std::min(trimmedSize(column.data(), width), MaxLimbs);
+    for (std::size_t k = 0; k < result.size; ++k)
         result.limb[k] = static_cast<Limb>(column[k]);
-    result.size = size;
     return result;
 }
 
@@ -261,6 +281,55 @@ void divide(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& q
     divideBySmall(u.data(), n, factor);
     std::copy_n(u.begin(), n, remainder.limb.begin());
     remainder.size = trimmedSize(remainder.limb.data(), n);
+}
+
+Reducer::Reducer(const LimbNumber& modulus) : m_modulus(modulus), m_barrett(2 * modulus.size < MaxLimbs)
+{
+    if (!m_barrett)
+        return;
+    LimbNumber power;
+    power.size = 2 * modulus.size + 1;
+    std::fill_n(power.limb.begin(), power.size, Limb{0});
+    power.limb[power.size - 1] = 1;
+    LimbNumber rest;
+    divide(power, modulus, m_reciprocal, rest);
+}
+
+LimbNumber Reducer::remainder(const LimbNumber& value) const
+{
+    const std::size_t k = m_modulus.size;
+    LimbNumber result;
+    if (!m_barrett || value.size > 2 * k) {
+        LimbNumber quotient;
+        divide(value, m_modulus, quotient, result);
+        return result;
+    }
+    if (value.size < k) {
+        return value;
+    }
+    // q = floor(floor(value / Base^(k-1)) · reciprocal / Base^(k+1)) is at most two below value div modulus, so
+    // value - q · modulus is below three moduli and below Base^(k+1): it is computed in the low k + 1 groups.
+    std::array<Wide, 2 * MaxLimbs> column;
+    const std::size_t estimateWidth = productColumns(value.limb.data() + (k - 1), value.size - (k - 1),
+                                                     m_reciprocal.limb.data(), m_reciprocal.size, column.data());
+    std::array<Limb, MaxLimbs + 1> estimate{};
+    std::size_t estimateSize = 0;
+    for (std::size_t i = k + 1; i < estimateWidth; ++i)
+        estimate[estimateSize++] = static_cast<Limb>(column[i]);
+    const std::size_t productWidth = productColumns(estimate.data(), trimmedSize(estimate.data(), estimateSize),
+                                                    m_modulus.limb.data(), k, column.data());
+    const std::size_t low = k + 1;
+    Limb borrow = 0;
+    for (std::size_t i = 0; i < low; ++i) {
+        const Limb taken = (i < productWidth ? static_cast<Limb>(column[i]) : 0) + borrow;
+        const Limb own = i < value.size ? value.limb[i] : 0;
+        borrow = own < taken ? 1 : 0;
+        result.limb[i] = own + borrow * Base - taken;
+    }
+    result.size = trimmedSize(result.limb.data(), low);
+    while (notBelow(result.limb.data(), result.size, m_modulus))
+        result.size = subtractInPlace(result.limb.data(), result.size, m_modulus);
+    return result;
 }
 
 } // namespace longnum::limbs

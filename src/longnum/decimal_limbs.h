@@ -41,4 +41,19 @@ LimbNumber multiply(const LimbNumber& a, const LimbNumber& b);
 // divisor is not zero.
 void divide(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& quotient, LimbNumber& remainder);
 
+// Remainders modulo one fixed non-zero modulus. For a modulus of up to MaxLimbs / 2 groups and values below its
+// square's group width it uses Barrett's method (two products with a precomputed reciprocal in place of a long
+// division); otherwise it divides.
+class Reducer {
+public:
+    explicit Reducer(const LimbNumber& modulus);
+
+    LimbNumber remainder(const LimbNumber& value) const;
+
+private:
+    LimbNumber m_modulus;
+    LimbNumber m_reciprocal; // floor(Base^(2k) / modulus) for a modulus of k groups
+    bool m_barrett;
+};
+
 } // namespace longnum::limbs

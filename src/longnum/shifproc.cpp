@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -158,14 +159,27 @@ struct Residue {
 
 Residue residueOf(const TLongDigits& X, std::int64_t n) { return {toLimbs(X, n), n}; }
 
+// The modulus of a modular power: its length and, unless it is zero, its reducer.
+struct Modulus {
+    Modulus(const TLongDigits& M, std::int64_t nM) : length(nM)
+    {
+        const limbs::LimbNumber value = toLimbs(M, nM);
+        if (value.size != 0)
+            reducer.emplace(value);
+    }
+
+    std::int64_t length;
+    std::optional<limbs::Reducer> reducer;
+};
+
 // result := a·b mod m exactly as Mnojka followed by the remainder of Dividik leave it: a zero product keeps the places
 // of its factors and comes back unchanged from the division when it is no longer than m. False when Mnojka's size
 // check or a zero m refuses (its message has been shown).
-bool multiplyModulo(const Residue& a, const Residue& b, const Residue& m, Residue& result)
+bool multiplyModulo(const Residue& a, const Residue& b, const Modulus& m, Residue& result)
 {
     if (!productFits(a.length, b.length))
         return false;
-    if (m.value.size == 0) {
+    if (!m.reducer) {
         ShowMessage(DivisionByZeroText);
         return false;
     }
@@ -175,8 +189,7 @@ bool multiplyModulo(const Residue& a, const Residue& b, const Residue& m, Residu
         result = {product, productLength <= m.length ? productLength : 1};
         return true;
     }
-    limbs::LimbNumber quotient;
-    limbs::divide(product, m.value, quotient, result.value);
+    result.value = m.reducer->remainder(product);
     result.length = normalisedLength(result.value);
     return true;
 }
@@ -274,10 +287,9 @@ EuclidSteps euclidOnDigits(const LongValue& M, const LongValue& A)
 // Mnojka's limit for every M of up to 99 digits. A check that cannot be computed is a failed check.
 bool solvesCongruence(const LongValue& A, const LongValue& M, const LongValue& X)
 {
-    const Residue modulus = residueOf(M.digits, M.length);
+    const Modulus modulus(M.digits, M.length);
     Residue reduced;
-    limbs::LimbNumber quotient;
-    limbs::divide(toLimbs(A.digits, A.length), modulus.value, quotient, reduced.value);
+    reduced.value = modulus.reducer->remainder(toLimbs(A.digits, A.length));
     reduced.length = normalisedLength(reduced.value);
     Residue rest;
     return multiplyModulo(residueOf(X.digits, X.length), reduced, modulus, rest) && rest.length == 1
@@ -548,7 +560,7 @@ void Stepen_Mod(const TLongDigits& X, const TLongDigits& N, const TLongDigits& M
         Dividik(Long_One, M, quotient, Z, 1, nM, nQuotient, nZ, Err);
         return;
     }
-    const Residue modulus = residueOf(M, nM);
+    const Modulus modulus(M, nM);
     // All squarings come first: their failures, and the range error of a 100th square, take precedence.
     std::array<Residue, PowerTableTop + 1> squares;
     squares[1] = base;

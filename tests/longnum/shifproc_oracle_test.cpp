@@ -213,6 +213,35 @@ TEST_F(GmpOracle, ReshenieMatchesInvert)
     EXPECT_TRUE(m_hooks.messages.empty());
 }
 
+// Single products against every modulus length: residues next to multiples of M, and X above M.
+TEST_F(GmpOracle, StepenModReducesProductsNextToMultiplesOfM)
+{
+    for (int round = 0; round < rounds(2); ++round) {
+        for (std::size_t nm = 1; nm <= 99; ++nm) {
+            const mpz_class m = big(text(nm, true));
+            const mpz_class aboveM = big(text(lengthIn(nm, 99), true));
+            for (const mpz_class& x : {mpz_class(m - 1), mpz_class(m + 1), mpz_class(m / 2 + 1), aboveM}) {
+                for (const unsigned n : {1U, 2U, 3U}) {
+                    const Long xl = longOf(decimal(x));
+                    const Long nl = longOf(std::to_string(n));
+                    const Long ml = longOf(decimal(m));
+                    Long z;
+                    bool err = true;
+                    Stepen_Mod(xl.digits, nl.digits, ml.digits, z.digits, xl.length, nl.length, ml.length, z.length,
+                               err);
+                    mpz_class expected;
+                    mpz_powm_ui(expected.get_mpz_t(), x.get_mpz_t(), n, m.get_mpz_t());
+                    const std::string got = digitsOf(z);
+                    const std::string want = expected == 0 ? std::string(got.size(), '0') : decimal(expected);
+                    ASSERT_EQ(got, want) << decimal(x) << " ^ " << n << " mod " << decimal(m);
+                    ASSERT_FALSE(err);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
 // Past the limits the check may be impossible to compute; a solution is still only claimed when it is one.
 TEST_F(GmpOracle, ReshenieBeyondItsLimitsClaimsOnlyRealSolutions)
 {
