@@ -37,7 +37,7 @@ constexpr std::uint64_t X = 1475213633;
 constexpr std::size_t LoopBlocks = 1 << 16;
 constexpr std::size_t FileBytes = 16 << 20;
 
-// The reference: Montgomery multiplication with radix 2^32 on 8 blocks in lockstep, one thread.
+// The reference: Montgomery multiplication with radix 2^32 on 16 blocks in lockstep, one thread.
 class ReferenceLoop {
 public:
     explicit ReferenceLoop(std::uint32_t modulus) : m_n(modulus)
@@ -52,7 +52,7 @@ public:
 
     void power(std::uint32_t* values, std::size_t count, std::uint64_t exponent) const
     {
-        constexpr std::size_t Width = 8;
+        constexpr std::size_t Width = 16;
         const int top = 63 - __builtin_clzll(exponent);
         for (std::size_t start = 0; start + Width <= count; start += Width) {
             std::array<std::uint32_t, Width> base, acc;
@@ -79,10 +79,8 @@ private:
         const std::uint64_t mn = std::uint64_t{m} * m_n;
         const std::uint64_t sum = t + mn;
         const bool carry = sum < t;
-        std::uint64_t u = (sum >> 32) | (std::uint64_t{carry} << 32);
-        if (u >= m_n)
-            u -= m_n;
-        return static_cast<std::uint32_t>(u);
+        const std::uint64_t u = (sum >> 32) | (std::uint64_t{carry} << 32);
+        return static_cast<std::uint32_t>(u >= m_n ? u - m_n : u);
     }
 
     std::uint32_t m_n;
@@ -186,26 +184,37 @@ Files& files()
     return made;
 }
 
-std::vector<std::uint8_t> readAll(const std::filesystem::path& path)
+// Every run writes a new file: replacing one costs a file system more than creating one.
+void removeOutput(benchmark::State& state)
 {
-    std::vector<std::uint8_t> bytes(std::filesystem::file_size(path));
+    state.PauseTiming();
+    std::filesystem::remove(files().output);
+    state.ResumeTiming();
+}
+
+void readInto(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes)
+{
     FILE* file = std::fopen(path.c_str(), "rb");
     benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
     std::fclose(file);
-    return bytes;
 }
 
-// Read the input, run the reference loop over its blocks, write as many bytes as the command writes.
+// Read the input, run the reference loop over its blocks, write as many bytes as the command writes. The buffers
+// are made once: on virtual machines fresh pages cost more than the whole loop.
 void referenceEndToEnd(benchmark::State& state)
 {
     const bool encrypting = state.range(0) == 0;
     const ReferenceLoop reference(R);
-    files();
+    const std::filesystem::path& inputPath = encrypting ? files().plain : files().cipher;
+    const std::size_t inSize = encrypting ? 3 : 4;
+    const std::size_t outSize = encrypting ? 4 : 3;
+    std::vector<std::uint8_t> input(std::filesystem::file_size(inputPath));
+    const std::size_t blocks = input.size() / inSize;
+    std::vector<std::uint32_t> values(blocks);
+    std::vector<std::uint8_t> output(blocks * outSize);
     for (auto _ : state) {
-        const std::vector<std::uint8_t> input = readAll(encrypting ? files().plain : files().cipher);
-        const std::size_t inSize = encrypting ? 3 : 4;
-        const std::size_t blocks = input.size() / inSize;
-        std::vector<std::uint32_t> values(blocks);
+        removeOutput(state);
+        readInto(inputPath, input);
         for (std::size_t i = 0; i < blocks; ++i) {
             std::uint32_t value = 0;
             for (std::size_t b = 0; b < inSize; ++b)
@@ -213,8 +222,6 @@ void referenceEndToEnd(benchmark::State& state)
             values[i] = value;
         }
         reference.power(values.data(), values.size(), encrypting ? S : X);
-        std::vector<std::uint8_t> output(blocks * (encrypting ? 4 : 3));
-        const std::size_t outSize = encrypting ? 4 : 3;
         for (std::size_t i = 0; i < blocks; ++i)
             for (std::size_t b = 0; b < outSize; ++b)
                 output[outSize * i + b] = static_cast<std::uint8_t>(values[i] >> (8 * b));
@@ -227,6 +234,7 @@ void coreEndToEnd(benchmark::State& state)
     const bool encrypting = state.range(0) == 0;
     files();
     for (auto _ : state) {
+        removeOutput(state);
         cipher::BlockBuffers buffers;
         if (encrypting) {
             cipher::loadPlainFile(buffers, files().plain);
@@ -259,6 +267,7 @@ void cliEndToEnd(benchmark::State& state)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
     for (auto _ : state) {
+        removeOutput(state);
         pid_t child = 0;
         if (::posix_spawn(&child, cli, nullptr, nullptr, argv.data(), environ) != 0) {
             state.SkipWithError("cannot start RSADESK_CLI");
