@@ -163,6 +163,39 @@ std::size_t subtractInPlace(Limb* a, std::size_t na, const LimbNumber& b)
     return trimmedSize(a, na);
 }
 
+// The top groups of a number of n >= 2 groups as a floating-point value, scaled alike for equal n.
+double leadingValue(const LimbNumber& x, std::size_t n)
+{
+    double value = static_cast<double>(x.limb[n - 1]) * Base + x.limb[n - 2];
+    if (n >= 3)
+        value = value * Base + x.limb[n - 3];
+    return value;
+}
+
+// Division of numbers of the same n >= 2 groups, whose quotient is one group (mostly a small one, as in Euclid's
+// steps): a floating-point estimate kept just below the exact ratio is the quotient or one less, so one
+// multiply-subtract and at most one subtraction settle it, with no scaling of the operands.
+void divideSameLength(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& quotient,
+                      LimbNumber& remainder)
+{
+    const std::size_t n = divisor.size;
+    constexpr double BelowExact = 1.0 - 1e-12;
+    Wide q = static_cast<Wide>(leadingValue(dividend, n) / leadingValue(divisor, n) * BelowExact);
+    std::array<Limb, MaxLimbs + 1> u;
+    std::copy_n(dividend.limb.begin(), n, u.begin());
+    u[n] = 0;
+    subtractMultiple(u.data(), divisor.limb.data(), n, q);
+    std::size_t size = trimmedSize(u.data(), n);
+    if (notBelow(u.data(), size, divisor)) {
+        size = subtractInPlace(u.data(), size, divisor);
+        ++q;
+    }
+    quotient.limb[0] = static_cast<Limb>(q);
+    quotient.size = q != 0 ? 1 : 0;
+    std::copy_n(u.begin(), size, remainder.limb.begin());
+    remainder.size = size;
+}
+
 } // namespace
 
 LimbNumber fromDigits(std::span<const std::uint8_t> digits)
@@ -248,6 +281,10 @@ void divide(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& q
         remainder.limb[0] = divideBySmall(quotient.limb.data(), quotient.size, divisor.limb[0]);
         remainder.size = trimmedSize(remainder.limb.data(), 1);
         quotient.size = trimmedSize(quotient.limb.data(), quotient.size);
+        return;
+    }
+    if (dividend.size == n) {
+        divideSameLength(dividend, divisor, quotient, remainder);
         return;
     }
     // Knuth's algorithm D: scale so that the divisor's top group is at least Base / 2, which makes each
