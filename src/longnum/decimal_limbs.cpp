@@ -87,14 +87,14 @@ bool subtractMultiple(Limb* u, const Limb* v, std::size_t n, Wide q)
 {
     constexpr auto SignedBase = static_cast<std::int64_t>(Base);
     // The products split into groups independently of each other; only the small amount owed to the next group runs
-    // from step to step (the high group of the product plus a borrow of 0 to 2).
+    // from step to step: the high group of the product plus a borrow of 0 to 2 (q is below Base).
     std::int64_t owed = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Wide p = q * v[i];
         const auto high = static_cast<std::int64_t>(p / Base);
         const auto low = static_cast<std::int64_t>(p % Base);
         const std::int64_t t = static_cast<std::int64_t>(u[i]) - low - owed;
-        const std::int64_t borrow = std::int64_t{t < 0} + std::int64_t{t < -SignedBase} + std::int64_t{t < -2 * SignedBase};
+        const std::int64_t borrow = std::int64_t{t < 0} + std::int64_t{t < -SignedBase};
         u[i] = static_cast<Limb>(t + borrow * SignedBase);
         owed = high + borrow;
     }

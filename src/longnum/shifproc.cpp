@@ -36,7 +36,10 @@ constexpr std::string_view NegativeSolutionText = "Решение, ошибка:
 constexpr std::string_view SolvedText = "Решено ПРАВИЛЬНО";
 constexpr std::string_view NoSolutionText = "Уравнение не имеет решения";
 
-std::string withNumber(std::string_view text, std::int64_t number) { return std::string(text) + std::to_string(number); }
+std::string withNumber(std::string_view text, std::int64_t number)
+{
+    return std::string(text) + std::to_string(number);
+}
 
 // The result every failing routine leaves behind.
 void setFailed(TLongDigits& X, std::int64_t& nX, bool& Err)
@@ -85,7 +88,10 @@ std::int64_t valueLength(const TLongDigits& X, std::int64_t n)
 
 limbs::LimbNumber toLimbs(const TLongDigits& X, std::int64_t n) { return limbs::fromDigits(lowDigits(X, n)); }
 
-std::int64_t digitCount(const limbs::LimbNumber& value) { return static_cast<std::int64_t>(limbs::decimalLength(value)); }
+std::int64_t digitCount(const limbs::LimbNumber& value)
+{
+    return static_cast<std::int64_t>(limbs::decimalLength(value));
+}
 
 // The length of a value written in digits: its significant digits, and 1 for zero.
 std::int64_t normalisedLength(const limbs::LimbNumber& value) { return std::max<std::int64_t>(digitCount(value), 1); }

@@ -78,7 +78,8 @@ TEST(CliArith, RealExecutableWritesResultsAndMessagesToTheirStreams)
 {
     expectRun({{"powmod", "123456789", "987654321", "1000000007"}, 0, "652541198\n", ""},
               runCliExecutable({"powmod", "123456789", "987654321", "1000000007"}));
-    expectRun({{"inverse", "10", "20"}, 1, "", "Уравнение не имеет решения\n"}, runCliExecutable({"inverse", "10", "20"}));
+    expectRun({{"inverse", "10", "20"}, 1, "", "Уравнение не имеет решения\n"},
+              runCliExecutable({"inverse", "10", "20"}));
 }
 
 } // namespace

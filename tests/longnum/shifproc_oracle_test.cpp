@@ -204,7 +204,8 @@ TEST_F(GmpOracle, ReshenieMatchesInvert)
         mpz_class inverse;
         const bool invertible = mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0
                                 && ms != "1";
-        ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения") << as << " * X = 1 mod " << ms;
+        ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения")
+            << as << " * X = 1 mod " << ms;
         ASSERT_EQ(err, !invertible);
         if (invertible) {
             ASSERT_EQ(digitsOf(x), decimal(inverse)) << as << " * X = 1 mod " << ms;
