@@ -8,6 +8,7 @@
 #include "primes/primality.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -203,8 +204,12 @@ int runKeygen(const Args& args, Io io)
     const std::int64_t s = publicExponent(random, phi);
     const cipher::KeyTexts keys{std::to_string(p * q), std::to_string(s), secretExponent(s, phi)};
 
-    if (const auto path = parsed.option("-o"))
+    if (const auto path = parsed.option("-o")) {
+        // An existing key file may hold the only copy of the secret exponent for files already encrypted.
+        if (std::filesystem::exists(*path))
+            throw std::runtime_error("keygen: " + *path + " already exists; remove it or choose another name");
         cipher::writeKeyFile(*path, keys);
+    }
     else
         io.out << keys.r << '\n' << keys.s << '\n' << keys.x << '\n';
     io.err << "P = " << p << "\nQ = " << q << '\n';

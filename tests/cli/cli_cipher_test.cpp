@@ -138,6 +138,15 @@ TEST_F(CliCipher, KeygenMakesAWorkingKeyFile)
     EXPECT_EQ(readFile(path("back")), plain);
 }
 
+TEST_F(CliCipher, KeygenKeepsAnExistingKeyFile)
+{
+    writeFile(path("Keys.txt"), "100160063\r\n65537\r\n35910881\r\n");
+    const CliResult refused = runCliInProcess({"keygen", "-o", path("Keys.txt")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("already exists"), std::string::npos) << refused.err;
+    EXPECT_EQ(readFile(path("Keys.txt")), "100160063\r\n65537\r\n35910881\r\n");
+}
+
 TEST_F(CliCipher, KeygenPrintsTheThreeLinesWithoutAFile)
 {
     const CliResult made = runCliInProcess({"keygen"});
