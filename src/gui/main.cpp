@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // A file-size limit then fails the write (and the output is left as it was) instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rsadesk"));
     QGuiApplication::setDesktopFileName(QStringLiteral("rsadesk"));

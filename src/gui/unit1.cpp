@@ -7,6 +7,8 @@
 #include "gui/ura1.h"
 #include "gui/widget_table.h"
 
+#include "cipher/cipher_texts.h"
+
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,7 +69,7 @@ TForm1::TForm1(UiServices& services, QWidget* parent)
       m_services(services)
 {
     OpenDialog1.kind = FileDialogState::Kind::Open;
-    OpenDialog1.title = QString::fromUtf8(texts::openDialogTitle);
+    OpenDialog1.title = QString::fromUtf8(cipher::texts::OpenDialogInitialTitle);
     SaveDialog1.kind = FileDialogState::Kind::Save;
     buildWindow();
     connectHandlers();

@@ -4,6 +4,7 @@
 // that open the two calculator dialogs.
 
 #include "cipher/block_files.h"
+#include "cipher/block_key.h"
 #include "gui/ui_services.h"
 
 #include <QPointer>
@@ -59,11 +60,15 @@ private:
 
     bool IsPrime(std::int64_t N, bool& Aborted) const;
 
-    // The file cipher's private operations (unit1_files.cpp).
+    // The file cipher's private operations (unit1_files.cpp). A loader or a block loop that fails throws, and
+    // the command ends there.
     void LoadPlainFile(bool& Cancelled);
     void LoadCipherFile(bool& Cancelled);
-    void EncryptBlocks();
-    void DecryptBlocks();
+    void EncryptBlocks(const cipher::BlockKey& key);
+    void DecryptBlocks(const cipher::BlockKey& key);
+    // What tells encryption from decryption; the road is the same.
+    struct CipherCommand;
+    void runCipherCommand(const CipherCommand& command);
 
     void showModal(QDialog* dialog); // the dialog's result is of no interest
     void message(const QString& text);

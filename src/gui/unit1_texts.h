@@ -30,8 +30,6 @@ inline constexpr char labelX[] = "X - секр ключ";
 inline constexpr char encrypt[] = "Зашифровать и сохранить в файле";
 inline constexpr char decrypt[] = "Расшифровать и сохранить в файле";
 
-inline constexpr char openDialogTitle[] = "Можно выбрать файл (при загрузке - умолчание = Keys.txt)";
-
 inline constexpr char helpFileName[] = "Helpik.txt";
 inline constexpr char helpMissing[] = "Потерялся файл подсказки Helpik.txt";
 
