@@ -8,6 +8,7 @@
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
 #include "cipher/block_power.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -291,63 +291,29 @@ BENCHMARK(referenceEndToEnd)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()-
 BENCHMARK(coreEndToEnd)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(cliEndToEnd)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's real time per iteration (the median when repeated), for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_seconds.contains(run.run_name.str()))
-                m_seconds[run.run_name.str()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_seconds[run.run_name.str()] = run.real_accumulated_time; // already per iteration
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
+void printRatio(const bench::RatioReporter& reporter, const char* direction, const char* what,
+                const std::string& measured, const std::string& reference)
+{
+    if (const auto ratio = reporter.ratio(measured, reference))
+        std::printf("  %-8s %-26s %6.2f\n", direction, what, *ratio);
+}
 
-    void printRatios(std::ostream& out) const
-    {
-        out << "\nratios (time / reference time; below 1 is faster than the reference):\n";
-        for (int direction = 0; direction < 2; ++direction) {
-            const std::string arg = "/decrypt:" + std::to_string(direction);
-            printRatio(out, Directions[direction], "block loop, all cores", "coreBlockLoop" + arg + "/real_time",
-                "referenceLoop" + arg);
-            printRatio(out, Directions[direction], "block loop, one core", "coreOneThread" + arg, "referenceLoop" + arg);
-            printRatio(out, Directions[direction], "16 MiB file, core", "coreEndToEnd" + arg + "/real_time",
-                       "referenceEndToEnd" + arg + "/real_time");
-            printRatio(out, Directions[direction], "16 MiB file, rsadesk-cli", "cliEndToEnd" + arg + "/real_time",
-                       "referenceEndToEnd" + arg + "/real_time");
-        }
+void printRatios(const bench::RatioReporter& reporter)
+{
+    std::printf("\nratios (time / reference time; below 1 is faster than the reference):\n");
+    for (int direction = 0; direction < 2; ++direction) {
+        const std::string arg = "/decrypt:" + std::to_string(direction);
+        printRatio(reporter, Directions[direction], "block loop, all cores", "coreBlockLoop" + arg + "/real_time",
+                   "referenceLoop" + arg);
+        printRatio(reporter, Directions[direction], "block loop, one core", "coreOneThread" + arg,
+                   "referenceLoop" + arg);
+        printRatio(reporter, Directions[direction], "16 MiB file, core", "coreEndToEnd" + arg + "/real_time",
+                   "referenceEndToEnd" + arg + "/real_time");
+        printRatio(reporter, Directions[direction], "16 MiB file, rsadesk-cli", "cliEndToEnd" + arg + "/real_time",
+                   "referenceEndToEnd" + arg + "/real_time");
     }
-
-private:
-    void printRatio(std::ostream& out, const char* direction, const char* what, const std::string& measured,
-                    const std::string& reference) const
-    {
-        const auto found = m_seconds.find(measured);
-        const auto base = m_seconds.find(reference);
-        if (found == m_seconds.end() || base == m_seconds.end())
-            return;
-        char line[160];
-        std::snprintf(line, sizeof line, "  %-8s %-26s %6.2f\n", direction, what, found->second / base->second);
-        out << line;
-    }
-
-    std::map<std::string, double> m_seconds;
-};
+}
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios(std::cout);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, printRatios); }

@@ -1,12 +1,12 @@
 // The long arithmetic side by side with GMP on the same operands; the summary at the end gives each ratio.
 
 #include "longnum/shifproc.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -178,60 +178,18 @@ BENCHMARK(Dividik198By99Gmp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reshenie99Digits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reshenie99DigitsGmp)->Unit(benchmark::kMicrosecond);
 
-double unitSeconds(benchmark::TimeUnit unit)
-{
-    switch (unit) {
-    case benchmark::kNanosecond: return 1e-9;
-    case benchmark::kMicrosecond: return 1e-6;
-    case benchmark::kMillisecond: return 1e-3;
-    case benchmark::kSecond: return 1.0;
-    }
-    return 1.0;
-}
-
-// Prints the usual table and keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // CPU time per iteration: on a shared machine it is steadier than wall time. With repetitions the median
-        // decides.
-        for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((single || median) && !run.error_occurred)
-                m_seconds[run.run_name.function_name] = run.GetAdjustedCPUTime() * unitSeconds(run.time_unit);
-        }
-    }
-
-    void printRatios() const
-    {
-        std::printf("\nratio to GMP (same run):\n");
-        for (const char* name : {"StepenMod10Digits", "StepenModWorstCase", "Dividik198By99", "Reshenie99Digits"}) {
-            const auto ours = m_seconds.find(name);
-            const auto gmp = m_seconds.find(std::string(name) + "Gmp");
-            if (ours == m_seconds.end() || gmp == m_seconds.end() || gmp->second <= 0)
-                continue;
-            std::printf("  %-20s %12.3f us  GMP %10.3f us  %8.1fx\n", name, ours->second * 1e6, gmp->second * 1e6,
-                        ours->second / gmp->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\nratio to GMP (same run):\n");
+        for (const std::string name : {"StepenMod10Digits", "StepenModWorstCase", "Dividik198By99", "Reshenie99Digits"}) {
+            const auto ours = reporter.seconds(name);
+            const auto gmp = reporter.seconds(name + "Gmp");
+            if (ours && gmp)
+                std::printf("  %-20s %12.3f us  GMP %10.3f us  %8.1fx\n", name.c_str(), *ours * 1e6, *gmp * 1e6,
+                            *ours / *gmp);
+        }
+    });
 }

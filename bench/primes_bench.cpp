@@ -3,6 +3,7 @@
 
 #include "primes/prime_range.h"
 #include "primes/primality.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -11,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -130,29 +130,11 @@ void plainMillerRabinNineteenDigits(benchmark::State& state)
     }
 }
 
-// Keeps every run's processor time per iteration (steadier than wall time on a shared machine) so that main can print the ratios.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_seconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-
-    void printRatio(const std::string& ours, const std::string& reference) const
-    {
-        const auto a = m_seconds.find(ours);
-        const auto b = m_seconds.find(reference);
-        if (a != m_seconds.end() && b != m_seconds.end())
-            std::printf("%-40s / %-40s = %.3f\n", ours.c_str(), reference.c_str(), a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
+void printRatio(const bench::RatioReporter& reporter, const std::string& ours, const std::string& reference)
+{
+    if (const auto ratio = reporter.ratio(ours, reference))
+        std::printf("%-40s / %-40s = %.3f\n", ours.c_str(), reference.c_str(), *ratio);
+}
 
 } // namespace
 
@@ -172,15 +154,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("gmp_probab_prime_p/19_digits", gmpProbablePrimeNineteenDigits);
     benchmark::RegisterBenchmark("plain_miller_rabin/19_digits", plainMillerRabinNineteenDigits);
 
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter(isatty(STDOUT_FILENO) == 1 ? benchmark::ConsoleReporter::OO_Defaults
-                                                          : benchmark::ConsoleReporter::OO_None);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios (below 1: rsadesk is faster):\n");
-    for (const Range& range : ranges)
-        reporter.printRatio(std::string("listing/") + range.label, std::string("libprimesieve/") + range.label);
-    reporter.printRatio("isPrime/19_digits", "gmp_probab_prime_p/19_digits");
-    reporter.printRatio("isPrime/19_digits", "plain_miller_rabin/19_digits");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\nRatios (below 1: rsadesk is faster):\n");
+        for (const Range& range : ranges)
+            printRatio(reporter, std::string("listing/") + range.label, std::string("libprimesieve/") + range.label);
+        printRatio(reporter, "isPrime/19_digits", "gmp_probab_prime_p/19_digits");
+        printRatio(reporter, "isPrime/19_digits", "plain_miller_rabin/19_digits");
+    });
 }

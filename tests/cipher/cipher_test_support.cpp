@@ -98,18 +98,6 @@ Bytes randomBytes(std::mt19937_64& random, std::size_t count)
     return bytes;
 }
 
-std::uint64_t testSeed(std::uint64_t fallback)
-{
-    const char* text = std::getenv("RSADESK_SEED");
-    return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 0) : fallback;
-}
-
-bool soakRequested()
-{
-    const char* text = std::getenv("RSADESK_SOAK");
-    return text != nullptr && std::string(text) == "1";
-}
-
 std::uint64_t plainPowMod(std::uint64_t value, std::uint64_t exponent, std::uint64_t modulus)
 {
     __extension__ using Wide = unsigned __int128;

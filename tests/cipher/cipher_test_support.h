@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/test_environment.h"
 #include "cipher/block_key.h"
 
 #include <cstdint>
@@ -34,10 +35,6 @@ Bytes readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const Bytes& bytes);
 Bytes randomBytes(std::mt19937_64& random, std::size_t count);
 
-// RSADESK_SEED when set, else the given seed; tests print it on failure.
-std::uint64_t testSeed(std::uint64_t fallback);
-// RSADESK_SOAK=1 asks for the long runs.
-bool soakRequested();
 
 // value^exponent mod modulus by plain square-and-multiply on 128-bit products.
 std::uint64_t plainPowMod(std::uint64_t value, std::uint64_t exponent, std::uint64_t modulus);

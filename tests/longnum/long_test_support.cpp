@@ -32,18 +32,6 @@ bool cleanAboveLength(const longnum::TLongDigits& digits, std::int64_t length)
     return std::all_of(digits.digits.begin(), above, [](std::uint8_t d) { return d == 0; });
 }
 
-std::uint64_t testSeed(std::uint64_t fallback)
-{
-    const char* text = std::getenv("RSADESK_SEED");
-    return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 0) : fallback;
-}
-
-bool soakRequested()
-{
-    const char* text = std::getenv("RSADESK_SOAK");
-    return text != nullptr && std::string_view(text) == "1";
-}
-
 std::size_t DigitTexts::lengthIn(std::size_t low, std::size_t high)
 {
     return std::uniform_int_distribution<std::size_t>(low, high)(m_engine);

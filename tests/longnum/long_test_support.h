@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/test_environment.h"
 #include "longnum/shifproc.h"
 #include "support/recording_hooks.h"
 
@@ -29,12 +30,6 @@ std::string digitsOf(const Long& number);
 
 // Whether every digit outside the length low positions is 0 (the invariant every routine keeps).
 bool cleanAboveLength(const longnum::TLongDigits& digits, std::int64_t length);
-
-// The seed of a randomised test: RSADESK_SEED when set, otherwise the fixed default.
-std::uint64_t testSeed(std::uint64_t fallback);
-
-// Whether the long randomised runs are wanted (RSADESK_SOAK=1).
-bool soakRequested();
 
 // Random decimal texts of an exact length: plain random digits, or runs of 9s and 0s that make long carry and
 // borrow chains. normalised: the first digit is not 0 (for length 1 the text may be 0 unless nonZero).

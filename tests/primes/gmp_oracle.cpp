@@ -15,10 +15,4 @@ bool gmpIsPrime(std::int64_t n)
     return mpz_probab_prime_p(value.get_mpz_t(), 30) != 0;
 }
 
-std::uint64_t testSeed(std::uint64_t fallback)
-{
-    const char* text = std::getenv("RSADESK_SEED");
-    return text != nullptr ? std::stoull(text) : fallback;
-}
-
 } // namespace testing_support
