@@ -46,10 +46,10 @@ QIcon pictureFor(ButtonPicture picture)
     return {};
 }
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent)
+QWidget* createControl(const ControlSpec& row, QWidget* parent)
 {
-    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
-    switch (spec.kind) {
+    const QString text = QString::fromUtf8(row.text ? row.text : "");
+    switch (row.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(text, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -59,8 +59,8 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent)
     case ControlKind::PasswordEdit:
     case ControlKind::ReadOnlyEdit: {
         auto* edit = new QLineEdit(text, parent);
-        edit->setEchoMode(spec.kind == ControlKind::PasswordEdit ? QLineEdit::Password : QLineEdit::Normal);
-        edit->setReadOnly(spec.kind == ControlKind::ReadOnlyEdit);
+        edit->setEchoMode(row.kind == ControlKind::PasswordEdit ? QLineEdit::Password : QLineEdit::Normal);
+        edit->setReadOnly(row.kind == ControlKind::ReadOnlyEdit);
         edit->setCursorPosition(0);
         return edit;
     }
@@ -73,7 +73,7 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent)
     case ControlKind::Button:
     case ControlKind::PictureButton: {
         auto* button = new QPushButton(text, parent);
-        button->setIcon(pictureFor(spec.picture));
+        button->setIcon(pictureFor(row.picture));
         return button;
     }
     case ControlKind::GroupBox:
@@ -123,14 +123,14 @@ void installFontSubstitutes()
 
 void buildControls(QWidget& window, std::span<const ControlSpec> table)
 {
-    for (const ControlSpec& spec : table) {
-        QWidget* parent = spec.container ? control<QGroupBox>(window, spec.container) : &window;
-        QWidget* widget = createControl(spec, parent);
-        widget->setObjectName(QString::fromLatin1(spec.objectName));
-        widget->setFont(fontFor(spec.font));
-        widget->move(spec.x, spec.y);
-        if (spec.width > 0) {
-            widget->resize(spec.width, spec.height);
+    for (const ControlSpec& row : table) {
+        QWidget* parent = row.container ? control<QGroupBox>(window, row.container) : &window;
+        QWidget* widget = createControl(row, parent);
+        widget->setObjectName(QString::fromLatin1(row.objectName));
+        widget->setFont(fontFor(row.font));
+        widget->move(row.x, row.y);
+        if (row.width > 0) {
+            widget->resize(row.width, row.height);
         } else {
             widget->setProperty(autoSizeProperty, true);
             widget->adjustSize();
