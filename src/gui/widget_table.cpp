@@ -59,7 +59,11 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
     case ControlKind::PasswordEdit:
     case ControlKind::ReadOnlyEdit: {
         auto* edit = new QLineEdit(text, parent);
-        edit->setEchoMode(row.kind == ControlKind::PasswordEdit ? QLineEdit::Password : QLineEdit::Normal);
+        if (row.kind == ControlKind::PasswordEdit) {
+            edit->setEchoMode(QLineEdit::Password);
+            // The styles' own password character is a dot; the window shows asterisks.
+            edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+        }
         edit->setReadOnly(row.kind == ControlKind::ReadOnlyEdit);
         edit->setCursorPosition(0);
         return edit;

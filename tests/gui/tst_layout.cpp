@@ -256,8 +256,11 @@ void LayoutTest::settings()
 {
     GuiFixture fixture;
     const TForm1& main = fixture.form1();
-    QCOMPARE(find<QLineEdit>(main, "edX")->echoMode(), QLineEdit::Password);
-    QCOMPARE(find<QLineEdit>(main, "edR")->echoMode(), QLineEdit::Normal);
+    // The secret exponent shows as asterisks, whatever the style's own password character is.
+    type(main, "edX", "1475213633");
+    type(main, "edR", "4292870399");
+    QCOMPARE(find<QLineEdit>(main, "edX")->displayText(), "**********");
+    QCOMPARE(find<QLineEdit>(main, "edR")->displayText(), "4292870399");
     QVERIFY(!find<QPushButton>(main, "BitBtn1")->icon().isNull()); // its picture, and no caption
     for (const char* name : {"Button1", "btnFullTest", "btnTest2", "btnSolve", "btnStep", "btnSaveShifr"})
         QVERIFY2(!find<QPushButton>(main, name)->isDefault(), name); // Enter triggers nothing
