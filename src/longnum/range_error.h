@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace longnum {
 
@@ -15,8 +15,7 @@ public:
 template <class Narrow>
 Narrow checkedNarrow(std::int64_t value)
 {
-    if (value < static_cast<std::int64_t>(std::numeric_limits<Narrow>::min())
-        || static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<Narrow>::max()))
+    if (!std::in_range<Narrow>(value))
         throw RangeError();
     return static_cast<Narrow>(value);
 }

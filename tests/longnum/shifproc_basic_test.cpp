@@ -34,6 +34,18 @@ TEST(DigitAccessor, IndexesOneToTwoHundredAndRefusesTheRest)
     }
 }
 
+TEST(CheckedNarrow, KeepsEveryValueTheNarrowTypeHoldsAndRefusesTheRest)
+{
+    EXPECT_EQ(checkedNarrow<std::uint8_t>(255), 255);
+    EXPECT_EQ(checkedNarrow<std::uint16_t>(0), 0);
+    EXPECT_EQ(checkedNarrow<std::int8_t>(-128), -128);
+    EXPECT_EQ(checkedNarrow<std::int16_t>(-1), -1);
+    EXPECT_THROW(checkedNarrow<std::uint8_t>(256), RangeError);
+    EXPECT_THROW(checkedNarrow<std::uint16_t>(-1), RangeError);
+    EXPECT_THROW(checkedNarrow<std::int8_t>(128), RangeError);
+    EXPECT_THROW(checkedNarrow<std::int8_t>(-129), RangeError);
+}
+
 TEST(ObnulLong, ClearsEveryDigitAndSetsLengthOne)
 {
     Long x = longOf("98765");
