@@ -250,13 +250,6 @@ LimbNumber add(const LimbNumber& a, const LimbNumber& b)
     return sum;
 }
 
-LimbNumber subtract(const LimbNumber& a, const LimbNumber& b)
-{
-    LimbNumber difference = a;
-    difference.size = subtractInPlace(difference.limb.data(), a.size, b);
-    return difference;
-}
-
 LimbNumber multiply(const LimbNumber& a, const LimbNumber& b)
 {
     std::array<Wide, 2 * MaxLimbs> column;

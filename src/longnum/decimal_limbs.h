@@ -33,9 +33,8 @@ std::size_t toDigits(const LimbNumber& value, std::span<std::uint8_t> out);
 // Number of significant decimal digits (0 for zero).
 std::size_t decimalLength(const LimbNumber& value);
 
-// Results must have at most 200 decimal digits; subtract needs a >= b.
+// Results must have at most 200 decimal digits.
 LimbNumber add(const LimbNumber& a, const LimbNumber& b);
-LimbNumber subtract(const LimbNumber& a, const LimbNumber& b);
 LimbNumber multiply(const LimbNumber& a, const LimbNumber& b);
 
 // divisor is not zero.
