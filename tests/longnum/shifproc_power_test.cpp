@@ -66,6 +66,7 @@ TEST(StepenMod, RaisesToAPowerModuloM)
         {"typed zeros in M keep the two-place zero", "10", "3", "0100", "00", false, {}},
         {"M = 0", "5", "3", "0", "1", true, {"Dividik: деление на ноль"}},
         {"M = 0 and N = 0", "5", "0", "0", "1", true, {"Dividik: деление на ноль"}},
+        {"X of 99 digits squares within the product limit", X99, "2", "997", "269", false, {}},
         {"X of 100 digits fails at the first squaring", "1" + std::string(99, '0'), "2", "7", "1", true,
          {"Mnojka: Переполнение при умножении ( более 200 цифр"}},
         {"a long M fails once residues grow past the product limit", "3", "512", "1" + std::string(149, '0') + "7",
