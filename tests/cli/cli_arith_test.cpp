@@ -74,6 +74,23 @@ TEST(CliArith, WrongArgumentCountIsAUsageError)
     }
 }
 
+TEST(CliShell, HelpListsEveryCommandAndAMissingOrUnknownCommandIsAUsageError)
+{
+    const CliResult help = runCliInProcess({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.err.empty());
+    for (const char* command : {"powmod X N M", "inverse A M", "isprime N", "primes MIN MAX", "encrypt ", "decrypt ",
+                                "keygen "})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{}, {"power", "2", "3", "5"}}) {
+        const CliResult result = runCliInProcess(args);
+        EXPECT_EQ(result.status, 2) << args.size();
+        EXPECT_TRUE(result.out.empty());
+        EXPECT_EQ(result.err.find("rsadesk-cli: "), 0U) << result.err;
+        EXPECT_NE(result.err.find("powmod X N M"), std::string::npos) << result.err;
+    }
+}
+
 TEST(CliArith, RealExecutableWritesResultsAndMessagesToTheirStreams)
 {
     expectRun({{"powmod", "123456789", "987654321", "1000000007"}, 0, "652541198\n", ""},
