@@ -12,7 +12,7 @@
 //   key = readEncryptKey(edR, edS); no key: end (the messages are shown, no dialog opens)
 //   open dialog titled texts::OpenPlainTitle; cancelled: end; else loadPlainFile(buffers, path)
 //   encryptBlocks(buffers, *key, progress)
-//   save dialog titled texts::SaveCipherTitle, asking texts::ReplaceQuestion before it replaces a file;
+//   save dialog titled texts::SaveCipherTitle, which asks before it replaces a file;
 //   chosen: writeCipherFile(buffers, path, clockSeededRandom(), progress)
 //   at the end, also after a cancel or an exception: the bar back to 0 and buffers.release()
 // Decryption: readDecryptKey, texts::OpenCipherTitle, loadCipherFile, decryptBlocks, texts::SaveDecryptedTitle,
