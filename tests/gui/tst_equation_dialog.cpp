@@ -133,16 +133,24 @@ void EquationDialogTest::realModalShowing()
 {
     EquationDialog window;
     window.services.realModal = true;
+    // What the user sees is noted during the showing and checked after it: a failed check inside would leave
+    // the dialog open.
+    bool shown = false;
+    QWidget* focused = nullptr;
+    QString afterEnter;
     QTimer::singleShot(0, &window.dialog, [&]() {
-        QVERIFY(window.dialog.isVisible());
-        QCOMPARE(window.dialog.focusWidget(), find<QLineEdit>(window.dialog, "Edit1"));
+        shown = window.dialog.isVisible();
+        focused = window.dialog.focusWidget();
         type(window.dialog, "Edit1", "3");
         type(window.dialog, "Edit2", "7");
         QTest::keyClick(find<QLineEdit>(window.dialog, "Edit2"), Qt::Key_Return);
-        QCOMPARE(window.x(), "5 ");
+        afterEnter = window.x();
         click(window.dialog, "BitBtn2");
     });
     click(window.form1(), "btnSolve");
+    QVERIFY(shown);
+    QCOMPARE(focused, find<QLineEdit>(window.dialog, "Edit1"));
+    QCOMPARE(afterEnter, "5 ");
     QVERIFY(!window.dialog.isVisible());
     QCOMPARE(window.dialog.result(), 1);
     QCOMPARE(window.verdict(), solved);

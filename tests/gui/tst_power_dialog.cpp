@@ -183,16 +183,25 @@ void PowerDialogTest::realModalShowing()
 {
     PowerDialog window;
     window.services.realModal = true;
+    // What the user sees is noted during the showing and checked after it: a failed check inside would leave
+    // the dialog open.
+    bool shown = false;
+    QWidget* focused = nullptr;
+    QString afterEnter;
     QTimer::singleShot(0, &window.dialog, [&]() {
-        QVERIFY(window.dialog.isVisible());
+        shown = window.dialog.isVisible();
+        focused = window.dialog.focusWidget();
         type(window.dialog, "Edit1", "2");
         type(window.dialog, "Edit2", "10");
         type(window.dialog, "Edit3", "1000");
         QTest::keyClick(find<QLineEdit>(window.dialog, "Edit3"), Qt::Key_Return);
-        QCOMPARE(window.result(), "24 ");
+        afterEnter = window.result();
         click(window.dialog, "BitBtn2");
     });
     click(window.form1(), "btnStep");
+    QVERIFY(shown);
+    QCOMPARE(focused, find<QLineEdit>(window.dialog, "Edit1"));
+    QCOMPARE(afterEnter, "24 ");
     QVERIFY(!window.dialog.isVisible());
     QCOMPARE(window.dialog.result(), 1);
     QCOMPARE(window.result(), "24 ");
