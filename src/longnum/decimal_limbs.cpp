@@ -218,9 +218,8 @@ std::size_t decimalLength(const LimbNumber& value)
     return (value.size - 1) * DigitsPerLimb + decimalWidth(value.limb[value.size - 1]);
 }
 
-std::size_t toDigits(const LimbNumber& value, std::span<std::uint8_t> out)
+void toDigits(const LimbNumber& value, std::span<std::uint8_t> out)
 {
-    const std::size_t length = decimalLength(value);
     std::uint8_t* position = out.data() + out.size();
     for (std::size_t i = 0; i < value.size; ++i) {
         Limb group = value.limb[i];
@@ -230,7 +229,6 @@ std::size_t toDigits(const LimbNumber& value, std::span<std::uint8_t> out)
             group /= 10;
         }
     }
-    return length;
 }
 
 LimbNumber add(const LimbNumber& a, const LimbNumber& b)

@@ -26,9 +26,9 @@ struct LimbNumber {
 // digits: most significant first, each 0..9.
 LimbNumber fromDigits(std::span<const std::uint8_t> digits);
 
-// Writes the value right-aligned so that its units digit is the last byte of out, and returns its number of
-// significant digits (0 for zero). out must hold them; bytes above them are left as they are.
-std::size_t toDigits(const LimbNumber& value, std::span<std::uint8_t> out);
+// Writes the value right-aligned so that its units digit is the last byte of out. out must hold its significant
+// digits; bytes above them are left as they are.
+void toDigits(const LimbNumber& value, std::span<std::uint8_t> out);
 
 // Number of significant decimal digits (0 for zero).
 std::size_t decimalLength(const LimbNumber& value);
