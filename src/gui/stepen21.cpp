@@ -1,10 +1,11 @@
 #include "gui/stepen21.h"
 
-#include "gui/digit_groups.h"
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
 #include "gui/stepen21_texts.h"
 #include "gui/widget_table.h"
+
+#include "longnum/digit_groups.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "gui/ura1.h"
 
-#include "gui/digit_groups.h"
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
 #include "gui/ura1_texts.h"
 #include "gui/widget_table.h"
 
+#include "longnum/digit_groups.h"
 #include "longnum/ui_hooks.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "gui/digit_groups.h"
+#include "longnum/digit_groups.h"
 
 std::string groupDigits(std::string_view digits, std::size_t groupSize)
 {
