@@ -1,0 +1,168 @@
+#include "attacks/codebook.h"
+#include "attacks/codebook_attack.h"
+#include "cipher/block_cipher.h"
+#include "cipher/block_power.h"
+
+#include "cipher_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using attacks::Codebook;
+using testing_support::Bytes;
+using testing_support::RsaKey;
+using testing_support::ScratchDir;
+
+// A modulus just above 2^24 (the fewest low bits per bucket) and the largest
+// product of two 16-bit primes.
+const RsaKey SmallModulusKey{{4099ull * 4111, 65537}, {4099ull * 4111, 0}};
+
+// The table of a key from the key maker, built once for the suite: it takes a
+// second.
+class CodebookTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::mt19937_64 random(testing_support::testSeed(12002));
+        s_key = testing_support::randomRsaKey(random);
+        s_book = std::make_unique<Codebook>(*Codebook::build(s_key.encrypt));
+    }
+    static void TearDownTestSuite() { s_book.reset(); }
+
+    static RsaKey s_key;
+    static std::unique_ptr<Codebook> s_book;
+};
+
+RsaKey CodebookTest::s_key;
+std::unique_ptr<Codebook> CodebookTest::s_book;
+
+void expectBlocksComeBack(const Codebook& book, const cipher::BlockKey& key, std::mt19937_64& random)
+{
+    const cipher::BlockPower encrypt(key.modulus, key.exponent);
+    std::vector<std::uint32_t> blocks{0, 1, 2, 0xFFFFFE, 0xFFFFFF};
+    for (int i = 0; i < 20000; ++i)
+        blocks.push_back(static_cast<std::uint32_t>(random() & 0xFFFFFF));
+    for (const std::uint32_t block : blocks)
+        ASSERT_EQ(book.plainBlock(encrypt(block)), block) << "R = " << key.modulus << ", S = " << key.exponent;
+}
+
+TEST_F(CodebookTest, EveryBlockComesBack)
+{
+    std::mt19937_64 random(testing_support::testSeed(12003));
+    expectBlocksComeBack(*s_book, s_key.encrypt, random);
+    EXPECT_LE(s_book->memoryBytes(), std::size_t{129} << 20);
+}
+
+TEST_F(CodebookTest, CipherBlocksOfNoPlaintextBlockAreUnknown)
+{
+    const cipher::BlockPower decrypt(s_key.decrypt.modulus, s_key.decrypt.exponent);
+    int unknown = 0;
+    for (std::uint32_t c = 12345; unknown < 50; c += 7919) {
+        if (decrypt(c) > 0xFFFFFF) {
+            EXPECT_FALSE(s_book->plainBlock(c)) << c;
+            ++unknown;
+        }
+    }
+    EXPECT_FALSE(s_book->plainBlock(static_cast<std::uint32_t>(s_key.encrypt.modulus)));
+    EXPECT_FALSE(s_book->plainBlock(0xFFFFFFFFu));
+}
+
+Bytes writeCipherFile(const std::filesystem::path& plain, const std::filesystem::path& cipherPath,
+                      const cipher::BlockKey& key, std::uint32_t fillerCount)
+{
+    cipher::BlockBuffers buffers;
+    cipher::loadPlainFile(buffers, plain);
+    cipher::encryptBlocks(buffers, key);
+    cipher::writeCipherFile(buffers, cipherPath, [&](std::uint32_t bound) { return bound == 4 ? fillerCount : 0x5A; });
+    return testing_support::readBytes(cipherPath);
+}
+
+Bytes decryptWithSecret(const std::filesystem::path& cipherPath, const std::filesystem::path& output,
+                        const cipher::BlockKey& key)
+{
+    cipher::BlockBuffers buffers;
+    cipher::loadCipherFile(buffers, cipherPath);
+    cipher::decryptBlocks(buffers, key);
+    cipher::writeDecryptedFile(buffers, output);
+    return testing_support::readBytes(output);
+}
+
+void expectAttackMatchesSecret(const RsaKey& key, std::mt19937_64& random, std::size_t size, std::uint32_t filler)
+{
+    const ScratchDir dir;
+    Bytes plain = testing_support::randomBytes(random, size);
+    for (std::uint8_t& byte : plain)
+        byte = static_cast<std::uint8_t>(byte | 1); // no zero byte, so the whole file comes back
+    testing_support::writeBytes(dir / "plain", plain);
+    writeCipherFile(dir / "plain", dir / "cipher", key.encrypt, filler);
+
+    const std::optional<attacks::CodebookAttackReport> report
+        = attacks::runCodebookAttack(key.encrypt, dir / "cipher", dir / "attacked");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->decryption.blockCount, static_cast<std::int64_t>((size + 2) / 3));
+    EXPECT_EQ(report->decryption.unknownBlocks, 0);
+    EXPECT_EQ(report->matchesSecretKey, true);
+    const Bytes attacked = testing_support::readBytes(dir / "attacked");
+    EXPECT_EQ(attacked, decryptWithSecret(dir / "cipher", dir / "decrypted", key.decrypt));
+    EXPECT_EQ(attacked, plain);
+}
+
+TEST(CodebookAttack, WritesWhatTheSecretExponentWrites)
+{
+    const std::uint64_t seed = testing_support::testSeed(12004);
+    std::mt19937_64 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const int keys = testing_support::soakRequested() ? 8 : 1;
+    for (int i = 0; i < keys; ++i)
+        expectAttackMatchesSecret(testing_support::randomRsaKey(random), random, 3000 + random() % 3000,
+                                  static_cast<std::uint32_t>(random() % 4));
+}
+
+TEST(CodebookAttack, ModulusJustAboveTheLargestBlock)
+{
+    std::mt19937_64 random(testing_support::testSeed(12005));
+    const Codebook book = *Codebook::build(SmallModulusKey.encrypt);
+    expectBlocksComeBack(book, SmallModulusKey.encrypt, random);
+}
+
+TEST(CodebookAttack, CorruptedBlocksBecomeZerosAndAreCounted)
+{
+    std::mt19937_64 random(testing_support::testSeed(12006));
+    const RsaKey key = testing_support::randomRsaKey(random);
+    const ScratchDir dir;
+    testing_support::writeBytes(dir / "plain", Bytes{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'});
+    Bytes cipherBytes = writeCipherFile(dir / "plain", dir / "cipher", key.encrypt, 0);
+    std::fill_n(cipherBytes.begin() + 4, 4,
+                0xFF); // 0xFFFFFFFF >= R: no block encrypts to it
+    testing_support::writeBytes(dir / "cipher", cipherBytes);
+
+    const auto report = attacks::runCodebookAttack(key.encrypt, dir / "cipher", dir / "attacked");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->decryption.unknownBlocks, 1);
+    EXPECT_EQ(testing_support::readBytes(dir / "attacked"), (Bytes{'a', 'b', 'c', 0, 0, 0, 'g', 'h', 'i'}));
+    EXPECT_EQ(report->matchesSecretKey, false);
+}
+
+TEST(CodebookAttack, StoppedBuildGivesNothingAndWritesNothing)
+{
+    const ScratchDir dir;
+    testing_support::writeBytes(dir / "cipher", Bytes(8, 1));
+    int calls = 0;
+    const auto report = attacks::runCodebookAttack(SmallModulusKey.encrypt, dir / "cipher", dir / "attacked",
+                                                   [&](std::int64_t done, std::int64_t total) {
+                                                       EXPECT_LE(done, total);
+                                                       return ++calls < 3;
+                                                   });
+    EXPECT_FALSE(report);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"cipher"});
+}
+
+TEST(CodebookAttack, RefusesKeysThatCannotBringBlocksBack)
+{
+    EXPECT_THROW(Codebook::build({0xFFFFFF, 65537}), std::invalid_argument);
+    EXPECT_THROW(Codebook::build({4099ull * 4111, 0}), std::invalid_argument);
+}
+
+} // namespace
