@@ -1,14 +1,17 @@
-// The file cipher against a lockstep Montgomery loop written here, measured in the same run.
+// The file cipher against a lockstep Montgomery loop built for this processor (reference_loop.h), measured in the
+// same run.
 //
-// Per block: the core's block loops (all cores, and one core) against the reference loop, for encryption
-// (S = 65537) and decryption (a 31-bit X) with a 32-bit R. End to end: loading, encrypting or decrypting and writing a
-// 16 MiB file against reading it, the reference loop and writing the same bytes. With RSADESK_CLI set to the
-// rsadesk-cli executable, the real command is timed as well. The ratios are printed at the end.
+// Per block: the core's block loops (all cores, and one core) against the reference loop on two threads and on one,
+// for encryption (S = 65537) and decryption (a 31-bit X) with a 32-bit R. End to end: loading, encrypting or
+// decrypting and writing a 16 MiB file against reading it, the reference loop on two threads and writing the same
+// bytes, once with and once without flushing them to disk (fdatasync, as the core's writer does). With RSADESK_CLI
+// set to the rsadesk-cli executable, the real command is timed as well. The ratios are printed at the end.
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
 #include "cipher/block_power.h"
 #include "ratio_reporter.h"
+#include "reference_loop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,57 +40,6 @@ constexpr std::uint64_t X = 1475213633;
 constexpr std::size_t LoopBlocks = 1 << 16;
 constexpr std::size_t FileBytes = 16 << 20;
 
-// The reference: Montgomery multiplication with radix 2^32 on 16 blocks in lockstep, one thread.
-class ReferenceLoop {
-public:
-    explicit ReferenceLoop(std::uint32_t modulus) : m_n(modulus)
-    {
-        std::uint32_t inverse = modulus;
-        for (int i = 0; i < 5; ++i)
-            inverse *= 2 - modulus * inverse;
-        m_negInverse = 0 - inverse;
-        const std::uint64_t r = (std::uint64_t{1} << 32) % modulus;
-        m_r2 = static_cast<std::uint32_t>(r * r % modulus);
-    }
-
-    void power(std::uint32_t* values, std::size_t count, std::uint64_t exponent) const
-    {
-        constexpr std::size_t Width = 16;
-        const int top = 63 - __builtin_clzll(exponent);
-        for (std::size_t start = 0; start + Width <= count; start += Width) {
-            std::array<std::uint32_t, Width> base, acc;
-            for (std::size_t i = 0; i < Width; ++i)
-                base[i] = acc[i] = multiply(values[start + i], m_r2);
-            for (int bit = top - 1; bit >= 0; --bit) {
-                for (std::size_t i = 0; i < Width; ++i)
-                    acc[i] = multiply(acc[i], acc[i]);
-                if ((exponent >> bit) & 1)
-                    for (std::size_t i = 0; i < Width; ++i)
-                        acc[i] = multiply(acc[i], base[i]);
-            }
-            for (std::size_t i = 0; i < Width; ++i)
-                values[start + i] = multiply(acc[i], 1);
-        }
-    }
-
-private:
-    // Classic REDC: (t + m·n) / 2^32 with m = t·(-n^-1), the sum taken on 65 bits.
-    std::uint32_t multiply(std::uint32_t a, std::uint32_t b) const
-    {
-        const std::uint64_t t = std::uint64_t{a} * b;
-        const std::uint32_t m = static_cast<std::uint32_t>(t) * m_negInverse;
-        const std::uint64_t mn = std::uint64_t{m} * m_n;
-        const std::uint64_t sum = t + mn;
-        const bool carry = sum < t;
-        const std::uint64_t u = (sum >> 32) | (std::uint64_t{carry} << 32);
-        return static_cast<std::uint32_t>(u >= m_n ? u - m_n : u);
-    }
-
-    std::uint32_t m_n;
-    std::uint32_t m_negInverse;
-    std::uint32_t m_r2;
-};
-
 std::vector<std::uint32_t> sampleValues(std::size_t count, std::uint32_t below)
 {
     std::mt19937 random(1);
@@ -101,12 +53,16 @@ std::uint64_t exponentOf(const benchmark::State& state) { return state.range(0) 
 
 void referenceLoop(benchmark::State& state)
 {
-    const ReferenceLoop reference(R);
+    const bench::ReferenceLoop reference(R);
+    const bool twoThreads = state.range(1) == 2;
     const std::vector<std::uint32_t> values = sampleValues(LoopBlocks, state.range(0) == 0 ? 1u << 24 : R);
     std::vector<std::uint32_t> work(values.size());
     for (auto _ : state) {
         work = values;
-        reference.power(work.data(), work.size(), exponentOf(state));
+        if (twoThreads)
+            reference.powerOnTwoThreads(work.data(), work.size(), exponentOf(state));
+        else
+            reference.power(work.data(), work.size(), exponentOf(state));
         benchmark::DoNotOptimize(work.data());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * LoopBlocks));
@@ -170,10 +126,13 @@ struct Files {
     }
     ~Files() { std::filesystem::remove_all(folder); }
 
-    static void writeAll(const std::filesystem::path& path, const void* data, std::size_t size)
+    static void writeAll(const std::filesystem::path& path, const void* data, std::size_t size, bool sync = false)
     {
         FILE* file = std::fopen(path.c_str(), "wb");
         std::fwrite(data, 1, size, file);
+        std::fflush(file);
+        if (sync)
+            ::fdatasync(::fileno(file));
         std::fclose(file);
     }
 };
@@ -199,12 +158,13 @@ void readInto(const std::filesystem::path& path, std::vector<std::uint8_t>& byte
     std::fclose(file);
 }
 
-// Read the input, run the reference loop over its blocks, write as many bytes as the command writes. The buffers
-// are made once: on virtual machines fresh pages cost more than the whole loop.
+// Read the input, run the reference loop over its blocks on two threads, write as many bytes as the command writes,
+// flushed to disk or not. The buffers are made once: on virtual machines fresh pages cost more than the whole loop.
 void referenceEndToEnd(benchmark::State& state)
 {
     const bool encrypting = state.range(0) == 0;
-    const ReferenceLoop reference(R);
+    const bool sync = state.range(1) == 1;
+    const bench::ReferenceLoop reference(R);
     const std::filesystem::path& inputPath = encrypting ? files().plain : files().cipher;
     const std::size_t inSize = encrypting ? 3 : 4;
     const std::size_t outSize = encrypting ? 4 : 3;
@@ -221,11 +181,11 @@ void referenceEndToEnd(benchmark::State& state)
                 value |= std::uint32_t{input[inSize * i + b]} << (8 * b);
             values[i] = value;
         }
-        reference.power(values.data(), values.size(), encrypting ? S : X);
+        reference.powerOnTwoThreads(values.data(), values.size(), encrypting ? S : X);
         for (std::size_t i = 0; i < blocks; ++i)
             for (std::size_t b = 0; b < outSize; ++b)
                 output[outSize * i + b] = static_cast<std::uint8_t>(values[i] >> (8 * b));
-        Files::writeAll(files().output, output.data(), output.size());
+        Files::writeAll(files().output, output.data(), output.size(), sync);
     }
 }
 
@@ -245,6 +205,22 @@ void coreEndToEnd(benchmark::State& state)
             cipher::decryptBlocks(buffers, {R, X});
             cipher::writeDecryptedFile(buffers, files().output);
         }
+    }
+}
+
+// The flush of a freshly written output file alone, to show its share of a whole command.
+void flushOutput(benchmark::State& state)
+{
+    const bool encrypting = state.range(0) == 0;
+    const std::vector<std::uint8_t> output(FileBytes / (encrypting ? 3 : 4) * (encrypting ? 4 : 3), 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(files().output);
+        const int fd = ::open(files().output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, output.data(), output.size()));
+        state.ResumeTiming();
+        ::fdatasync(fd);
+        ::close(fd);
     }
 }
 
@@ -284,33 +260,38 @@ void cliEndToEnd(benchmark::State& state)
 
 const char* const Directions[] = {"encrypt", "decrypt"};
 
-BENCHMARK(referenceLoop)->ArgName("decrypt")->Arg(0)->Arg(1);
+BENCHMARK(referenceLoop)->ArgNames({"decrypt", "threads"})->ArgsProduct({{0, 1}, {1}});
+BENCHMARK(referenceLoop)->ArgNames({"decrypt", "threads"})->ArgsProduct({{0, 1}, {2}})->UseRealTime();
 BENCHMARK(coreOneThread)->ArgName("decrypt")->Arg(0)->Arg(1);
 BENCHMARK(coreBlockLoop)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime();
-BENCHMARK(referenceEndToEnd)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(referenceEndToEnd)
+    ->ArgNames({"decrypt", "sync"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(coreEndToEnd)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(flushOutput)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(cliEndToEnd)->ArgName("decrypt")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-void printRatio(const bench::RatioReporter& reporter, const char* direction, const char* what,
-                const std::string& measured, const std::string& reference)
-{
-    if (const auto ratio = reporter.ratio(measured, reference))
-        std::printf("  %-8s %-26s %6.2f\n", direction, what, *ratio);
-}
 
 void printRatios(const bench::RatioReporter& reporter)
 {
     std::printf("\nratios (time / reference time; below 1 is faster than the reference):\n");
     for (int direction = 0; direction < 2; ++direction) {
         const std::string arg = "/decrypt:" + std::to_string(direction);
-        printRatio(reporter, Directions[direction], "block loop, all cores", "coreBlockLoop" + arg + "/real_time",
-                   "referenceLoop" + arg);
-        printRatio(reporter, Directions[direction], "block loop, one core", "coreOneThread" + arg,
-                   "referenceLoop" + arg);
-        printRatio(reporter, Directions[direction], "16 MiB file, core", "coreEndToEnd" + arg + "/real_time",
-                   "referenceEndToEnd" + arg + "/real_time");
-        printRatio(reporter, Directions[direction], "16 MiB file, rsadesk-cli", "cliEndToEnd" + arg + "/real_time",
-                   "referenceEndToEnd" + arg + "/real_time");
+        const std::string name = Directions[direction];
+        const std::string reference = "referenceEndToEnd" + arg + "/sync:0/real_time";
+        const std::string durableReference = "referenceEndToEnd" + arg + "/sync:1/real_time";
+        bench::printGoal(reporter, name + " block loop, all cores", "coreBlockLoop" + arg + "/real_time",
+                         "referenceLoop" + arg + "/threads:2/real_time", 1.0);
+        bench::printGoal(reporter, name + " block loop, one core", "coreOneThread" + arg,
+                         "referenceLoop" + arg + "/threads:1", 1.0);
+        bench::printGoal(reporter, name + " 16 MiB file, core", "coreEndToEnd" + arg + "/real_time", reference, 1.0);
+        bench::printGoal(reporter, name + " 16 MiB file, rsadesk-cli", "cliEndToEnd" + arg + "/real_time",
+                         reference, 1.0);
+        bench::printGoal(reporter, name + " 16 MiB file, core against a reference that also flushes",
+                         "coreEndToEnd" + arg + "/real_time", durableReference, 1.0);
+        if (const auto share = reporter.ratio("flushOutput" + arg + "/real_time", "coreEndToEnd" + arg + "/real_time"))
+            std::printf("%s 16 MiB file: fdatasync takes %.0f%% of the core's command\n", name.c_str(), 100 * *share);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ratio_reporter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unistd.h>
 
 namespace bench {
@@ -35,6 +36,13 @@ std::optional<double> RatioReporter::ratio(const std::string& name, const std::s
     if (!measured || !base || *base <= 0)
         return std::nullopt;
     return *measured / *base;
+}
+
+void printGoal(const RatioReporter& reporter, const std::string& name, const std::string& measured,
+               const std::string& reference, double goal)
+{
+    if (const auto ratio = reporter.ratio(measured, reference))
+        std::printf("%s: %.2f (goal \u2264 %.1f)\n", name.c_str(), *ratio, goal);
 }
 
 int runWithRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& printRatios)

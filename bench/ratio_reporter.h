@@ -27,6 +27,11 @@ private:
     std::map<std::string, std::vector<double>> m_samples;
 };
 
+// Prints "name: ratio (goal ≤ goal)" for the median of measured over the median of reference, nothing when either
+// did not run.
+void printGoal(const RatioReporter& reporter, const std::string& name, const std::string& measured,
+               const std::string& reference, double goal);
+
 // Runs the registered benchmarks, then lets printRatios read the reporter.
 int runWithRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& printRatios);
 

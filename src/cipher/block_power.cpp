@@ -1,33 +1,11 @@
 #include "cipher/block_power.h"
 
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <stdexcept>
 
 namespace cipher {
 
 namespace {
-
-// Blocks raised side by side: their products are independent, so the processor overlaps them.
-constexpr std::size_t Lanes = 16;
-
-struct Montgomery {
-    std::uint32_t modulus;
-    std::uint32_t inverse;
-
-    // a·b·2^-32 mod modulus, exact whenever a·b < modulus·2^32 (a below 2^32 and b below the modulus suffice):
-    // t - m·modulus is a multiple of 2^32 whose high half lies strictly between -modulus and modulus.
-    std::uint32_t multiply(std::uint32_t a, std::uint32_t b) const
-    {
-        const std::uint64_t t = std::uint64_t{a} * b;
-        const std::uint32_t m = static_cast<std::uint32_t>(t) * inverse;
-        const auto high = static_cast<std::uint32_t>(t >> 32);
-        const auto subtracted = static_cast<std::uint32_t>((std::uint64_t{m} * modulus) >> 32);
-        const std::uint32_t borrowFix = high < subtracted ? modulus : 0;
-        return high - subtracted + borrowFix;
-    }
-};
 
 // Newton's iteration doubles the correct low bits of an odd number's inverse modulo 2^32 each step.
 std::uint32_t inverseModRadix(std::uint32_t odd)
@@ -52,10 +30,12 @@ BlockPower::BlockPower(std::uint64_t modulus, std::uint64_t exponent)
     }
 }
 
-void BlockPower::apply(std::span<std::uint32_t> values) const
+void BlockPower::apply(std::span<std::uint32_t> values) const { apply(values, chosenKernel()); }
+
+void BlockPower::apply(std::span<std::uint32_t> values, BlockKernel kernel) const
 {
     if (m_inverse != 0)
-        applyMontgomery(values);
+        montgomeryPower(kernel, {m_modulus, m_inverse, m_radixSquared, m_exponent}, values);
     else
         applyPlain(values);
 }
@@ -64,29 +44,6 @@ std::uint32_t BlockPower::operator()(std::uint32_t value) const
 {
     apply(std::span(&value, 1));
     return value;
-}
-
-void BlockPower::applyMontgomery(std::span<std::uint32_t> values) const
-{
-    const Montgomery mont{m_modulus, m_inverse};
-    for (std::size_t start = 0; start < values.size(); start += Lanes) {
-        const std::size_t count = std::min(Lanes, values.size() - start);
-        std::array<std::uint32_t, Lanes> base{};
-        std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(start), count, base.begin());
-        for (std::uint32_t& lane : base)
-            lane = mont.multiply(lane, m_radixSquared);
-        std::array<std::uint32_t, Lanes> power = base;
-        for (int bit = m_topBit - 1; bit >= 0; --bit) {
-            for (std::uint32_t& lane : power)
-                lane = mont.multiply(lane, lane);
-            if ((m_exponent >> bit) & 1)
-                for (std::size_t i = 0; i < Lanes; ++i)
-                    power[i] = mont.multiply(power[i], base[i]);
-        }
-        for (std::uint32_t& lane : power)
-            lane = mont.multiply(lane, 1);
-        std::copy_n(power.begin(), count, values.begin() + static_cast<std::ptrdiff_t>(start));
-    }
 }
 
 void BlockPower::applyPlain(std::span<std::uint32_t> values) const

@@ -3,6 +3,8 @@
 // value^exponent mod modulus on native integers for a modulus below 2^32: the value that Stepen_Mod gives for the
 // same numbers, many blocks at a time.
 
+#include "cipher/block_kernels.h"
+
 #include <cstdint>
 #include <span>
 
@@ -16,9 +18,10 @@ public:
     // Replaces every value by value^exponent mod modulus; a value may be at or above the modulus.
     void apply(std::span<std::uint32_t> values) const;
     std::uint32_t operator()(std::uint32_t value) const;
+    // The same with a given kernel, one that runs here (kernelRuns).
+    void apply(std::span<std::uint32_t> values, BlockKernel kernel) const;
 
 private:
-    void applyMontgomery(std::span<std::uint32_t> values) const;
     void applyPlain(std::span<std::uint32_t> values) const;
 
     std::uint32_t m_modulus;
