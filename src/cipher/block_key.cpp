@@ -9,9 +9,6 @@ namespace cipher {
 
 namespace {
 
-constexpr std::uint64_t SmallestModulus = 0x1000000;
-constexpr std::uint64_t LargestModulus = 0xFFFFFFFF;
-
 std::string_view fieldSuffix(KeyField field)
 {
     switch (field) {

@@ -11,6 +11,10 @@
 
 namespace cipher {
 
+// The moduli that bring every block back: a 3-byte block lies below them, a cipher value fits in 4 bytes.
+inline constexpr std::uint64_t SmallestModulus = 0x1000000;
+inline constexpr std::uint64_t LargestModulus = 0xFFFFFFFF;
+
 // A key that brings every block back: $FFFFFF < modulus <= $FFFFFFFF and exponent >= 1.
 struct BlockKey {
     std::uint64_t modulus = 0;

@@ -28,7 +28,8 @@ constexpr Command commands[] = {
     {"encrypt", "encrypt (-k KEYFILE | -R R -S S) IN OUT", "encrypt the file IN into the cipher file OUT",
      runEncrypt},
     {"decrypt", "decrypt (-k KEYFILE | -R R -X X) IN OUT", "decrypt the cipher file IN into OUT", runDecrypt},
-    {"keygen", "keygen [-o FILE]", "make a random key and write the key file (or print its three lines)",
+    {"keygen", "keygen [-P P -Q Q] [-S S] [-o FILE]",
+     "check the key of P, Q and S (P and Q drawn at random when not given; S = 65537 when not given) and write the key file (or print its three lines)",
      runKeygen},
 };
 

@@ -3,16 +3,17 @@
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
 #include "cipher/block_key.h"
+#include "cipher/cipher_texts.h"
 #include "cipher/key_file.h"
-#include "longnum/shifproc.h"
-#include "primes/primality.h"
+#include "keys/key_check.h"
+#include "keys/key_texts.h"
+#include "keys/prime_pair.h"
+#include "longnum/int_text.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <numeric>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <stdexcept>
 #include <string_view>
 
@@ -133,56 +134,31 @@ int runCipherCommand(const Args& args, Io io, Direction direction)
     return 0;
 }
 
-// Both factors between 4097 and 65535, so that $FFFFFF < P·Q <= $FFFFFFFF whatever they are.
-constexpr std::int64_t SmallestFactor = 4097;
-constexpr std::int64_t LargestFactor = 65535;
-constexpr std::int64_t UsualPublicExponent = 65537;
-
-std::int64_t randomPrime(std::random_device& random, std::int64_t excluded)
+std::int64_t numberOption(const ParsedArgs& parsed, std::string_view flag, std::int64_t fallback)
 {
-    std::uniform_int_distribution<std::int64_t> draw(SmallestFactor, LargestFactor);
-    for (;;)
-        if (const std::int64_t candidate = draw(random); candidate != excluded && primes::isPrime(candidate))
-            return candidate;
+    const auto text = parsed.option(flag);
+    if (!text)
+        return fallback;
+    const longnum::Int64Parse number = longnum::parseInt64Text(*text);
+    if (number.errorPos != 0)
+        throw UsageError("keygen: " + std::string(flag) + " takes an integer, not " + *text);
+    return number.value;
 }
 
-std::int64_t publicExponent(std::random_device& random, std::int64_t phi)
+// P and Q as given, or drawn for S from the system's random source.
+std::optional<keys::KeyCandidate> keyCandidate(const ParsedArgs& parsed, Io io)
 {
-    if (std::gcd(UsualPublicExponent, phi) == 1)
-        return UsualPublicExponent;
-    std::uniform_int_distribution<std::int64_t> draw(3, phi - 1);
-    for (;;)
-        if (const std::int64_t candidate = draw(random); std::gcd(candidate, phi) == 1)
-            return candidate;
-}
-
-longnum::TLongDigits toLong(std::int64_t value, std::int64_t& length)
-{
-    longnum::TLongDigits digits;
-    bool err = false;
-    longnum::Preobr(value, digits, length, err);
-    if (err)
-        throw std::runtime_error("keygen: cannot convert " + std::to_string(value));
-    return digits;
-}
-
-// X with S·X = 1 (mod phi), from the congruence solver.
-std::string secretExponent(std::int64_t s, std::int64_t phi)
-{
-    std::int64_t nS = 0;
-    std::int64_t nPhi = 0;
-    const longnum::TLongDigits longS = toLong(s, nS);
-    const longnum::TLongDigits longPhi = toLong(phi, nPhi);
-    longnum::TLongDigits x;
-    std::int64_t nX = 0;
-    bool err = false;
-    longnum::Reshenie(longS, longPhi, x, nS, nPhi, nX, err);
-    std::string text;
-    if (!err)
-        longnum::Pokaz(x, nX, text, err);
-    if (err)
-        throw std::runtime_error("keygen: no secret exponent for S = " + std::to_string(s));
-    return text;
+    const std::int64_t s = numberOption(parsed, "-S", keys::UsualPublicExponent);
+    if (parsed.option("-P").has_value() != parsed.option("-Q").has_value())
+        throw UsageError("keygen: give both -P and -Q, or neither");
+    if (parsed.option("-P"))
+        return keys::KeyCandidate{numberOption(parsed, "-P", 0), numberOption(parsed, "-Q", 0), s};
+    const auto pair = keys::drawPrimePair(s, keys::systemRandomBits());
+    if (!pair) {
+        io.err << cipher::texts::fillIn(keys::texts::NoPairForExponent, std::to_string(s)) << '\n';
+        return std::nullopt;
+    }
+    return keys::KeyCandidate{pair->p, pair->q, s};
 }
 
 } // namespace
@@ -193,26 +169,30 @@ int runDecrypt(const Args& args, Io io) { return runCipherCommand(args, io, Dire
 
 int runKeygen(const Args& args, Io io)
 {
-    const ParsedArgs parsed = parseArgs(args, "keygen", {"-o"});
+    const ParsedArgs parsed = parseArgs(args, "keygen", {"-P", "-Q", "-S", "-o"});
     if (!parsed.operands.empty())
         throw UsageError("keygen: unexpected argument " + parsed.operands.front());
-
-    std::random_device random;
-    const std::int64_t p = randomPrime(random, 0);
-    const std::int64_t q = randomPrime(random, p);
-    const std::int64_t phi = (p - 1) * (q - 1);
-    const std::int64_t s = publicExponent(random, phi);
-    const cipher::KeyTexts keys{std::to_string(p * q), std::to_string(s), secretExponent(s, phi)};
-
+    const auto candidate = keyCandidate(parsed, io);
+    if (!candidate)
+        return 1;
+    const keys::KeyReport report = keys::checkKey(*candidate);
+    if (!report.key) {
+        for (const keys::Finding& finding : report.findings)
+            if (!finding.holds)
+                io.err << finding.text << '\n';
+        return 1;
+    }
+    const keys::CheckedKey& key = *report.key;
+    const cipher::KeyTexts lines = key.texts();
     if (const auto path = parsed.option("-o")) {
         // An existing key file may hold the only copy of the secret exponent for files already encrypted.
         if (std::filesystem::exists(*path))
             throw std::runtime_error("keygen: " + *path + " already exists; remove it or choose another name");
-        cipher::writeKeyFile(*path, keys);
+        cipher::writeKeyFile(*path, lines);
+    } else {
+        io.out << lines.r << '\n' << lines.s << '\n' << lines.x << '\n';
     }
-    else
-        io.out << keys.r << '\n' << keys.s << '\n' << keys.x << '\n';
-    io.err << "P = " << p << "\nQ = " << q << '\n';
+    io.err << "P = " << key.p << "\nQ = " << key.q << "\nφ = " << key.phi << '\n';
     return 0;
 }
 

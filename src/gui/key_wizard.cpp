@@ -1,0 +1,168 @@
+#include "gui/key_wizard.h"
+
+#include "gui/handler_guard.h"
+#include "gui/key_wizard_texts.h"
+#include "gui/widget_table.h"
+
+#include "cipher/cipher_texts.h"
+#include "keys/key_texts.h"
+#include "longnum/int_text.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+using Kind = ControlKind;
+using Font = ControlFont;
+namespace texts = key_wizard_texts;
+
+constexpr int clientWidth = 576;
+constexpr int clientHeight = 330;
+
+constexpr std::array controls{
+    ControlSpec{"edP", Kind::Edit, 36, 8, 160, 24, "", nullptr, Font::Mono13},
+    ControlSpec{"edQ", Kind::Edit, 36, 36, 160, 24, "", nullptr, Font::Mono13},
+    ControlSpec{"edS", Kind::Edit, 36, 64, 160, 24, texts::initialS, nullptr, Font::Mono13},
+    ControlSpec{"btnDraw", Kind::Button, 208, 8, 200, 24, texts::draw},
+    ControlSpec{"btnTake", Kind::Button, 208, 36, 200, 24, texts::take},
+    ControlSpec{"btnCheck", Kind::Button, 208, 64, 200, 24, texts::check},
+    ControlSpec{"memoFindings", Kind::Memo, 8, 96, 560, 190, "", nullptr, Font::Mono12},
+    ControlSpec{"btnTransfer", Kind::Button, 8, 294, 200, 28, texts::transfer},
+    ControlSpec{"btnWriteKeys", Kind::Button, 216, 294, 200, 28, texts::writeFile},
+    ControlSpec{"btnClose", Kind::Button, 476, 294, 92, 28, texts::close},
+    ControlSpec{"Label1", Kind::Label, 8, 12, 0, 0, texts::labelP},
+    ControlSpec{"Label2", Kind::Label, 8, 40, 0, 0, texts::labelQ},
+    ControlSpec{"Label3", Kind::Label, 8, 68, 0, 0, texts::labelS},
+};
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+} // namespace
+
+KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits random, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_services(services), m_host(std::move(host)), m_random(std::move(random))
+{
+    setObjectName(QStringLiteral("KeyWizard"));
+    setWindowTitle(QString::fromUtf8(texts::caption));
+    setFont(windowFont());
+    buildControls(*this, controls);
+    setFixedSize(clientWidth, clientHeight);
+    edP = control<QLineEdit>(*this, "edP");
+    edQ = control<QLineEdit>(*this, "edQ");
+    edS = control<QLineEdit>(*this, "edS");
+    memoFindings = control<QPlainTextEdit>(*this, "memoFindings");
+    memoFindings->setReadOnly(true);
+    m_lastFactorEdit = edP;
+    edP->installEventFilter(this);
+    edQ->installEventFilter(this);
+    m_saveDialog.kind = FileDialogState::Kind::Save;
+    m_saveDialog.title = QString::fromUtf8(texts::saveTitle);
+    m_saveDialog.lastFileName = QString::fromUtf8(texts::defaultFileName);
+
+    const std::array<std::pair<const char*, void (KeyWizard::*)()>, 5> handlers{{
+        {"btnDraw", &KeyWizard::btnDrawClick},
+        {"btnTake", &KeyWizard::btnTakeClick},
+        {"btnCheck", &KeyWizard::btnCheckClick},
+        {"btnTransfer", &KeyWizard::btnTransferClick},
+        {"btnWriteKeys", &KeyWizard::btnWriteKeysClick},
+    }};
+    for (const auto& [name, handler] : handlers)
+        connectGuarded(control<QPushButton>(*this, name), &QPushButton::clicked, this, m_services,
+                       [this, handler = handler]() { (this->*handler)(); });
+    connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool KeyWizard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == edP || watched == edQ))
+        m_lastFactorEdit = static_cast<QLineEdit*>(watched);
+    return QDialog::eventFilter(watched, event);
+}
+
+std::optional<std::int64_t> KeyWizard::number(QLineEdit& edit, const char* wrongNumberSuffix)
+{
+    const longnum::Int64Parse parsed = longnum::parseInt64Text(edit.text().toStdString());
+    if (parsed.errorPos == 0)
+        return parsed.value;
+    m_services.message(this, text(cipher::texts::WrongPositionPrefix) + QString::number(parsed.errorPos)
+                                 + QString::fromUtf8(wrongNumberSuffix));
+    return std::nullopt;
+}
+
+std::optional<keys::KeyCandidate> KeyWizard::candidateFromEdits()
+{
+    const auto p = number(*edP, texts::wrongNumberInP);
+    const auto q = p ? number(*edQ, texts::wrongNumberInQ) : std::nullopt;
+    const auto s = q ? number(*edS, texts::wrongNumberInS) : std::nullopt;
+    if (!s)
+        return std::nullopt;
+    return keys::KeyCandidate{*p, *q, *s};
+}
+
+keys::KeyReport KeyWizard::listFindings(const keys::KeyCandidate& candidate)
+{
+    keys::KeyReport report = keys::checkKey(candidate);
+    QStringList lines;
+    for (const keys::Finding& finding : report.findings)
+        lines.append(QString::fromUtf8(finding.holds ? texts::holds : texts::fails) + text(finding.text));
+    memoFindings->setPlainText(lines.join(QLatin1Char('\n')));
+    return report;
+}
+
+std::optional<keys::CheckedKey> KeyWizard::acceptedKey()
+{
+    const auto candidate = candidateFromEdits();
+    if (!candidate)
+        return std::nullopt;
+    const keys::KeyReport report = listFindings(*candidate);
+    if (!report.key)
+        m_services.message(this, QString::fromUtf8(texts::keyRefused));
+    return report.key;
+}
+
+void KeyWizard::btnDrawClick()
+{
+    const auto s = number(*edS, texts::wrongNumberInS);
+    if (!s)
+        return;
+    const auto pair = keys::drawPrimePair(*s, m_random);
+    if (!pair) {
+        m_services.message(this, text(cipher::texts::fillIn(keys::texts::NoPairForExponent, std::to_string(*s))));
+        return;
+    }
+    edP->setText(QString::number(pair->p));
+    edQ->setText(QString::number(pair->q));
+    listFindings({pair->p, pair->q, *s});
+}
+
+void KeyWizard::btnTakeClick() { m_lastFactorEdit->setText(m_host.checkedNumberText().trimmed()); }
+
+void KeyWizard::btnCheckClick()
+{
+    if (const auto candidate = candidateFromEdits())
+        listFindings(*candidate);
+}
+
+void KeyWizard::btnTransferClick()
+{
+    if (const auto key = acceptedKey())
+        m_host.fillKeyEdits(key->texts());
+}
+
+void KeyWizard::btnWriteKeysClick()
+{
+    const auto key = acceptedKey();
+    if (!key)
+        return;
+    // The save dialog asks before it replaces a file.
+    const std::optional<QString> target = m_services.saveFileName(this, m_saveDialog);
+    if (target)
+        cipher::writeKeyFile(QFile::encodeName(*target).toStdString(), key->texts());
+}

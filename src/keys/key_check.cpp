@@ -1,0 +1,211 @@
+#include "keys/key_check.h"
+
+#include "cipher/block_cipher.h"
+#include "cipher/cipher_texts.h"
+#include "keys/key_texts.h"
+#include "longnum/int_text.h"
+#include "longnum/shifproc.h"
+#include "longnum/ui_hooks.h"
+#include "primes/smallest_divisor.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace keys {
+
+namespace {
+
+// Products of two signed 64-bit factors, exactly.
+__extension__ using Int128 = __int128;
+
+std::string toText(Int128 value)
+{
+    if (value < 0)
+        return "-" + toText(-value);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
+std::string toText(std::int64_t value) { return longnum::int64ToText(value); }
+
+Int128 greatestCommonDivisor(Int128 a, Int128 b)
+{
+    a = a < 0 ? -a : a;
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    return a;
+}
+
+bool allHold(const std::vector<Finding>& findings)
+{
+    return std::all_of(findings.begin(), findings.end(), [](const Finding& finding) { return finding.holds; });
+}
+
+Finding found(Check check, bool holds, std::string_view pattern, const std::string& first = {},
+              const std::string& second = {})
+{
+    return {check, holds, cipher::texts::fillIn(pattern, first, second)};
+}
+
+Finding factorFinding(Check check, std::string_view name, std::int64_t value)
+{
+    const std::string named = std::string(name) + " = " + toText(value);
+    if (value < 2)
+        return found(check, false, texts::FactorBelowTwo, named);
+    const std::int64_t divisor = primes::smallestDivisor(value);
+    if (divisor == value)
+        return found(check, true, texts::FactorPrime, named);
+    return found(check, false, texts::FactorComposite, named, toText(divisor));
+}
+
+Finding modulusFinding(Int128 r)
+{
+    if (r < static_cast<Int128>(cipher::SmallestModulus))
+        return found(Check::ModulusRange, false, texts::ModulusTooSmall, toText(r));
+    if (r > static_cast<Int128>(cipher::LargestModulus))
+        return found(Check::ModulusRange, false, texts::ModulusTooLarge, toText(r));
+    return found(Check::ModulusRange, true, texts::ModulusInRange, toText(r));
+}
+
+Finding exponentRangeFinding(std::int64_t s, Int128 phi)
+{
+    if (s <= 1)
+        return found(Check::ExponentRange, false, texts::ExponentTooSmall, toText(s));
+    if (s >= phi)
+        return found(Check::ExponentRange, false, texts::ExponentTooLarge, toText(s), toText(phi));
+    return found(Check::ExponentRange, true, texts::ExponentInRange, toText(s), toText(phi));
+}
+
+Finding coprimeFinding(std::int64_t s, Int128 phi)
+{
+    const Int128 divisor = greatestCommonDivisor(s, phi);
+    if (divisor == 1)
+        return found(Check::Coprime, true, texts::Coprime);
+    for (Int128 next = std::max<Int128>(Int128{s} + 1, 2); next < phi; ++next)
+        if (greatestCommonDivisor(next, phi) == 1)
+            return found(Check::Coprime, false, texts::NotCoprime, toText(divisor), toText(next));
+    return found(Check::Coprime, false, texts::NotCoprimeNoneAbove, toText(divisor));
+}
+
+longnum::TLongDigits toLong(std::uint64_t value, std::int64_t& length)
+{
+    longnum::TLongDigits digits;
+    bool err = false;
+    longnum::Preobr(static_cast<std::int64_t>(value), digits, length, err);
+    if (err)
+        throw std::logic_error("keys: a key number the long arithmetic refuses");
+    return digits;
+}
+
+// X with S·X = 1 (mod φ) for coprime 1 < S < φ < 2^32, by the congruence solver.
+std::uint64_t solveSecretExponent(std::uint64_t s, std::uint64_t phi)
+{
+    std::int64_t nS = 0;
+    std::int64_t nPhi = 0;
+    const longnum::TLongDigits longS = toLong(s, nS);
+    const longnum::TLongDigits longPhi = toLong(phi, nPhi);
+    longnum::TLongDigits x;
+    std::int64_t nX = 0;
+    bool err = false;
+    {
+        const longnum::ScopedUiHooks noVerdict({longnum::currentUiHooks().showMessage, {}});
+        longnum::Reshenie(longS, longPhi, x, nS, nPhi, nX, err);
+    }
+    std::string text;
+    longnum::Pokaz(x, nX, text, err);
+    return static_cast<std::uint64_t>(longnum::textToInt64(text));
+}
+
+// Runs the 4 bytes of one block through a block loop of the file cipher.
+std::array<std::uint8_t, 4> throughBlockLoop(std::array<std::uint8_t, 4> block, const cipher::BlockKey& key,
+                                             bool encrypting)
+{
+    cipher::BlockBuffers buffers;
+    buffers.OutputBytes.assign(4, 0);
+    if (encrypting) {
+        buffers.InputBytes.assign(block.begin(), block.begin() + 3);
+        buffers.InputCount = 3;
+        buffers.InputBlockCount = 1;
+        cipher::encryptBlocks(buffers, key);
+    } else {
+        buffers.InputBytes.assign(block.begin(), block.end());
+        buffers.CipherCount = 4;
+        buffers.CipherBlockCount = 1;
+        cipher::decryptBlocks(buffers, key);
+    }
+    std::array<std::uint8_t, 4> result{};
+    std::copy(buffers.OutputBytes.begin(), buffers.OutputBytes.end(), result.begin());
+    return result;
+}
+
+std::uint32_t blockValue(const std::array<std::uint8_t, 4>& block)
+{
+    return block[0] | block[1] << 8 | block[2] << 16 | static_cast<std::uint32_t>(block[3]) << 24;
+}
+
+Finding roundTripFinding(const CheckedKey& key)
+{
+    const std::array<std::uint8_t, 4> plain{'A', 'B', 'C', 0};
+    const auto cipherBlock = throughBlockLoop(plain, {key.r, key.s}, true);
+    const auto back = throughBlockLoop(cipherBlock, {key.r, key.x}, false);
+    if (back == plain)
+        return found(Check::RoundTrip, true, texts::RoundTripHolds, std::to_string(blockValue(plain)),
+                     std::to_string(blockValue(cipherBlock)));
+    return found(Check::RoundTrip, false, texts::RoundTripFails, std::to_string(blockValue(cipherBlock)),
+                 std::to_string(blockValue(back)));
+}
+
+// The findings that need a valid P, Q and S: X, its check and the block round trip.
+void addSecretExponentFindings(KeyReport& report, const KeyCandidate& candidate)
+{
+    CheckedKey key;
+    key.p = static_cast<std::uint64_t>(candidate.p);
+    key.q = static_cast<std::uint64_t>(candidate.q);
+    key.r = key.p * key.q;
+    key.phi = (key.p - 1) * (key.q - 1);
+    key.s = static_cast<std::uint64_t>(candidate.s);
+    key.x = solveSecretExponent(key.s, key.phi);
+    report.findings.push_back(found(Check::SecretExponent, true, texts::SecretExponent, std::to_string(key.x)));
+
+    const std::uint64_t product = static_cast<std::uint64_t>(static_cast<Int128>(key.s) * key.x % key.phi);
+    report.findings.push_back(product == 1 ? found(Check::Inverse, true, texts::InverseHolds)
+                                           : found(Check::Inverse, false, texts::InverseFails,
+                                                   std::to_string(product)));
+    report.findings.push_back(roundTripFinding(key));
+    if (allHold(report.findings))
+        report.key = key;
+}
+
+} // namespace
+
+cipher::KeyTexts CheckedKey::texts() const { return {std::to_string(r), std::to_string(s), std::to_string(x)}; }
+
+KeyReport checkKey(const KeyCandidate& candidate)
+{
+    KeyReport report;
+    auto& findings = report.findings;
+    findings.push_back(factorFinding(Check::PPrime, "P", candidate.p));
+    findings.push_back(factorFinding(Check::QPrime, "Q", candidate.q));
+    findings.push_back(candidate.p != candidate.q ? found(Check::Distinct, true, texts::FactorsDistinct)
+                                                  : found(Check::Distinct, false, texts::FactorsEqual));
+    findings.push_back(modulusFinding(Int128{candidate.p} * candidate.q));
+    if (candidate.p < 2 || candidate.q < 2) {
+        findings.push_back(found(Check::Phi, false, texts::PhiUndefined));
+        return report;
+    }
+    const Int128 phi = Int128{candidate.p - 1} * (candidate.q - 1);
+    findings.push_back(found(Check::Phi, true, texts::Phi, toText(phi)));
+    findings.push_back(exponentRangeFinding(candidate.s, phi));
+    findings.push_back(coprimeFinding(candidate.s, phi));
+    if (allHold(findings))
+        addSecretExponentFindings(report, candidate);
+    return report;
+}
+
+} // namespace keys

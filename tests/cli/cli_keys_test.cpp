@@ -1,0 +1,74 @@
+#include "cli_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::CliResult;
+using testing_support::runCliInProcess;
+
+TEST(CliKeygen, BuildsTheKeyOfTheGivenPrimes)
+{
+    const CliResult made = runCliInProcess({"keygen", "-P", "10007", "-Q", "10009"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out, "100160063\n65537\n35910881\n");
+    EXPECT_EQ(made.err, "P = 10007\nQ = 10009\nφ = 100140048\n");
+
+    const CliResult otherS = runCliInProcess({"keygen", "-P", "10009", "-Q", "10007", "-S", "5"});
+    ASSERT_EQ(otherS.status, 0) << otherS.err;
+    EXPECT_EQ(otherS.out, "100160063\n5\n60084029\n");
+}
+
+// Each refusal on its own line, worded as in the window; nothing on stdout.
+TEST(CliKeygen, PrintsEveryRefusal)
+{
+    struct Row {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Row> rows = {
+        {{"keygen", "-P", "10001", "-Q", "10009"}, "P = 10001 — не простое: делится на 73\n"},
+        {{"keygen", "-P", "4093", "-Q", "4099"},
+         "R = P·Q = 16777207 — мало: нужно R > $FFFFFF (16777215), чтобы любой блок из 3 байт был меньше R\n"},
+        {{"keygen", "-P", "10007", "-Q", "10007", "-S", "1"},
+         "P = Q: нужны два разных простых числа, иначе R = P·P раскладывается извлечением корня\n"
+         "S = 1 — мало: нужно 1 < S < φ\n"},
+        {{"keygen", "-P", "10007", "-Q", "10009", "-S", "65535"},
+         "НОД(S, φ) = 3: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; ближайшее подходящее "
+         "S = 65537\n"},
+        {{"keygen", "-S", "4"}, "Для S = 4 не подобрать P и Q: S должно быть нечётным, больше 1 и меньше φ\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args[2]);
+        const CliResult refused = runCliInProcess(row.args);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, row.err);
+    }
+}
+
+TEST(CliKeygen, DrawsPrimesForTheGivenExponent)
+{
+    const CliResult made = runCliInProcess({"keygen", "-S", "3"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_NE(made.out.find("\n3\n"), std::string::npos) << made.out;
+}
+
+TEST(CliKeygen, HalfAPairOrANonNumberIsAUsageError)
+{
+    const std::vector<std::vector<std::string>> usages = {
+        {"keygen", "-P", "10007"},
+        {"keygen", "-Q", "10007"},
+        {"keygen", "-S", "abc"},
+        {"keygen", "-P", "10007", "-Q", "1e5"},
+    };
+    for (const auto& args : usages) {
+        SCOPED_TRACE(args.back());
+        EXPECT_EQ(runCliInProcess(args).status, 2);
+    }
+}
+
+} // namespace
