@@ -3,10 +3,10 @@
 #include "attacks/block_bytes.h"
 #include "cipher/cipher_texts.h"
 #include "cipher/file_io.h"
+#include "cipher/system_reason.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 
 namespace attacks {
 
@@ -15,19 +15,19 @@ namespace {
 [[noreturn]] void readFailure(std::string_view pattern, const std::filesystem::path& path)
 {
     const int error = errno != 0 ? errno : EIO;
-    throw cipher::FileError(cipher::texts::fillIn(pattern, path.string(), std::generic_category().message(error)));
+    throw cipher::FileError(cipher::texts::fillIn(pattern, path.string(), cipher::systemReason(error)));
 }
 
 } // namespace
 
 BlockInspector::BlockInspector(const std::filesystem::path& path, InspectedFile kind, BlockMap map)
-    : m_path(path), m_kind(kind), m_map(std::move(map)), m_file(path, std::ios::binary)
+    : m_path(path), m_kind(kind), m_map(std::move(map))
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!m_file || error)
+    // The core's reader refuses a FIFO or a device at once, where a stream would wait for a writer for ever.
+    m_fileSize = cipher::InputFile(path).size();
+    m_file.open(path, std::ios::binary);
+    if (!m_file)
         readFailure(cipher::texts::CannotOpen, path);
-    m_fileSize = size;
     const std::uint64_t blocks = kind == InspectedFile::Plain ? (m_fileSize + 2) / 3 : m_fileSize / 4;
     m_blockCount = static_cast<std::int64_t>(blocks);
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace cipher {
@@ -55,12 +56,22 @@ void assignZeroed(std::vector<std::uint8_t>& bytes, std::size_t size)
     bytes.assign(size, 0);
 }
 
+// What a process may take: the memory the system has free, and no more than the address-space limit it runs under.
+std::uint64_t memoryLimit()
+{
+    std::uint64_t limit = std::min<std::uint64_t>(availableMemory(), INT64_MAX / 2);
+    rlimit addressSpace{};
+    if (::getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY)
+        limit = std::min<std::uint64_t>(limit, addressSpace.rlim_cur);
+    return limit;
+}
+
 // Zeroed buffers of the given sizes, or FileError when the memory cannot hold them. Allocating more than the
 // system has free could succeed on paper and end the process when the pages are touched, so that is refused first.
 void allocateZeroed(const std::filesystem::path& path, std::uint64_t inputSize, std::uint64_t outputSize,
                     std::vector<std::uint8_t>& input, std::vector<std::uint8_t>& output)
 {
-    const std::uint64_t limit = std::min<std::uint64_t>(availableMemory(), INT64_MAX / 2);
+    const std::uint64_t limit = memoryLimit();
     if (inputSize > limit || outputSize > limit - inputSize)
         throw FileError(texts::fillIn(texts::TooLargeForMemory, path.string()));
     try {
@@ -72,6 +83,83 @@ void allocateZeroed(const std::filesystem::path& path, std::uint64_t inputSize, 
         throw FileError(texts::fillIn(texts::TooLargeForMemory, path.string()));
     }
 }
+
+// How a loader lays out its buffers for a file of `size` bytes.
+struct Layout {
+    std::uint64_t (*inputSize)(std::uint64_t size);
+    std::uint64_t (*outputSize)(std::uint64_t size);
+    // Refuses a size the loader cannot use, by throwing FileError.
+    void (*refuse)(const InputFile& file, std::uint64_t size);
+};
+
+// A stream read to its end, as long as it and the output it needs fit in the memory.
+std::vector<std::uint8_t> readStream(InputFile& file, const Layout& layout)
+{
+    constexpr std::size_t FirstPiece = std::size_t{1} << 20;
+    // The buffers that 3000 input bytes need tell the input's share of the memory.
+    constexpr std::uint64_t Sample = 3000;
+    const std::uint64_t limit = memoryLimit() / (layout.inputSize(Sample) + layout.outputSize(Sample)) * Sample;
+    std::vector<std::uint8_t> bytes;
+    std::size_t used = 0;
+    for (;;) {
+        if (used > limit)
+            throw FileError(texts::fillIn(texts::TooLargeForMemory, file.path().string()));
+        try {
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(std::max(FirstPiece, 2 * used), limit + 1)));
+        } catch (const std::bad_alloc&) {
+            throw FileError(texts::fillIn(texts::TooLargeForMemory, file.path().string()));
+        }
+        const std::size_t wanted = bytes.size() - used;
+        const std::size_t got = file.readInto(std::span(bytes).subspan(used));
+        used += got;
+        if (got < wanted)
+            break;
+    }
+    bytes.resize(used);
+    return bytes;
+}
+
+// The whole file in a zeroed input buffer and a zeroed output buffer, laid out as the loader wants; the size of
+// the file comes back. Nothing is allocated for a size the layout refuses.
+std::uint64_t loadWhole(InputFile& file, const Layout& layout, std::vector<std::uint8_t>& input,
+                        std::vector<std::uint8_t>& output)
+{
+    if (file.isStream()) {
+        input = readStream(file, layout);
+        const std::uint64_t size = input.size();
+        layout.refuse(file, size);
+        std::vector<std::uint8_t> none;
+        allocateZeroed(file.path(), 0, layout.outputSize(size), none, output);
+        input.resize(static_cast<std::size_t>(layout.inputSize(size)));
+        return size;
+    }
+    const std::uint64_t size = file.size();
+    layout.refuse(file, size);
+    allocateZeroed(file.path(), layout.inputSize(size), layout.outputSize(size), input, output);
+    // Bytes past the end of a file that shrank meanwhile stay zero, like the padding.
+    file.readInto(std::span(input).first(static_cast<std::size_t>(size)));
+    return size;
+}
+
+std::uint64_t paddedToBlocks(std::uint64_t size) { return size + (3 - size % 3) % 3; }
+
+constexpr Layout PlainLayout{
+    paddedToBlocks,
+    [](std::uint64_t size) { return paddedToBlocks(size) / 3 * 4; },
+    [](const InputFile& file, std::uint64_t size) {
+        if (size == 0)
+            throw FileError(texts::fillIn(texts::EmptyPlainFile, file.path().string()));
+    },
+};
+
+constexpr Layout CipherLayout{
+    [](std::uint64_t size) { return size; },
+    [](std::uint64_t size) { return size; },
+    [](const InputFile& file, std::uint64_t size) {
+        if (size < 4)
+            throw FileError(texts::fillIn(texts::ShortCipherFile, file.path().string()));
+    },
+};
 
 void requireBytes(const std::vector<std::uint8_t>& bytes, std::int64_t count, const char* who)
 {
@@ -87,40 +175,38 @@ void BlockBuffers::release()
     std::vector<std::uint8_t>().swap(InputBytes);
 }
 
+void loadPlainFile(BlockBuffers& buffers, InputFile& file)
+{
+    std::vector<std::uint8_t> input;
+    std::vector<std::uint8_t> output;
+    const std::uint64_t size = loadWhole(file, PlainLayout, input, output);
+    buffers.InputBytes = std::move(input);
+    buffers.OutputBytes = std::move(output);
+    buffers.InputCount = static_cast<std::int64_t>(paddedToBlocks(size));
+    buffers.InputBlockCount = buffers.InputCount / 3;
+}
+
 void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path)
 {
     InputFile file(path);
-    const std::uint64_t size = file.size();
-    if (size == 0)
-        throw FileError(texts::fillIn(texts::EmptyPlainFile, path.string()));
-    const std::uint64_t padded = size + (3 - size % 3) % 3;
+    loadPlainFile(buffers, file);
+}
+
+void loadCipherFile(BlockBuffers& buffers, InputFile& file)
+{
     std::vector<std::uint8_t> input;
     std::vector<std::uint8_t> output;
-    allocateZeroed(path, padded, padded / 3 * 4, input, output);
-    // Bytes past the end of a file that shrank meanwhile stay zero, like the padding.
-    file.readInto(std::span(input).first(size));
-
+    const std::uint64_t size = loadWhole(file, CipherLayout, input, output);
     buffers.InputBytes = std::move(input);
     buffers.OutputBytes = std::move(output);
-    buffers.InputCount = static_cast<std::int64_t>(padded);
-    buffers.InputBlockCount = buffers.InputCount / 3;
+    buffers.CipherCount = static_cast<std::int64_t>(size);
+    buffers.CipherBlockCount = buffers.CipherCount / 4;
 }
 
 void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path)
 {
     InputFile file(path);
-    const std::uint64_t size = file.size();
-    if (size < 4)
-        throw FileError(texts::fillIn(texts::ShortCipherFile, path.string()));
-    std::vector<std::uint8_t> input;
-    std::vector<std::uint8_t> output;
-    allocateZeroed(path, size, size, input, output);
-    file.readInto(input);
-
-    buffers.InputBytes = std::move(input);
-    buffers.OutputBytes = std::move(output);
-    buffers.CipherCount = static_cast<std::int64_t>(size);
-    buffers.CipherBlockCount = buffers.CipherCount / 4;
+    loadCipherFile(buffers, file);
 }
 
 RandomBelow clockSeededRandom()
@@ -131,14 +217,14 @@ RandomBelow clockSeededRandom()
     };
 }
 
-void writeCipherFile(const BlockBuffers& buffers, const std::filesystem::path& path, const RandomBelow& random,
+void writeCipherFile(const BlockBuffers& buffers, const OutputTarget& target, const RandomBelow& random,
                      const ProgressFn& progress)
 {
     const std::int64_t count = 4 * buffers.InputBlockCount;
     requireBytes(buffers.OutputBytes, count, "writeCipherFile");
     const std::span<const std::uint8_t> blocks = std::span(buffers.OutputBytes).first(static_cast<std::size_t>(count));
 
-    AtomicFileWriter file(path);
+    AtomicFileWriter file(target);
     ProgressReporter reporter(progress, count - 1);
     for (std::size_t start = 0; start < blocks.size(); start += WriteChunk) {
         const std::size_t length = std::min(WriteChunk, blocks.size() - start);
@@ -152,7 +238,7 @@ void writeCipherFile(const BlockBuffers& buffers, const std::filesystem::path& p
     file.commit();
 }
 
-void writeDecryptedFile(const BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress)
+void writeDecryptedFile(const BlockBuffers& buffers, const OutputTarget& target, const ProgressFn& progress)
 {
     const auto blockCount = static_cast<std::size_t>(buffers.CipherBlockCount);
     requireBytes(buffers.OutputBytes, buffers.CipherCount, "writeDecryptedFile");
@@ -164,7 +250,7 @@ void writeDecryptedFile(const BlockBuffers& buffers, const std::filesystem::path
     for (int dropped = 0; dropped < 2 && total > 0 && blocks[4 * ((total - 1) / 3) + (total - 1) % 3] == 0; ++dropped)
         --total;
 
-    AtomicFileWriter file(path);
+    AtomicFileWriter file(target);
     ProgressReporter reporter(progress, buffers.CipherCount - 1);
     std::vector<std::uint8_t> chunk(3 * std::min(blockCount, BlocksPerWriteChunk));
     for (std::size_t firstBlock = 0; firstBlock < blockCount; firstBlock += BlocksPerWriteChunk) {

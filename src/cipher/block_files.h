@@ -39,11 +39,14 @@ struct BlockBuffers {
 };
 
 // Loads a plaintext: sets InputBytes, OutputBytes, InputCount and InputBlockCount. An empty file is refused
-// (texts::EmptyPlainFile), and so is a file the memory cannot hold (texts::TooLargeForMemory).
+// (texts::EmptyPlainFile), and so is a file the memory cannot hold (texts::TooLargeForMemory); a stream is read
+// until it ends or the memory could not hold more.
+void loadPlainFile(BlockBuffers& buffers, InputFile& file);
 void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path);
 
 // Loads a cipher file: sets InputBytes, OutputBytes, CipherCount and CipherBlockCount. A file shorter than one
 // block is refused (texts::ShortCipherFile), and so is a file the memory cannot hold.
+void loadCipherFile(BlockBuffers& buffers, InputFile& file);
 void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path);
 
 // Draws an integer uniformly from 0 to bound - 1.
@@ -54,12 +57,11 @@ RandomBelow clockSeededRandom();
 
 // Writes the 4 × InputBlockCount bytes of OutputBytes and then t filler bytes (t drawn below 4, each byte below
 // 256). Progress runs over the block bytes, maximum 4 × InputBlockCount - 1.
-void writeCipherFile(const BlockBuffers& buffers, const std::filesystem::path& path, const RandomBelow& random,
+void writeCipherFile(const BlockBuffers& buffers, const OutputTarget& target, const RandomBelow& random,
                      const ProgressFn& progress = {});
 
 // Writes the decrypted file from the CipherBlockCount blocks of OutputBytes. Progress runs over the bytes of
 // OutputBytes, maximum CipherCount - 1.
-void writeDecryptedFile(const BlockBuffers& buffers, const std::filesystem::path& path,
-                        const ProgressFn& progress = {});
+void writeDecryptedFile(const BlockBuffers& buffers, const OutputTarget& target, const ProgressFn& progress = {});
 
 } // namespace cipher

@@ -37,6 +37,11 @@ inline constexpr std::string_view ReplaceQuestion = "Файл «%1» уже су
 inline constexpr std::string_view CannotOpen = "Не удалось открыть файл «%1»: %2";
 inline constexpr std::string_view CannotRead = "Не удалось прочитать файл «%1»: %2";
 inline constexpr std::string_view CannotWrite = "Не удалось записать файл «%1»: %2";
+// The reason for a FIFO, a device or a socket where a plain file was expected.
+inline constexpr std::string_view NotPlainFile = "это не обычный файл, а канал, устройство или сокет";
+// The names that messages give the standard streams of the command line ("-").
+inline constexpr std::string_view StandardInput = "стандартный ввод";
+inline constexpr std::string_view StandardOutput = "стандартный вывод";
 inline constexpr std::string_view TooLargeForMemory = "Файл «%1» слишком велик: он не поместится в памяти";
 inline constexpr std::string_view EmptyPlainFile = "Файл «%1» пуст: шифровать нечего";
 inline constexpr std::string_view ShortCipherFile = "Файл «%1» короче 4 байт: в нём нет ни одного шифрованного блока";

@@ -1,11 +1,12 @@
 #include "cipher/file_io.h"
 
 #include "cipher/cipher_texts.h"
+#include "cipher/signal_cleanup.h"
+#include "cipher/system_reason.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,11 +18,28 @@ namespace {
 
 FileError systemError(std::string_view pattern, const std::filesystem::path& path, int error)
 {
-    return FileError(texts::fillIn(pattern, path.string(), std::strerror(error)));
+    return FileError(texts::fillIn(pattern, path.string(), systemReason(error)));
+}
+
+FileError notPlainFile(std::string_view pattern, const std::filesystem::path& path)
+{
+    return FileError(texts::fillIn(pattern, path.string(), texts::NotPlainFile));
 }
 
 // One read or write can move at most this much (Linux moves at most about 2 GiB per call anyway).
 constexpr std::size_t MaxTransfer = std::size_t{1} << 30;
+
+// As many symbolic links in a row as the system itself follows.
+constexpr int MaxLinkHops = 40;
+
+int openRetrying(const char* path, int flags, mode_t mode = 0)
+{
+    int fd = -1;
+    do
+        fd = ::open(path, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
 
 // Names that no other writer picks: the target's own name (shortened to stay a valid name) and a random tail.
 std::filesystem::path temporaryNameFor(const std::filesystem::path& target)
@@ -35,21 +53,73 @@ std::filesystem::path temporaryNameFor(const std::filesystem::path& target)
     return target.parent_path() / ("." + name + "." + tail + ".tmp");
 }
 
+// The file that a chain of symbolic links ends at, whether it exists or not; 0 or the system's error in `error`.
+std::filesystem::path followLinks(std::filesystem::path path, int& error)
+{
+    error = 0;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        std::error_code failure;
+        const std::filesystem::path link = std::filesystem::read_symlink(path, failure);
+        if (failure) {
+            error = failure.value();
+            return path;
+        }
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    error = ELOOP;
+    return path;
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 } // namespace
 
 InputFile::InputFile(const std::filesystem::path& path) : m_path(path)
 {
-    do
-        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    while (m_fd < 0 && errno == EINTR);
+    // O_NONBLOCK lets a FIFO open without a writer, so it is refused instead of waited for.
+    m_fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (m_fd < 0)
         throw systemError(texts::CannotOpen, path, errno);
+    struct stat status {};
+    int error = ::fstat(m_fd, &status) == 0 ? 0 : errno;
+    if (error == 0 && S_ISDIR(status.st_mode))
+        error = EISDIR;
+    if (error == 0 && !S_ISREG(status.st_mode)) {
+        ::close(m_fd);
+        throw notPlainFile(texts::CannotOpen, path);
+    }
+    if (error == 0 && ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(m_fd);
+        throw systemError(texts::CannotOpen, path, error);
+    }
 }
 
-InputFile::~InputFile() { ::close(m_fd); }
+InputFile::InputFile(StandardInputTag) : m_path(std::string(texts::StandardInput)), m_fd(STDIN_FILENO), m_stream(true)
+{
+}
+
+InputFile InputFile::standardInput() { return InputFile(StandardInputTag{}); }
+
+InputFile::~InputFile()
+{
+    if (!m_stream)
+        ::close(m_fd);
+}
 
 std::uint64_t InputFile::size() const
 {
+    if (m_stream)
+        return 0;
     struct stat status {};
     if (::fstat(m_fd, &status) != 0)
         throw systemError(texts::CannotRead, m_path, errno);
@@ -72,31 +142,110 @@ std::size_t InputFile::readInto(std::span<std::uint8_t> buffer)
     return done;
 }
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, Access access) : m_target(std::move(target))
+OutputTarget OutputTarget::standardOutput()
 {
-    struct stat existing {};
-    const bool replacing = ::stat(m_target.c_str(), &existing) == 0;
-    // A rename would replace even a file that may not be written; refuse as writing it in place would.
-    if (replacing && ::access(m_target.c_str(), W_OK) != 0)
-        throw systemError(texts::CannotWrite, m_target, errno);
+    OutputTarget target(std::string(texts::StandardOutput));
+    target.isStandardOutput = true;
+    return target;
+}
 
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
-    for (int attempt = 0; m_fd < 0; ++attempt) {
-        m_temporary = temporaryNameFor(m_target);
-        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (m_fd < 0 && (errno != EEXIST || attempt == 100))
-            throw systemError(texts::CannotWrite, m_target, errno);
+AtomicFileWriter::AtomicFileWriter(const OutputTarget& target)
+    : m_name(target.path), m_final(target.path), m_options(target.options)
+{
+    if (target.isStandardOutput) {
+        m_fd = STDOUT_FILENO;
+        m_ownsDescriptor = false;
+        m_straightThrough = true;
+        return;
+    }
+    struct stat existing {};
+    if (!m_options.mayReplace) {
+        // Checked here for an early answer; the final link refuses an existing name again, in one step.
+        if (::lstat(m_name.c_str(), &existing) == 0)
+            fail(EEXIST);
+        openTemporary();
+        return;
     }
     int error = 0;
-    if (access == Access::OwnerOnly)
-        error = ::fchmod(m_fd, 0600) == 0 ? 0 : errno;
-    else if (replacing && S_ISREG(existing.st_mode))
-        error = ::fchmod(m_fd, existing.st_mode & 07777) == 0 ? 0 : errno;
+    m_final = followLinks(m_name, error);
     if (error != 0)
         fail(error);
+    if (::stat(m_final.c_str(), &existing) != 0) {
+        if (errno != ENOENT)
+            fail(errno);
+        openTemporary();
+        return;
+    }
+    if (S_ISDIR(existing.st_mode))
+        fail(EISDIR);
+    if (S_ISFIFO(existing.st_mode) || S_ISCHR(existing.st_mode)) {
+        if (!m_options.throughStreams)
+            throw notPlainFile(texts::CannotWrite, m_name);
+        openStraightThrough(m_final);
+        return;
+    }
+    if (!S_ISREG(existing.st_mode))
+        throw notPlainFile(texts::CannotWrite, m_name);
+    // A rename would replace even a file that may not be written; refuse as writing it in place would.
+    if (::access(m_final.c_str(), W_OK) != 0)
+        fail(errno);
+    m_replacing = true;
+    m_replaced = {existing.st_mode & 07777, existing.st_uid, existing.st_gid};
+    openTemporary();
 }
 
 AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+void AtomicFileWriter::openStraightThrough(const std::filesystem::path& file)
+{
+    m_fd = openRetrying(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0)
+        fail(errno);
+    m_straightThrough = true;
+}
+
+// The temporary file is readable by its owner only until commit() gives it its final permissions, so whatever a
+// killed process leaves behind shows nothing to others.
+void AtomicFileWriter::openTemporary()
+{
+    const std::filesystem::path folder = m_final.has_parent_path() ? m_final.parent_path() : ".";
+    if (m_options.anonymousTemporary) {
+        m_fd = openRetrying(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (m_fd >= 0)
+            return;
+        // EISDIR: a kernel without O_TMPFILE; EOPNOTSUPP: a file system without it.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            fail(errno);
+    }
+    nameTemporary([this](const std::filesystem::path& name) {
+        m_fd = openRetrying(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return m_fd >= 0;
+    });
+}
+
+// Picks a free temporary name and creates it with `create`, which reports success; the signal handler knows the
+// name from the moment it exists.
+void AtomicFileWriter::nameTemporary(const std::function<bool(const std::filesystem::path&)>& create)
+{
+    const SignalsHeld held;
+    for (int attempt = 0;; ++attempt) {
+        m_temporary = temporaryNameFor(m_final);
+        m_signalSlot = removeOnSignal(m_temporary);
+        if (create(m_temporary))
+            return;
+        const int error = errno;
+        forgetOnSignal(std::exchange(m_signalSlot, -1));
+        m_temporary.clear();
+        if (error != EEXIST || attempt == 100)
+            fail(error);
+    }
+}
+
+void AtomicFileWriter::forgetTemporary() noexcept
+{
+    forgetOnSignal(std::exchange(m_signalSlot, -1));
+    m_temporary.clear();
+}
 
 void AtomicFileWriter::write(std::span<const std::uint8_t> bytes)
 {
@@ -112,29 +261,78 @@ void AtomicFileWriter::write(std::span<const std::uint8_t> bytes)
 
 void AtomicFileWriter::commit()
 {
+    if (m_straightThrough) {
+        const int fd = std::exchange(m_fd, -1);
+        if (m_ownsDescriptor && ::close(fd) != 0)
+            fail(errno);
+        return;
+    }
+    giveFinalAttributes();
     if (::fdatasync(m_fd) != 0)
         fail(errno);
-    const int fd = std::exchange(m_fd, -1);
-    if (::close(fd) != 0)
+    putInPlace();
+    // The contents are on disk and in place; a late error of close() has nothing left to report.
+    ::close(std::exchange(m_fd, -1));
+}
+
+void AtomicFileWriter::giveFinalAttributes()
+{
+    mode_t mode = 0666 & ~currentUmask();
+    if (m_options.access == WriteOptions::Access::OwnerOnly)
+        mode = 0600;
+    else if (m_replacing)
+        mode = m_replaced.mode;
+    if (m_replacing && (m_replaced.owner != ::geteuid() || m_replaced.group != ::getegid())) {
+        // Only root gives a file to another user; anyone may keep the group if they belong to it.
+        if (::fchown(m_fd, m_replaced.owner, m_replaced.group) != 0)
+            static_cast<void>(::fchown(m_fd, static_cast<uid_t>(-1), m_replaced.group));
+    }
+    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    if (::fchmod(m_fd, mode) != 0)
         fail(errno);
-    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+}
+
+void AtomicFileWriter::putInPlace()
+{
+    const SignalsHeld held;
+    if (m_temporary.empty()) {
+        const std::string contents = "/proc/self/fd/" + std::to_string(m_fd);
+        const auto linkTo = [&](const std::filesystem::path& name) {
+            return ::linkat(AT_FDCWD, contents.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        };
+        if (!m_options.mayReplace) {
+            if (!linkTo(m_final))
+                fail(errno);
+            return;
+        }
+        // A link never replaces a file: the contents get a temporary name for the moment of the rename.
+        nameTemporary(linkTo);
+    } else if (!m_options.mayReplace) {
+        if (::link(m_temporary.c_str(), m_final.c_str()) != 0)
+            fail(errno);
+        ::unlink(m_temporary.c_str());
+        forgetTemporary();
+        return;
+    }
+    if (::rename(m_temporary.c_str(), m_final.c_str()) != 0)
         fail(errno);
-    m_temporary.clear();
+    forgetTemporary();
 }
 
 void AtomicFileWriter::fail(int error)
 {
     discard();
-    throw systemError(texts::CannotWrite, m_target, error);
+    throw systemError(texts::CannotWrite, m_name, error);
 }
 
 void AtomicFileWriter::discard() noexcept
 {
-    if (m_fd >= 0)
-        ::close(std::exchange(m_fd, -1));
+    if (m_fd >= 0 && m_ownsDescriptor)
+        ::close(m_fd);
+    m_fd = -1;
     if (!m_temporary.empty()) {
         ::unlink(m_temporary.c_str());
-        m_temporary.clear();
+        forgetTemporary();
     }
 }
 

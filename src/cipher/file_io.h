@@ -4,14 +4,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <sys/types.h>
 
 namespace cipher {
 
 // A file that cannot be read or written, or whose contents a command refuses. what() is the Russian text that the
-// general error report shows; it names the file and, for a failure of the system, the system's reason.
+// general error report shows; it names the file and, for a failure of the system, the reason (system_reason.h).
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -20,35 +22,73 @@ public:
 // A file open for reading. Every failure throws FileError naming the file.
 class InputFile {
 public:
+    // Opens a plain file. Anything else (a FIFO, a device, a socket, a folder) is refused at once, without waiting
+    // for a writer at the other end.
     explicit InputFile(const std::filesystem::path& path);
+    // The standard input, whatever it is; it is read to its end and has no size beforehand.
+    static InputFile standardInput();
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // The size the file has now.
+    // A stream is read to its end; a plain file has a size.
+    bool isStream() const { return m_stream; }
+    // The size the file has now (0 for a stream).
     std::uint64_t size() const;
     // Reads from the current position until the buffer is full or the file ends; returns the bytes read.
     std::size_t readInto(std::span<std::uint8_t> buffer);
+    // The name that messages give the file.
     const std::filesystem::path& path() const { return m_path; }
 
 private:
+    struct StandardInputTag {};
+    explicit InputFile(StandardInputTag);
+
     std::filesystem::path m_path;
     int m_fd = -1;
+    bool m_stream = false;
 };
 
-// Writes a file as a whole or not at all. The bytes go to a new temporary file in the target's folder; commit()
-// flushes it to disk and renames it over the target. Until then, and whenever anything fails, the target stays as
-// it was and the temporary file is removed (also when the writer is destroyed without commit()). Every failure
-// throws FileError naming the target, among them an existing target that may not be written.
+// How an output is written.
+struct WriteOptions {
+    enum class Access {
+        Usual,     // a new file gets 0666 less the umask; a replaced file keeps its permissions, owner and group
+        OwnerOnly, // always 0600: the file holds a secret
+    };
+    Access access = Access::Usual;
+    // false: an existing name, a dangling symbolic link included, is refused, in the same step that creates the file.
+    bool mayReplace = true;
+    // A FIFO or a character device has nothing to replace: true writes it straight through, false refuses it.
+    bool throughStreams = false;
+    // false skips the anonymous temporary file (O_TMPFILE) for the named one, as on a file system without it.
+    bool anonymousTemporary = true;
+};
+
+// Where an output goes: a named file (a symbolic link leads to the file it points to, and stays) or the standard
+// output of the command line.
+struct OutputTarget {
+    OutputTarget(std::filesystem::path target, WriteOptions writeOptions = {})
+        : path(std::move(target)), options(writeOptions)
+    {
+    }
+    static OutputTarget standardOutput();
+
+    std::filesystem::path path; // for the standard output, its name in messages
+    WriteOptions options;
+    bool isStandardOutput = false;
+};
+
+// Writes a file as a whole or not at all. The bytes go to a temporary file in the target's folder that no one else
+// can read: an anonymous one where the file system allows it, else a hidden named one that a signal ending the
+// process removes. commit() gives it the final permissions (and the replaced file's owner), flushes it to disk and
+// puts it in place of the target. Until then, and whenever anything fails, the target stays as it was and no
+// temporary file remains (also when the writer is destroyed without commit()). A FIFO, a character device or the
+// standard output is written straight through when the target allows it. Every failure throws FileError naming
+// the target, among them an existing target that may not be written.
 // The process must ignore SIGXFSZ, so that a file-size limit fails a write (EFBIG) instead of ending the process.
 class AtomicFileWriter {
 public:
-    enum class Access {
-        Usual,     // a new file gets 0666 less the umask; a replaced file keeps its permissions
-        OwnerOnly, // always 0600: the file holds a secret
-    };
-
-    explicit AtomicFileWriter(std::filesystem::path target, Access access = Access::Usual);
+    explicit AtomicFileWriter(const OutputTarget& target);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -57,11 +97,30 @@ public:
     void commit();
 
 private:
+    struct Replaced {
+        mode_t mode;
+        uid_t owner;
+        gid_t group;
+    };
+
+    void openStraightThrough(const std::filesystem::path& file);
+    void openTemporary();
+    void giveFinalAttributes();
+    void putInPlace();
+    void nameTemporary(const std::function<bool(const std::filesystem::path&)>& create);
+    void forgetTemporary() noexcept;
     [[noreturn]] void fail(int error);
     void discard() noexcept;
 
-    std::filesystem::path m_target;
-    std::filesystem::path m_temporary;
+    std::filesystem::path m_name;  // as the user gave it, for messages
+    std::filesystem::path m_final; // the file that gets the contents: the target, or where its links lead
+    WriteOptions m_options;
+    bool m_straightThrough = false;
+    bool m_ownsDescriptor = true;
+    bool m_replacing = false;
+    Replaced m_replaced{};
+    std::filesystem::path m_temporary; // a named temporary file; empty for an anonymous one
+    int m_signalSlot = -1;              // where the signal handler finds m_temporary
     int m_fd = -1;
 };
 

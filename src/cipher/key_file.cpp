@@ -41,12 +41,14 @@ std::vector<std::string_view> splitLines(std::string_view text, std::size_t want
 
 } // namespace
 
-void writeKeyFile(const std::filesystem::path& path, const KeyTexts& keys)
+void writeKeyFile(const OutputTarget& target, const KeyTexts& keys)
 {
     std::string contents;
     for (const std::string* line : {&keys.r, &keys.s, &keys.x})
         contents += *line + "\r\n";
-    AtomicFileWriter file(path, AtomicFileWriter::Access::OwnerOnly);
+    OutputTarget secret = target;
+    secret.options.access = WriteOptions::Access::OwnerOnly;
+    AtomicFileWriter file(secret);
     file.write(std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
     file.commit();
 }
@@ -54,6 +56,12 @@ void writeKeyFile(const std::filesystem::path& path, const KeyTexts& keys)
 KeyTexts readKeyFile(const std::filesystem::path& path)
 {
     InputFile file(path);
+    return readKeyFile(file);
+}
+
+KeyTexts readKeyFile(InputFile& file)
+{
+    const std::filesystem::path& path = file.path();
     if (file.size() > MaxKeyFileSize)
         throw FileError(texts::fillIn(texts::KeyFileTooLarge, path.string()));
     // One byte more than allowed shows a file that grew after its size was taken.

@@ -25,11 +25,13 @@ constexpr Command commands[] = {
     {"inverse", "inverse A M", "print X with A*X = 1 (mod M)", runInverse},
     {"isprime", "isprime N", "tell whether N is prime (exit 0 when it is, 1 when not)", runIsPrime},
     {"primes", "primes MIN MAX", "print the primes of [MIN, MAX], one per line", runPrimes},
-    {"encrypt", "encrypt (-k KEYFILE | -R R -S S) IN OUT", "encrypt the file IN into the cipher file OUT",
+    {"encrypt", "encrypt (-k KEYFILE | -R R -S S) IN OUT",
+     "encrypt the file IN into the cipher file OUT (- for IN or OUT: standard input or output)",
      runEncrypt},
-    {"decrypt", "decrypt (-k KEYFILE | -R R -X X) IN OUT", "decrypt the cipher file IN into OUT", runDecrypt},
+    {"decrypt", "decrypt (-k KEYFILE | -R R -X X) IN OUT",
+     "decrypt the cipher file IN into OUT (- for IN or OUT: standard input or output)", runDecrypt},
     {"keygen", "keygen [-P P -Q Q] [-S S] [-o FILE]",
-     "check the key of P, Q and S (P and Q drawn at random when not given; S = 65537 when not given) and write the key file (or print its three lines)",
+     "check the key of P, Q and S (P and Q drawn at random when not given; S = 65537 when not given) and write a new key file (or print its three lines)",
      runKeygen},
 };
 

@@ -92,6 +92,28 @@ private:
     bool m_drawn = false;
 };
 
+// "-" names the standard input or the standard output.
+constexpr std::string_view StandardStream = "-";
+
+// Runs `use` on the input file of that name, or on the standard input.
+template <class Use>
+auto withInput(const std::string& name, Use use)
+{
+    if (name == StandardStream) {
+        cipher::InputFile input = cipher::InputFile::standardInput();
+        return use(input);
+    }
+    cipher::InputFile input(name);
+    return use(input);
+}
+
+cipher::OutputTarget outputTarget(const std::string& name, cipher::WriteOptions options)
+{
+    if (name == StandardStream)
+        return cipher::OutputTarget::standardOutput();
+    return {name, options};
+}
+
 enum class Direction { Encrypt, Decrypt };
 
 int runCipherCommand(const Args& args, Io io, Direction direction)
@@ -108,9 +130,13 @@ int runCipherCommand(const Args& args, Io io, Direction direction)
     if (keyFile ? (modulus || exponent) : !(modulus && exponent))
         throw UsageError(std::string(command) + ": give either -k KEYFILE or both -R and " + exponentFlag);
 
+    const std::string& input = parsed.operands[0];
+    if (keyFile == StandardStream && input == StandardStream)
+        throw UsageError(std::string(command) + ": the key file and the input cannot both be the standard input");
+
     cipher::KeyTexts texts;
     if (keyFile)
-        texts = cipher::readKeyFile(*keyFile);
+        texts = withInput(*keyFile, [](cipher::InputFile& file) { return cipher::readKeyFile(file); });
     else
         texts = {*modulus, encrypting ? *exponent : "", encrypting ? "" : *exponent};
     const std::optional<cipher::BlockKey> key =
@@ -118,16 +144,16 @@ int runCipherCommand(const Args& args, Io io, Direction direction)
     if (!key)
         return 1;
 
-    const std::string& input = parsed.operands[0];
-    const std::string& output = parsed.operands[1];
+    // A FIFO or a device has nothing to replace as a whole: it gets the bytes as they come.
+    const cipher::OutputTarget output = outputTarget(parsed.operands[1], {.throughStreams = true});
     cipher::BlockBuffers buffers;
     TerminalProgress progress(io);
     if (encrypting) {
-        cipher::loadPlainFile(buffers, input);
+        withInput(input, [&](cipher::InputFile& file) { cipher::loadPlainFile(buffers, file); });
         cipher::encryptBlocks(buffers, *key, progress.phase("blocks "));
         cipher::writeCipherFile(buffers, output, cipher::clockSeededRandom(), progress.phase("writing"));
     } else {
-        cipher::loadCipherFile(buffers, input);
+        withInput(input, [&](cipher::InputFile& file) { cipher::loadCipherFile(buffers, file); });
         cipher::decryptBlocks(buffers, *key, progress.phase("blocks "));
         cipher::writeDecryptedFile(buffers, output, progress.phase("writing"));
     }
@@ -184,11 +210,9 @@ int runKeygen(const Args& args, Io io)
     }
     const keys::CheckedKey& key = *report.key;
     const cipher::KeyTexts lines = key.texts();
+    // An existing key file may hold the only copy of the secret exponent for files already encrypted.
     if (const auto path = parsed.option("-o")) {
-        // An existing key file may hold the only copy of the secret exponent for files already encrypted.
-        if (std::filesystem::exists(*path))
-            throw std::runtime_error("keygen: " + *path + " already exists; remove it or choose another name");
-        cipher::writeKeyFile(*path, lines);
+        cipher::writeKeyFile(outputTarget(*path, {.mayReplace = false}), lines);
     } else {
         io.out << lines.r << '\n' << lines.s << '\n' << lines.x << '\n';
     }

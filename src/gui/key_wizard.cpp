@@ -164,5 +164,5 @@ void KeyWizard::btnWriteKeysClick()
     // The save dialog asks before it replaces a file.
     const std::optional<QString> target = m_services.saveFileName(this, m_saveDialog);
     if (target)
-        cipher::writeKeyFile(QFile::encodeName(*target).toStdString(), key->texts());
+        cipher::writeKeyFile(std::filesystem::path(QFile::encodeName(*target).toStdString()), key->texts());
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-using BlockWriter = void (*)(const cipher::BlockBuffers& buffers, const std::filesystem::path& path,
+using BlockWriter = void (*)(const cipher::BlockBuffers& buffers, const cipher::OutputTarget& target,
                              const cipher::ProgressFn& progress);
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -50,10 +50,10 @@ cipher::ProgressFn barProgress(QProgressBar* bar)
     return [bar](std::int64_t position, std::int64_t maximum) { showProgress(*bar, position, maximum); };
 }
 
-void writeCipher(const cipher::BlockBuffers& buffers, const std::filesystem::path& path,
+void writeCipher(const cipher::BlockBuffers& buffers, const cipher::OutputTarget& target,
                  const cipher::ProgressFn& progress)
 {
-    cipher::writeCipherFile(buffers, path, cipher::clockSeededRandom(), progress);
+    cipher::writeCipherFile(buffers, target, cipher::clockSeededRandom(), progress);
 }
 
 // Runs its action when the scope ends, also by an exception.

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <random>
+#include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +75,8 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
     testing_support::writeBytes(dir / "empty", {});
     testing_support::writeBytes(dir / "three", {1, 2, 3});
     const std::string missing = (dir / "missing").string();
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const std::string notPlain(cipher::texts::NotPlainFile);
     struct Row {
         const char* label;
         std::string expected;
@@ -84,12 +89,17 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
         {"cipher file without a block",
          "Файл «" + (dir / "three").string() + "» короче 4 байт: в нём нет ни одного шифрованного блока",
          cipher::loadCipherFile, dir / "three"},
-        {"missing plaintext", "Не удалось открыть файл «" + missing + "»: No such file or directory",
+        {"missing plaintext", "Не удалось открыть файл «" + missing + "»: нет такого файла или папки",
          cipher::loadPlainFile, missing},
-        {"missing cipher file", "Не удалось открыть файл «" + missing + "»: No such file or directory",
+        {"missing cipher file", "Не удалось открыть файл «" + missing + "»: нет такого файла или папки",
          cipher::loadCipherFile, missing},
-        {"a folder", "Не удалось прочитать файл «" + dir.path().string() + "»: Is a directory", cipher::loadPlainFile,
+        {"a folder", "Не удалось открыть файл «" + dir.path().string() + "»: это папка", cipher::loadPlainFile,
          dir.path()},
+        // Neither waits for a writer that never comes, nor reads without end.
+        {"a FIFO", "Не удалось открыть файл «" + (dir / "fifo").string() + "»: " + notPlain, cipher::loadCipherFile,
+         dir / "fifo"},
+        {"a character device", "Не удалось открыть файл «/dev/zero»: " + notPlain, cipher::loadPlainFile,
+         "/dev/zero"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -187,6 +197,42 @@ TEST(BlockFiles, ClockSeededFillerStaysInItsBounds)
     }
     for (const int times : seen)
         EXPECT_GT(times, 700); // each of 0..3 about 1000 times
+}
+
+// The standard input of the command line: a pipe is read to its end, its size unknown beforehand.
+TEST(BlockFiles, StandardInputIsReadToItsEnd)
+{
+    std::mt19937_64 random(5);
+    Bytes plain = testing_support::randomBytes(random, 3'000'001);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const int savedInput = ::dup(STDIN_FILENO);
+    ::dup2(pipeEnds[0], STDIN_FILENO);
+    ::close(pipeEnds[0]);
+    std::thread feeder([&] {
+        for (std::size_t done = 0; done < plain.size();) {
+            const ssize_t written = ::write(pipeEnds[1], plain.data() + done, plain.size() - done);
+            if (written <= 0)
+                break;
+            done += static_cast<std::size_t>(written);
+        }
+        ::close(pipeEnds[1]);
+    });
+    BlockBuffers buffers;
+    {
+        cipher::InputFile input = cipher::InputFile::standardInput();
+        EXPECT_TRUE(input.isStream());
+        cipher::loadPlainFile(buffers, input);
+    }
+    feeder.join();
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+
+    EXPECT_EQ(buffers.InputCount, 3'000'003);
+    EXPECT_EQ(buffers.InputBlockCount, 1'000'001);
+    plain.resize(3'000'003, 0);
+    EXPECT_EQ(buffers.InputBytes, plain);
+    EXPECT_EQ(buffers.OutputBytes.size(), 4'000'004u);
 }
 
 } // namespace

@@ -2,12 +2,19 @@
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
+#include "cipher/cipher_texts.h"
 #include "cipher/key_file.h"
+#include "cipher/system_reason.h"
 #include "cipher_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <thread>
 #include <functional>
 #include <grp.h>
 #include <sys/resource.h>
@@ -19,12 +26,20 @@ namespace {
 
 using cipher::AtomicFileWriter;
 using cipher::FileError;
+using cipher::OutputTarget;
+using cipher::WriteOptions;
 using testing_support::Bytes;
 using testing_support::ScratchDir;
 
 std::span<const std::uint8_t> asBytes(std::string_view text)
 {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+Bytes asBytesVector(std::string_view text)
+{
+    const auto bytes = asBytes(text);
+    return {bytes.begin(), bytes.end()};
 }
 
 unsigned permissionsOf(const std::filesystem::path& path)
@@ -88,30 +103,55 @@ cipher::BlockBuffers encryptedBuffers(const ScratchDir& dir, std::size_t size)
 
 const Bytes OldContents = {'o', 'l', 'd'};
 
+// Both kinds of temporary file: the anonymous one shows no name in the folder, the named one (where the file system
+// has no anonymous files) is hidden beside the target.
+const WriteOptions Anonymous{};
+const WriteOptions Named{.anonymousTemporary = false};
+
 TEST(AtomicFileWriter, ReplacesTheTargetOnlyWhenCommitted)
 {
-    const ScratchDir dir;
-    testing_support::writeBytes(dir / "target", OldContents);
-    {
-        AtomicFileWriter writer(dir / "target");
-        writer.write(asBytes("new "));
-        writer.write(asBytes("contents"));
-        EXPECT_EQ(testing_support::readBytes(dir / "target"), OldContents);
-        EXPECT_EQ(dir.names().size(), 2u); // the target and the temporary file beside it
-        writer.commit();
-    }
-    const auto expected = asBytes("new contents");
-    EXPECT_EQ(testing_support::readBytes(dir / "target"), Bytes(expected.begin(), expected.end()));
-    EXPECT_EQ(dir.names(), std::vector<std::string>{"target"});
+    for (const WriteOptions& options : {Anonymous, Named}) {
+        SCOPED_TRACE(options.anonymousTemporary ? "anonymous" : "named");
+        const ScratchDir dir;
+        testing_support::writeBytes(dir / "target", OldContents);
+        {
+            AtomicFileWriter writer({dir / "target", options});
+            writer.write(asBytes("new "));
+            writer.write(asBytes("contents"));
+            EXPECT_EQ(testing_support::readBytes(dir / "target"), OldContents);
+            EXPECT_EQ(dir.names().size(), options.anonymousTemporary ? 1u : 2u);
+            writer.commit();
+        }
+        EXPECT_EQ(testing_support::readBytes(dir / "target"), asBytesVector("new contents"));
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"target"});
 
-    {
-        AtomicFileWriter abandoned(dir / "target");
-        abandoned.write(asBytes("lost"));
+        {
+            AtomicFileWriter abandoned({dir / "target", options});
+            abandoned.write(asBytes("lost"));
+        }
+        {
+            AtomicFileWriter abandoned({dir / "fresh", options});
+        }
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"target"});
     }
-    {
-        AtomicFileWriter abandoned(dir / "fresh");
-    }
-    EXPECT_EQ(dir.names(), std::vector<std::string>{"target"});
+}
+
+// A named temporary file is the owner's alone while it is written, whatever the umask and the final permissions.
+TEST(AtomicFileWriter, NamedTemporaryFileIsTheOwnersAlone)
+{
+    const ScratchDir dir;
+    testing_support::writeBytes(dir / "public", OldContents);
+    ::chmod((dir / "public").c_str(), 0644);
+    const mode_t previous = ::umask(0);
+    AtomicFileWriter writer({dir / "public", Named});
+    ::umask(previous);
+    writer.write(asBytes("secret plaintext"));
+    const std::vector<std::string> names = dir.names();
+    ASSERT_EQ(names.size(), 2u);
+    const std::string& temporary = names[0] == "public" ? names[1] : names[0];
+    EXPECT_EQ(permissionsOf(dir / temporary), 0600u);
+    writer.commit();
+    EXPECT_EQ(permissionsOf(dir / "public"), 0644u);
 }
 
 TEST(AtomicFileWriter, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirPermissions)
@@ -125,8 +165,8 @@ TEST(AtomicFileWriter, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirPermission
     ::umask(0);
     testing_support::writeBytes(dir / "secret", OldContents);
     ::chmod((dir / "secret").c_str(), 0666);
-    AtomicFileWriter(dir / "secret", AtomicFileWriter::Access::OwnerOnly).commit();
-    AtomicFileWriter(dir / "new secret", AtomicFileWriter::Access::OwnerOnly).commit();
+    AtomicFileWriter({dir / "secret", {.access = cipher::WriteOptions::Access::OwnerOnly}}).commit();
+    AtomicFileWriter({dir / "new secret", {.access = cipher::WriteOptions::Access::OwnerOnly}}).commit();
     ::umask(previous);
     EXPECT_EQ(permissionsOf(dir / "new"), 0644u);
     EXPECT_EQ(permissionsOf(dir / "kept"), 0640u);
@@ -145,9 +185,9 @@ TEST(AtomicFileWriter, UnwritableTargetsAreLeftAsTheyWere)
         const auto target = dir / "in locked folder";
         const auto fresh = dir / "new in locked folder";
         return expectFileError([&] { cipher::writeCipherFile(buffers, target, [](std::uint32_t) { return 1u; }); },
-                               target, "Permission denied")
-               + expectFileError([&] { cipher::writeDecryptedFile(buffers, fresh); }, fresh, "Permission denied")
-               + expectFileError([&] { cipher::writeKeyFile(fresh, {"1", "2", "3"}); }, fresh, "Permission denied");
+                               target, "нет прав доступа")
+               + expectFileError([&] { cipher::writeDecryptedFile(buffers, fresh); }, fresh, "нет прав доступа")
+               + expectFileError([&] { cipher::writeKeyFile(fresh, {"1", "2", "3"}); }, fresh, "нет прав доступа");
     });
     ::chmod(dir.path().c_str(), 0755);
     if (status == NoUnprivilegedUser)
@@ -164,7 +204,7 @@ TEST(AtomicFileWriter, ReadOnlyTargetIsNotReplaced)
     ::chmod((dir / "read only").c_str(), 0444);
     const auto status = asUnprivilegedUser([&] {
         return expectFileError([&] { cipher::writeKeyFile(dir / "read only", {"1", "2", "3"}); }, dir / "read only",
-                               "Permission denied");
+                               "нет прав доступа");
     });
     if (status == NoUnprivilegedUser)
         GTEST_SKIP() << "cannot become an unprivileged user here";
@@ -185,8 +225,9 @@ TEST(AtomicFileWriter, FileSizeLimitInTheMiddleOfAWriteLeavesTheOldFile)
         const rlimit limit{1 << 20, 1 << 20};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 4;
-        return expectFileError([&] { cipher::writeCipherFile(buffers, dir / "target", [](std::uint32_t) { return 3u; }); },
-                               dir / "target", "File too large");
+        return expectFileError(
+            [&] { cipher::writeCipherFile(buffers, dir / "target", [](std::uint32_t) { return 3u; }); },
+                               dir / "target", "файл слишком велик");
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(testing_support::readBytes(dir / "target"), OldContents);
@@ -211,6 +252,200 @@ TEST(AtomicFileWriter, InputFileCanBeItsOwnOutput)
     cipher::writeDecryptedFile(buffers, dir / "same");
     EXPECT_EQ(testing_support::readBytes(dir / "same"), plain);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"same"});
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool isLink(const std::filesystem::path& path)
+{
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path));
+}
+
+std::string reason(int error) { return cipher::systemReason(error); }
+
+TEST(AtomicFileWriter, SymbolicLinksLeadToTheFileTheyNameAndStay)
+{
+    for (const WriteOptions& options : {Anonymous, Named}) {
+        SCOPED_TRACE(options.anonymousTemporary ? "anonymous" : "named");
+        const ScratchDir dir;
+        std::filesystem::create_directory(dir / "elsewhere");
+        testing_support::writeBytes(dir / "elsewhere" / "file", OldContents);
+        ::chmod((dir / "elsewhere" / "file").c_str(), 0640);
+        std::filesystem::create_symlink("elsewhere/file", dir / "link");
+        std::filesystem::create_symlink(dir / "link", dir / "link to link");
+        std::filesystem::create_symlink("elsewhere/new", dir / "dangling");
+        std::filesystem::create_symlink("loop b", dir / "loop a");
+        std::filesystem::create_symlink("loop a", dir / "loop b");
+
+        for (const char* name : {"link to link", "dangling"}) {
+            AtomicFileWriter writer({dir / name, options});
+            writer.write(asBytes(name));
+            writer.commit();
+        }
+        EXPECT_EQ(testing_support::readBytes(dir / "elsewhere" / "file"), asBytesVector("link to link"));
+        EXPECT_EQ(permissionsOf(dir / "elsewhere" / "file"), 0640u);
+        EXPECT_EQ(testing_support::readBytes(dir / "elsewhere" / "new"), asBytesVector("dangling"));
+        EXPECT_EQ(expectFileError([&] { AtomicFileWriter writer({dir / "loop a", options}); }, dir / "loop a",
+                                  reason(ELOOP)),
+                  0);
+        for (const char* name : {"link", "link to link", "dangling", "loop a", "loop b"})
+            EXPECT_TRUE(isLink(dir / name)) << name;
+        EXPECT_EQ(dir.names(), (std::vector<std::string>{"dangling", "elsewhere", "link", "link to link", "loop a",
+                                                          "loop b"}));
+        EXPECT_EQ(namesIn(dir / "elsewhere"), (std::vector<std::string>{"file", "new"}));
+    }
+}
+
+// A FIFO or a character device has nothing to replace: the command line writes it straight through, the window
+// refuses it; either way it stays what it was.
+TEST(AtomicFileWriter, StreamsAreWrittenStraightThroughOnlyWhenAllowed)
+{
+    const ScratchDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", dir / "null");
+    const std::string notPlain(cipher::texts::NotPlainFile);
+    for (const char* name : {"fifo", "null"})
+        EXPECT_EQ(expectFileError([&] { AtomicFileWriter writer(dir / name); }, dir / name, notPlain), 0) << name;
+
+    const WriteOptions through{.throughStreams = true};
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream fifo(dir / "fifo", std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(fifo), std::istreambuf_iterator<char>());
+    });
+    for (const char* name : {"fifo", "null"}) {
+        AtomicFileWriter writer({dir / name, through});
+        writer.write(asBytes("straight through"));
+        writer.commit();
+    }
+    reader.join();
+    EXPECT_EQ(received, "straight through");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"fifo", "null"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo"));
+    EXPECT_TRUE(isLink(dir / "null"));
+}
+
+// The key file of a new key never replaces anything, not even a name that appears while it is being written.
+TEST(AtomicFileWriter, NeverReplacingRefusesEveryExistingName)
+{
+    for (WriteOptions options : {Anonymous, Named}) {
+        SCOPED_TRACE(options.anonymousTemporary ? "anonymous" : "named");
+        options.mayReplace = false;
+        const ScratchDir dir;
+        testing_support::writeBytes(dir / "file", OldContents);
+        std::filesystem::create_symlink("nowhere", dir / "dangling");
+        ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+        for (const char* name : {"file", "dangling", "fifo"})
+            EXPECT_EQ(expectFileError([&] { AtomicFileWriter writer({dir / name, options}); }, dir / name,
+                                      reason(EEXIST)),
+                      0)
+                << name;
+
+        EXPECT_EQ(expectFileError(
+                      [&] {
+                          AtomicFileWriter writer({dir / "intruded", options});
+                          writer.write(asBytes("mine"));
+                          testing_support::writeBytes(dir / "intruded", OldContents);
+                          writer.commit();
+                      },
+                      dir / "intruded", reason(EEXIST)),
+                  0);
+        EXPECT_EQ(testing_support::readBytes(dir / "intruded"), OldContents);
+
+        AtomicFileWriter writer({dir / "fresh", options});
+        writer.write(asBytes("new"));
+        writer.commit();
+        EXPECT_EQ(testing_support::readBytes(dir / "fresh"), asBytesVector("new"));
+        EXPECT_EQ(testing_support::readBytes(dir / "file"), OldContents);
+        EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+        EXPECT_EQ(dir.names(), (std::vector<std::string>{"dangling", "fifo", "file", "fresh", "intruded"}));
+    }
+}
+
+TEST(AtomicFileWriter, ReplacingKeepsTheOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can write a file that another user owns and keep its owner";
+    const ScratchDir dir;
+    for (const WriteOptions& options : {Anonymous, Named}) {
+        testing_support::writeBytes(dir / "theirs", OldContents);
+        ASSERT_EQ(::chown((dir / "theirs").c_str(), 65534, 65534), 0);
+        ::chmod((dir / "theirs").c_str(), 0640);
+        testing_support::writeBytes(dir / "Keys.txt", OldContents);
+        ASSERT_EQ(::chown((dir / "Keys.txt").c_str(), 65534, 65534), 0);
+
+        AtomicFileWriter writer({dir / "theirs", options});
+        writer.write(asBytes("replaced by root"));
+        writer.commit();
+        cipher::writeKeyFile({dir / "Keys.txt", options}, {"1", "2", "3"});
+        for (const char* name : {"theirs", "Keys.txt"}) {
+            struct stat status {};
+            ASSERT_EQ(::stat((dir / name).c_str(), &status), 0);
+            EXPECT_EQ(status.st_uid, 65534u) << name;
+            EXPECT_EQ(status.st_gid, 65534u) << name;
+        }
+        EXPECT_EQ(permissionsOf(dir / "theirs"), 0640u);
+        EXPECT_EQ(permissionsOf(dir / "Keys.txt"), 0600u);
+    }
+}
+
+// A child process writes part of a file over an old one and waits; a signal ends it. Afterwards the old file is
+// whole and nothing else remains that others could read: after a signal that can be caught nothing at all, after
+// SIGKILL at most the named temporary file, which is the owner's alone.
+TEST(AtomicFileWriter, SignalDuringWritingLeavesNothingOthersCanRead)
+{
+    const Bytes part(4 << 20, 0x5A);
+    int clean = 0;
+    int cases = 0;
+    for (const WriteOptions& options : {Anonymous, Named}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+            SCOPED_TRACE(std::string(options.anonymousTemporary ? "anonymous, " : "named, ") + ::strsignal(signal));
+            const ScratchDir dir;
+            testing_support::writeBytes(dir / "target", OldContents);
+            int ready[2];
+            ASSERT_EQ(::pipe(ready), 0);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                try {
+                    AtomicFileWriter writer({dir / "target", options});
+                    writer.write(part);
+                    static_cast<void>(::write(ready[1], "w", 1));
+                    for (;;)
+                        ::pause();
+                } catch (...) {
+                }
+                ::_exit(1);
+            }
+            ::close(ready[1]);
+            char written = 0;
+            ASSERT_EQ(::read(ready[0], &written, 1), 1);
+            ::close(ready[0]);
+            ::kill(child, signal);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+
+            EXPECT_EQ(testing_support::readBytes(dir / "target"), OldContents);
+            std::vector<std::string> left = dir.names();
+            std::erase(left, "target");
+            const bool readableByOthers = std::any_of(left.begin(), left.end(), [&](const std::string& name) {
+                return (permissionsOf(dir / name) & 0077) != 0;
+            });
+            EXPECT_FALSE(readableByOthers);
+            if (signal != SIGKILL || options.anonymousTemporary)
+                EXPECT_EQ(left, std::vector<std::string>{});
+            ++cases;
+            clean += left.empty() && !readableByOthers ? 1 : 0;
+        }
+    }
+    std::cout << "signal cases that leave nothing behind: " << clean << " of " << cases << '\n';
 }
 
 } // namespace

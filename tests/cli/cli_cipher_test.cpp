@@ -63,6 +63,20 @@ protected:
         return text;
     }
 
+    static std::string quoted(const std::string& text)
+    {
+        std::string result = "'";
+        for (const char c : text)
+            result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return result + "'";
+    }
+    // The exit status of a shell script, -1 when a signal ended it.
+    static int shell(const std::string& script)
+    {
+        const int raw = std::system(script.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
 private:
     std::filesystem::path m_dir;
 };
@@ -138,13 +152,22 @@ TEST_F(CliCipher, KeygenMakesAWorkingKeyFile)
     EXPECT_EQ(readFile(path("back")), plain);
 }
 
-TEST_F(CliCipher, KeygenKeepsAnExistingKeyFile)
+// Any existing name is refused, a dangling link and a FIFO included: nothing is written and nothing waits.
+TEST_F(CliCipher, KeygenKeepsEveryExistingName)
 {
     writeFile(path("Keys.txt"), "100160063\r\n65537\r\n35910881\r\n");
-    const CliResult refused = runCliInProcess({"keygen", "-o", path("Keys.txt")});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("already exists"), std::string::npos) << refused.err;
+    std::filesystem::create_symlink("nowhere", path("dangling"));
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    for (const char* name : {"Keys.txt", "dangling", "fifo"}) {
+        SCOPED_TRACE(name);
+        const CliResult refused = runCliInProcess({"keygen", "-o", path(name)});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err,
+                  "rsadesk-cli: Не удалось записать файл «" + path(name) + "»: файл с таким именем уже есть\n");
+    }
     EXPECT_EQ(readFile(path("Keys.txt")), "100160063\r\n65537\r\n35910881\r\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Keys.txt", "dangling", "fifo"}));
+    EXPECT_FALSE(std::filesystem::exists(path("nowhere")));
 }
 
 TEST_F(CliCipher, KeygenPrintsTheThreeLinesWithoutAFile)
@@ -186,7 +209,7 @@ TEST_F(CliCipher, RefusalsWriteNothing)
         {"short cipher file", {"decrypt", "-R", R, "-X", X, path("short"), path("out")},
             "rsadesk-cli: Файл «" + path("short") + "» короче 4 байт: в нём нет ни одного шифрованного блока\n"},
         {"missing input", {"encrypt", "-R", R, "-S", S, path("missing"), path("out")},
-            "rsadesk-cli: Не удалось открыть файл «" + path("missing") + "»: No such file or directory\n"},
+            "rsadesk-cli: Не удалось открыть файл «" + path("missing") + "»: нет такого файла или папки\n"},
         {"key file of two lines", {"encrypt", "-k", path("two lines"), path("plain"), path("out")},
             "rsadesk-cli: В файле ключей «" + path("two lines")
                 + "» должно быть три строки (R, S, X), а в нём строк: 2\n"},
@@ -233,7 +256,8 @@ TEST_F(CliCipher, ExecutableKeepsTheOldFileWhenTheSizeLimitIsHit)
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << "killed by a signal";
     EXPECT_EQ(WEXITSTATUS(raw), 1);
-    EXPECT_EQ(readFile(path("err")), "rsadesk-cli: Не удалось записать файл «" + path("cipher") + "»: File too large\n");
+    EXPECT_EQ(readFile(path("err")),
+              "rsadesk-cli: Не удалось записать файл «" + path("cipher") + "»: файл слишком велик\n");
     EXPECT_EQ(readFile(path("cipher")), "old cipher");
     EXPECT_EQ(names(), (std::vector<std::string>{"cipher", "err", "plain"}));
 
@@ -242,6 +266,80 @@ TEST_F(CliCipher, ExecutableKeepsTheOldFileWhenTheSizeLimitIsHit)
     ASSERT_EQ(decrypted.status, 0) << decrypted.err;
     EXPECT_EQ(decrypted.err, ""); // no progress bar when stderr is no terminal
     EXPECT_EQ(readFile(path("cipher")), plain);
+}
+
+// "-" is the standard input or output; a FIFO or a character device as the output gets the bytes straight through.
+TEST_F(CliCipher, StandardStreamsAndFifosCarryTheData)
+{
+    const std::string plain = samplePlaintext(200'000);
+    writeFile(path("plain"), plain);
+    writeFile(path("Keys.txt"), R + "\r\n" + S + "\r\n" + X + "\r\n");
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    const std::string cli = quoted(RSADESK_CLI_PATH);
+    const std::string err = " 2>>" + quoted(path("err"));
+    const std::string script =
+        "set -e\n" + cli + " encrypt -R " + R + " -S " + S + " - - <" + quoted(path("plain")) + " >"
+        + quoted(path("cipher")) + err + "\ncat " + quoted(path("fifo")) + " >" + quoted(path("from fifo")) + " &\n"
+        + cli + " decrypt -k " + quoted(path("Keys.txt")) + " " + quoted(path("cipher")) + " " + quoted(path("fifo"))
+        + err + "\nwait $!\n" + cli + " decrypt -k - " + quoted(path("cipher")) + " /dev/null <"
+        + quoted(path("Keys.txt")) + err + "\ncat " + quoted(path("cipher")) + " | " + cli + " decrypt -R " + R
+        + " -X " + X + " - " + quoted(path("from pipe")) + err + "\n";
+    ASSERT_EQ(shell(script), 0) << readFile(path("err"));
+    EXPECT_EQ(readFile(path("from fifo")), plain);
+    EXPECT_EQ(readFile(path("from pipe")), plain);
+    EXPECT_TRUE(std::filesystem::is_fifo(path("fifo")));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Keys.txt", "cipher", "err", "fifo", "from fifo", "from pipe",
+                                                 "plain"}));
+}
+
+// A FIFO, a device or a folder as an input is refused at once; only "-" reads a stream.
+TEST_F(CliCipher, SpecialInputsAreRefusedWithoutWaiting)
+{
+    writeFile(path("Keys.txt"), R + "\r\n" + S + "\r\n" + X + "\r\n");
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    const std::string notPlain = "это не обычный файл, а канал, устройство или сокет\n";
+    struct Row {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Row rows[] = {
+        {{"encrypt", "-k", path("Keys.txt"), path("fifo"), path("out")},
+         "rsadesk-cli: Не удалось открыть файл «" + path("fifo") + "»: " + notPlain},
+        {{"decrypt", "-k", path("fifo"), path("Keys.txt"), path("out")},
+         "rsadesk-cli: Не удалось открыть файл «" + path("fifo") + "»: " + notPlain},
+        {{"decrypt", "-k", path("Keys.txt"), "/dev/zero", path("out")},
+         "rsadesk-cli: Не удалось открыть файл «/dev/zero»: " + notPlain},
+        {{"encrypt", "-k", path("Keys.txt"), path(""), path("out")},
+         "rsadesk-cli: Не удалось открыть файл «" + path("") + "»: это папка\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args[3]);
+        const CliResult result = runCliInProcess(row.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, row.err);
+    }
+    EXPECT_EQ(runCliInProcess({"encrypt", "-k", "-", "-", path("out")}).status, 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Keys.txt", "fifo"}));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool UnderAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+
+// An endless standard input stops at what the memory can hold (here the address-space limit), with that message.
+TEST_F(CliCipher, EndlessStandardInputStopsAtTheSizeLimit)
+{
+    if (UnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
+    const std::string script = "ulimit -v 100000; " + quoted(RSADESK_CLI_PATH) + " encrypt -R " + R + " -S " + S
+                               + " - " + quoted(path("out")) + " </dev/zero 2>" + quoted(path("err"));
+    EXPECT_EQ(shell(script), 1);
+    EXPECT_EQ(readFile(path("err")), "rsadesk-cli: Файл «стандартный ввод» слишком велик: он не поместится в памяти\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"err"}));
 }
 
 } // namespace

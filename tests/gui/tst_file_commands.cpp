@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -172,6 +173,9 @@ private slots:
     void savingOverTheInputFile();
     void refusedInputs_data();
     void refusedInputs();
+    void specialInputsAreRefused_data();
+    void specialInputsAreRefused();
+    void outputsFollowSymbolicLinks();
     void keyFileRead_data();
     void keyFileRead();
     void keyFileReadCancelledEmptiesTheEdits();
@@ -437,6 +441,55 @@ void FileCommandsTest::refusedInputs()
     QCOMPARE(window.bar->value(), 0);
 }
 
+// A FIFO as the file to read would wait for a writer for ever; it is refused at once.
+void FileCommandsTest::specialInputsAreRefused_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("plaintext") << "btnSaveShifr" << "fifo";
+    QTest::newRow("cipher file") << "btnDecode" << "fifo";
+    QTest::newRow("key file") << "btnRead" << "fifo";
+    QTest::newRow("key file through a link") << "btnRead" << "fifo link";
+}
+
+void FileCommandsTest::specialInputsAreRefused()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, source);
+    FileCommands window;
+    QCOMPARE(::mkfifo(window.nativePath("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("fifo", window.nativePath("fifo link"));
+    const QStringList before = window.files();
+    const QStringList edits = window.edits();
+    window.services.fileAnswers = {window.path(source), window.path("output.bin")};
+    click(window.form, button.toLatin1().constData());
+    QCOMPARE(window.services.errors(), QStringList{"Не удалось открыть файл «" + window.path(source)
+                                                   + "»: это не обычный файл, а канал, устройство или сокет"});
+    QCOMPARE(window.services.fileDialogs.size(), std::size_t{1});
+    QCOMPARE(window.files(), before);
+    QCOMPARE(window.edits(), edits);
+}
+
+// A symbolic link as the target: the file it names gets the contents, in its own folder, and the link stays.
+void FileCommandsTest::outputsFollowSymbolicLinks()
+{
+    FileCommands window;
+    const QByteArray plain = mixedBytes(300);
+    window.writeFile("plain.bin", plain);
+    QVERIFY(QDir(window.workingDirectory.path()).mkdir("real"));
+    std::filesystem::create_symlink("real/cipher.bin", window.nativePath("cipher link"));
+    std::filesystem::create_symlink("real/back.bin", window.nativePath("back link"));
+    window.run(Command::Encrypt, "plain.bin", "cipher link");
+    window.run(Command::Decrypt, "cipher link", "back link");
+    QCOMPARE(window.services.errors() + window.services.messages(), QStringList());
+    QCOMPARE(window.readFile("real/back.bin"), plain);
+    QVERIFY(std::filesystem::is_symlink(window.nativePath("cipher link")));
+    QVERIFY(std::filesystem::is_symlink(window.nativePath("back link")));
+    QCOMPARE(QDir(window.path("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"back.bin", "cipher.bin"}));
+}
+
 void FileCommandsTest::keyFileRead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -550,20 +603,31 @@ void FileCommandsTest::writeFailures_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("key file into a missing folder") << "btnWrite" << "missing/Keys.txt";
-    QTest::newRow("key file over a folder") << "btnWrite" << "folder";
-    QTest::newRow("cipher file into a missing folder") << "btnSaveShifr" << "missing/cipher.bin";
-    QTest::newRow("decrypted file over a folder") << "btnDecode" << "folder";
+    const QString missing = "нет такого файла или папки";
+    const QString folder = "это папка";
+    const QString notPlain = "это не обычный файл, а канал, устройство или сокет";
+    QTest::newRow("key file into a missing folder") << "btnWrite" << "missing/Keys.txt" << missing;
+    QTest::newRow("key file over a folder") << "btnWrite" << "folder" << folder;
+    QTest::newRow("cipher file into a missing folder") << "btnSaveShifr" << "missing/cipher.bin" << missing;
+    QTest::newRow("decrypted file over a folder") << "btnDecode" << "folder" << folder;
+    // Nothing to replace as a whole, and the window never writes straight through.
+    QTest::newRow("key file into a FIFO") << "btnWrite" << "fifo" << notPlain;
+    QTest::newRow("cipher file into a FIFO") << "btnSaveShifr" << "fifo" << notPlain;
+    QTest::newRow("decrypted file into a link to a FIFO") << "btnDecode" << "fifo link" << notPlain;
 }
 
 void FileCommandsTest::writeFailures()
 {
     QFETCH(QString, button);
     QFETCH(QString, target);
+    QFETCH(QString, reason);
     FileCommands window;
     window.writeFile("input.bin", mixedBytes(30));
     QVERIFY(QDir(window.workingDirectory.path()).mkdir("folder"));
+    QCOMPARE(::mkfifo(window.nativePath("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("fifo", window.nativePath("fifo link"));
     const QStringList before = window.files();
     window.services.confirmAnswers = {true};
     window.services.fileAnswers = {window.path(target)};
@@ -573,7 +637,8 @@ void FileCommandsTest::writeFailures()
 
     QCOMPARE(window.services.errors().size(), 1);
     const QString error = window.services.errors().constFirst();
-    QVERIFY2(error.startsWith("Не удалось записать файл «" + window.path(target) + "»: "), qPrintable(error));
+    QCOMPARE(error, "Не удалось записать файл «" + window.path(target) + "»: " + reason);
+    QVERIFY(std::filesystem::is_fifo(window.nativePath("fifo")));
     QCOMPARE(window.services.messages(), QStringList());
     QCOMPARE(window.files(), before);
     QVERIFY(QDir(window.path("folder")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

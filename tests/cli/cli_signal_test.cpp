@@ -1,0 +1,161 @@
+// The real program, ended by a signal while it writes a large output. Afterwards the output is as it was before
+// (absent, or the old file whole), and nothing else remains in the folder: no temporary file, above all none that
+// others could read.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+class CliSignals : public ::testing::Test {
+protected:
+    // On the disk's file system, where the program writes users' files, rather than in memory.
+    CliSignals()
+    {
+        std::random_device device;
+        m_dir = std::filesystem::temp_directory_path()
+                / ("rsadesk-cli-signals-" + std::to_string(::getpid()) + "-" + std::to_string(device()));
+        std::filesystem::create_directory(m_dir);
+    }
+    ~CliSignals() override { std::filesystem::remove_all(m_dir); }
+
+    std::filesystem::path path(const std::string& name) const { return m_dir / name; }
+
+    static void writeFile(const std::filesystem::path& path, const std::string& contents)
+    {
+        std::ofstream(path, std::ios::binary) << contents;
+    }
+    static std::string readFile(const std::filesystem::path& path)
+    {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    // Whether the process holds a file of the folder open other than the input: the output it is writing.
+    bool writesIntoFolder(pid_t pid) const
+    {
+        std::error_code error;
+        const std::string prefix = m_dir.string() + "/";
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+            const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+            if (!error && target.starts_with(prefix) && target != path("plain").string())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+pid_t spawnCli(const std::vector<std::string>& args)
+{
+    std::vector<std::string> words = {RSADESK_CLI_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = ::posix_spawn(&pid, RSADESK_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? pid : -1;
+}
+
+// A plaintext without zero bytes, large enough that writing its cipher file takes a while.
+std::string largePlaintext()
+{
+    std::mt19937 random(17);
+    std::string text(12 << 20, 'x');
+    for (char& c : text)
+        c = static_cast<char>(random() % 255 + 1);
+    return text;
+}
+
+TEST_F(CliSignals, SignalDuringWritingLeavesNothingBehind)
+{
+    writeFile(path("plain"), largePlaintext());
+    const std::string oldCipher = "old cipher file";
+    int clean = 0;
+    int cases = 0;
+    for (const bool replacing : {false, true}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+            SCOPED_TRACE(std::string(replacing ? "replacing, " : "new file, ") + ::strsignal(signal));
+            const auto prepare = [&] {
+                std::filesystem::remove(path("cipher"));
+                if (replacing) {
+                    writeFile(path("cipher"), oldCipher);
+                    std::filesystem::permissions(path("cipher"), std::filesystem::perms(0644));
+                }
+            };
+            prepare();
+            const auto unchanged = [&] {
+                return replacing ? readFile(path("cipher")) == oldCipher : !std::filesystem::exists(path("cipher"));
+            };
+            // Stopped while it writes (SIGSTOP), the process is signalled and continued; a try that caught it
+            // before or after the writing starts again.
+            bool caught = false;
+            int status = 0;
+            for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+                const pid_t pid = spawnCli({"encrypt", "-R", "4294967291", "-S", "3", path("plain"), path("cipher")});
+                ASSERT_GT(pid, 0);
+                while (!writesIntoFolder(pid) && ::waitpid(pid, &status, WNOHANG) == 0) {
+                }
+                if (::kill(pid, SIGSTOP) == 0 && ::waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status)) {
+                    caught = writesIntoFolder(pid) && unchanged();
+                    ::kill(pid, caught ? signal : SIGKILL);
+                    ::kill(pid, SIGCONT);
+                    ::waitpid(pid, &status, 0);
+                }
+                if (!caught)
+                    prepare();
+            }
+            ASSERT_TRUE(caught) << "never caught the program while it wrote";
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+
+            EXPECT_TRUE(unchanged());
+            std::vector<std::string> left = names();
+            std::erase(left, "plain");
+            std::erase(left, "cipher");
+            const bool readableByOthers = std::any_of(left.begin(), left.end(), [&](const std::string& name) {
+                struct stat info {};
+                return ::stat(path(name).c_str(), &info) == 0 && (info.st_mode & 0077) != 0;
+            });
+            EXPECT_EQ(left, std::vector<std::string>{});
+            ++cases;
+            clean += left.empty() && !readableByOthers && unchanged() ? 1 : 0;
+        }
+    }
+    std::cout << "signal cases of the program that leave nothing behind: " << clean << " of " << cases << '\n';
+}
+
+} // namespace
