@@ -1,5 +1,7 @@
 #include "gui/startup.h"
 
+#include "gui/euclid_window.h"
+#include "gui/power_steps_window.h"
 #include "gui/stepen21.h"
 #include "gui/unit1.h"
 #include "gui/ura1.h"
@@ -18,9 +20,22 @@ AppWindows::AppWindows(UiServices& services)
     m_uravnen1 = std::make_unique<Turavnen1>(services);
     m_stepen = std::make_unique<Tstepen>(services);
     m_form1->setDialogs(m_uravnen1.get(), m_stepen.get());
+    m_euclidSteps = std::make_unique<EuclidWindow>(services);
+    m_powerSteps = std::make_unique<PowerStepsWindow>(services);
+    QObject::connect(m_uravnen1.get(), &Turavnen1::stepsRequested, m_euclidSteps.get(),
+                     [this](const QStringList& values) { openSteps(*m_euclidSteps, values); });
+    QObject::connect(m_stepen.get(), &Tstepen::stepsRequested, m_powerSteps.get(),
+                     [this](const QStringList& values) { openSteps(*m_powerSteps, values); });
 }
 
 AppWindows::~AppWindows() = default;
+
+void AppWindows::openSteps(StepWindow& window, const QStringList& values)
+{
+    if (!values.isEmpty())
+        window.showSteps(values);
+    m_services.runModal(window);
+}
 
 int AppWindows::run()
 {

@@ -1,5 +1,6 @@
 #include "gui/stepen21.h"
 
+#include "gui/field_context_menu.h"
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
 #include "gui/stepen21_texts.h"
@@ -7,6 +8,7 @@
 
 #include "longnum/digit_groups.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +72,9 @@ Tstepen::Tstepen(UiServices& services, QWidget* parent)
     connectGuarded(control<QPushButton>(*this, "BitBtn3"), &QPushButton::clicked, this, m_services,
                    [this]() { BitBtn3Click(); });
     connect(control<QPushButton>(*this, "BitBtn2"), &QPushButton::clicked, this, &QDialog::accept);
+    QAction* showSteps = makeShowStepsAction(*this);
+    connect(showSteps, &QAction::triggered, this, [this]() { emit stepsRequested({Edit1->text(), Edit2->text(), Edit3->text()}); });
+    appendToContextMenu(*Label5, {showSteps});
     Edit1->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "gui/ui_services.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -14,6 +15,10 @@ class Tstepen : public QDialog {
 
 public:
     explicit Tstepen(UiServices& services, QWidget* parent = nullptr);
+
+signals:
+    // "Показать по шагам" on the result field: the step-by-step window for the fields' texts.
+    void stepsRequested(const QStringList& values);
 
 protected:
     void showEvent(QShowEvent* event) override;

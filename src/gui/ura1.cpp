@@ -1,5 +1,6 @@
 #include "gui/ura1.h"
 
+#include "gui/field_context_menu.h"
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
 #include "gui/ura1_texts.h"
@@ -8,6 +9,7 @@
 #include "longnum/digit_groups.h"
 #include "longnum/ui_hooks.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +72,9 @@ Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
     compute->setDefault(true);
     connectGuarded(compute, &QPushButton::clicked, this, m_services, [this]() { BitBtn1Click(); });
     connect(control<QPushButton>(*this, "BitBtn2"), &QPushButton::clicked, this, &QDialog::accept);
+    QAction* showSteps = makeShowStepsAction(*this);
+    connect(showSteps, &QAction::triggered, this, [this]() { emit stepsRequested({Edit1->text(), Edit2->text()}); });
+    appendToContextMenu(*Edit3, {showSteps});
     Edit1->setFocus();
 }
 

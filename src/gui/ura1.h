@@ -5,6 +5,7 @@
 #include "gui/ui_services.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <string_view>
 
@@ -16,6 +17,10 @@ class Turavnen1 : public QDialog {
 
 public:
     explicit Turavnen1(UiServices& services, QWidget* parent = nullptr);
+
+signals:
+    // "Показать по шагам" on the result field: the step-by-step window for the fields' texts.
+    void stepsRequested(const QStringList& values);
 
 protected:
     void showEvent(QShowEvent* event) override;
