@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class KeyWizard;
 class QDialog;
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,6 +33,9 @@ public:
 
     // The end of the program: the output buffer first, then the input buffer.
     void releaseBlockBuffers();
+
+    // Shows the key wizard, made at its first showing; it keeps its texts between showings.
+    void showKeyWizard();
 
 protected:
     bool event(QEvent* event) override;
@@ -77,6 +81,7 @@ private:
     UiServices& m_services;
     QPointer<Turavnen1> m_equationDialog;
     QPointer<Tstepen> m_powerDialog;
+    QPointer<KeyWizard> m_keyWizard;
     bool m_shownBefore = false;
 
     // Read by the running primality loops; set by the abort button.

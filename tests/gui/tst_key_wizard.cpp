@@ -73,6 +73,7 @@ private slots:
     void takeFillsTheFactorThatHadTheFocus();
     void transferFillsTheKeyEditsOnlyForAGoodKey();
     void writeKeysMakesAnOwnerOnlyKeyFile();
+    void fromTheMainWindow();
     void renders();
 };
 
@@ -203,6 +204,31 @@ void KeyWizardTest::writeKeysMakesAnOwnerOnlyKeyFile()
     QCOMPARE(wizard.services.fileDialogs.size(), 2u);
     QVERIFY(file.seek(0));
     QCOMPARE(file.readAll(), QByteArray("100160063\r\n65537\r\n35910881\r\n"));
+}
+
+void KeyWizardTest::fromTheMainWindow()
+{
+    GuiFixture fixture;
+    TForm1& form = fixture.form1();
+    form.show();
+    type(form, "edCislo", "10007");
+    form.showKeyWizard();
+    auto* wizard = form.findChild<KeyWizard*>("KeyWizard");
+    QVERIFY(wizard);
+    QVERIFY(wizard->isVisible());
+    click(*wizard, "btnTake");
+    type(*wizard, "edQ", "10009");
+    click(*wizard, "btnTransfer");
+    QCOMPARE(editText(form, "edR"), "100160063");
+    QCOMPARE(editText(form, "edS"), "65537");
+    QCOMPARE(editText(form, "edX"), "35910881");
+    QVERIFY(fixture.services.shown.empty());
+
+    wizard->close();
+    form.showKeyWizard();
+    QCOMPARE(form.findChildren<KeyWizard*>().size(), 1);
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(editText(*wizard, "edP"), "10007");
 }
 
 void KeyWizardTest::renders()
