@@ -13,11 +13,18 @@ public:
 };
 
 template <class Narrow>
-Narrow checkedNarrow(std::int64_t value)
+[[nodiscard]] Narrow checkedNarrow(std::int64_t value)
 {
     if (!std::in_range<Narrow>(value))
         throw RangeError();
     return static_cast<Narrow>(value);
+}
+
+// Throws RangeError unless value fits Narrow; for counts that are checked but not kept.
+template <class Narrow>
+void requireFits(std::int64_t value)
+{
+    static_cast<void>(checkedNarrow<Narrow>(value));
 }
 
 } // namespace longnum

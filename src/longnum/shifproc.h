@@ -21,15 +21,19 @@ struct TLongDigits {
     // Indexed 1..200; any other index raises RangeError.
     std::uint8_t& operator[](std::int64_t index)
     {
-        if (index < 1 || index > MaxLong)
-            throw RangeError();
+        requireIndex(index);
         return digits[static_cast<std::size_t>(index - 1)];
     }
     std::uint8_t operator[](std::int64_t index) const
     {
+        requireIndex(index);
+        return digits[static_cast<std::size_t>(index - 1)];
+    }
+    // The same check for an index that is checked but not used.
+    static void requireIndex(std::int64_t index)
+    {
         if (index < 1 || index > MaxLong)
             throw RangeError();
-        return digits[static_cast<std::size_t>(index - 1)];
     }
     friend bool operator==(const TLongDigits&, const TLongDigits&) = default;
 };

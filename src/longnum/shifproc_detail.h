@@ -33,7 +33,7 @@ inline std::span<const std::uint8_t> lowDigits(const TLongDigits& X, std::int64_
 {
     if (n == 0)
         return {};
-    static_cast<void>(X[MaxLong + 1 - n]);
+    TLongDigits::requireIndex(MaxLong + 1 - n);
     return {X.digits.data() + (MaxLong - n), static_cast<std::size_t>(n)};
 }
 

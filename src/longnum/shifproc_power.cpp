@@ -44,10 +44,10 @@ std::int64_t valueLength(const TLongDigits& X, std::int64_t n)
 // Modular power tables hold entries 0..100.
 constexpr std::int64_t PowerTableTop = 100;
 
-// An index outside 0..100 is the range error: both the index and its distance below the top are counts.
+// The index and its distance below the top are both 8-bit counts, so an index outside 0..100 is the range error.
 std::size_t powerTableSlot(std::int64_t index)
 {
-    checkedNarrow<std::uint8_t>(PowerTableTop - index);
+    requireFits<std::uint8_t>(PowerTableTop - index);
     return checkedNarrow<std::uint8_t>(index);
 }
 

@@ -23,8 +23,8 @@ bool productFits(std::int64_t nX, std::int64_t nY)
         ShowMessage(withNumber(ProductTooLongText, MaxLong) + std::string(ProductTooLongTail));
         return false;
     }
-    checkedNarrow<std::uint16_t>(nY - 1);
-    checkedNarrow<std::uint16_t>(nX);
+    requireFits<std::uint16_t>(nY - 1);
+    requireFits<std::uint16_t>(nX);
     return true;
 }
 
@@ -84,7 +84,7 @@ void LevoSdvig(const TLongDigits& X, TLongDigits& Y, std::int64_t Shift, std::in
     }
     Obnul_Long(Y, nY, Err);
     // A count of places: a negative shift is the range error.
-    checkedNarrow<std::uint16_t>(Shift);
+    requireFits<std::uint16_t>(Shift);
     for (std::int64_t i = MaxLong + 1 - nX; i <= MaxLong; ++i)
         Y[i - Shift] = X[i];
     nY = nX + Shift;

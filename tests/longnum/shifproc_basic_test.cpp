@@ -40,10 +40,29 @@ TEST(CheckedNarrow, KeepsEveryValueTheNarrowTypeHoldsAndRefusesTheRest)
     EXPECT_EQ(checkedNarrow<std::uint16_t>(0), 0);
     EXPECT_EQ(checkedNarrow<std::int8_t>(-128), -128);
     EXPECT_EQ(checkedNarrow<std::int16_t>(-1), -1);
-    EXPECT_THROW(checkedNarrow<std::uint8_t>(256), RangeError);
-    EXPECT_THROW(checkedNarrow<std::uint16_t>(-1), RangeError);
-    EXPECT_THROW(checkedNarrow<std::int8_t>(128), RangeError);
-    EXPECT_THROW(checkedNarrow<std::int8_t>(-129), RangeError);
+    EXPECT_THROW(static_cast<void>(checkedNarrow<std::uint8_t>(256)), RangeError);
+    EXPECT_THROW(static_cast<void>(checkedNarrow<std::uint16_t>(-1)), RangeError);
+    EXPECT_THROW(static_cast<void>(checkedNarrow<std::int8_t>(128)), RangeError);
+    EXPECT_THROW(static_cast<void>(checkedNarrow<std::int8_t>(-129)), RangeError);
+}
+
+TEST(RequireFits, PassesWhatTheNarrowTypeHoldsAndRefusesTheRest)
+{
+    EXPECT_NO_THROW(requireFits<std::uint8_t>(0));
+    EXPECT_NO_THROW(requireFits<std::uint8_t>(255));
+    EXPECT_NO_THROW(requireFits<std::uint16_t>(65535));
+    EXPECT_THROW(requireFits<std::uint8_t>(256), RangeError);
+    EXPECT_THROW(requireFits<std::uint16_t>(-1), RangeError);
+    EXPECT_THROW(requireFits<std::uint16_t>(65536), RangeError);
+}
+
+TEST(RequireIndex, PassesOneTo200AndRefusesTheRest)
+{
+    EXPECT_NO_THROW(TLongDigits::requireIndex(1));
+    EXPECT_NO_THROW(TLongDigits::requireIndex(MaxLong));
+    EXPECT_THROW(TLongDigits::requireIndex(0), RangeError);
+    EXPECT_THROW(TLongDigits::requireIndex(MaxLong + 1), RangeError);
+    EXPECT_THROW(TLongDigits::requireIndex(-1), RangeError);
 }
 
 TEST(ObnulLong, ClearsEveryDigitAndSetsLengthOne)
