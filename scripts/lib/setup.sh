@@ -3,7 +3,7 @@
 rsadesk_packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev libgmp-dev libprimesieve-dev
-  qt6-base-dev xvfb xauth fonts-liberation fonts-dejavu-core
+  qt6-base-dev qt6-translations-l10n xvfb xauth fonts-liberation fonts-dejavu-core
 )
 
 ensure_packages() {

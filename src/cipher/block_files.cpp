@@ -119,10 +119,34 @@ std::vector<std::uint8_t> readStream(InputFile& file, const Layout& layout)
     return bytes;
 }
 
+// A larger file shows its loading: reading it takes a noticeable time. A smaller one loads in a moment.
+constexpr std::uint64_t LoadProgressAbove = std::uint64_t{1} << 20;
+constexpr std::size_t ReadChunk = std::size_t{4} << 20;
+
+const ProgressFn& loadProgress(std::uint64_t size, const ProgressFn& progress)
+{
+    static const ProgressFn none;
+    return size > LoadProgressAbove ? progress : none;
+}
+
+// Reads bytes.size() bytes, or fewer when the file shrank meanwhile (the rest stays zero), moving the reporter
+// over the byte positions.
+void readWhole(InputFile& file, std::span<std::uint8_t> bytes, ProgressReporter& reporter)
+{
+    for (std::size_t start = 0; start < bytes.size(); start += ReadChunk) {
+        const std::size_t length = std::min(ReadChunk, bytes.size() - start);
+        const std::size_t got = file.readInto(bytes.subspan(start, length));
+        reporter.advanceTo(static_cast<std::int64_t>(start + got) - 1);
+        if (got < length)
+            break;
+    }
+}
+
 // The whole file in a zeroed input buffer and a zeroed output buffer, laid out as the loader wants; the size of
-// the file comes back. Nothing is allocated for a size the layout refuses.
+// the file comes back. Nothing is allocated for a size the layout refuses. A stream's size is unknown until its end,
+// so only a file reports its loading.
 std::uint64_t loadWhole(InputFile& file, const Layout& layout, std::vector<std::uint8_t>& input,
-                        std::vector<std::uint8_t>& output)
+                        std::vector<std::uint8_t>& output, const ProgressFn& progress)
 {
     if (file.isStream()) {
         input = readStream(file, layout);
@@ -135,9 +159,10 @@ std::uint64_t loadWhole(InputFile& file, const Layout& layout, std::vector<std::
     }
     const std::uint64_t size = file.size();
     layout.refuse(file, size);
+    ProgressReporter reporter(loadProgress(size, progress), static_cast<std::int64_t>(size) - 1);
     allocateZeroed(file.path(), layout.inputSize(size), layout.outputSize(size), input, output);
     // Bytes past the end of a file that shrank meanwhile stay zero, like the padding.
-    file.readInto(std::span(input).first(static_cast<std::size_t>(size)));
+    readWhole(file, std::span(input).first(static_cast<std::size_t>(size)), reporter);
     return size;
 }
 
@@ -175,38 +200,38 @@ void BlockBuffers::release()
     std::vector<std::uint8_t>().swap(InputBytes);
 }
 
-void loadPlainFile(BlockBuffers& buffers, InputFile& file)
+void loadPlainFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& progress)
 {
     std::vector<std::uint8_t> input;
     std::vector<std::uint8_t> output;
-    const std::uint64_t size = loadWhole(file, PlainLayout, input, output);
+    const std::uint64_t size = loadWhole(file, PlainLayout, input, output, progress);
     buffers.InputBytes = std::move(input);
     buffers.OutputBytes = std::move(output);
     buffers.InputCount = static_cast<std::int64_t>(paddedToBlocks(size));
     buffers.InputBlockCount = buffers.InputCount / 3;
 }
 
-void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path)
+void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress)
 {
     InputFile file(path);
-    loadPlainFile(buffers, file);
+    loadPlainFile(buffers, file, progress);
 }
 
-void loadCipherFile(BlockBuffers& buffers, InputFile& file)
+void loadCipherFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& progress)
 {
     std::vector<std::uint8_t> input;
     std::vector<std::uint8_t> output;
-    const std::uint64_t size = loadWhole(file, CipherLayout, input, output);
+    const std::uint64_t size = loadWhole(file, CipherLayout, input, output, progress);
     buffers.InputBytes = std::move(input);
     buffers.OutputBytes = std::move(output);
     buffers.CipherCount = static_cast<std::int64_t>(size);
     buffers.CipherBlockCount = buffers.CipherCount / 4;
 }
 
-void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path)
+void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress)
 {
     InputFile file(path);
-    loadCipherFile(buffers, file);
+    loadCipherFile(buffers, file, progress);
 }
 
 RandomBelow clockSeededRandom()

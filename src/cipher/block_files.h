@@ -40,14 +40,15 @@ struct BlockBuffers {
 
 // Loads a plaintext: sets InputBytes, OutputBytes, InputCount and InputBlockCount. An empty file is refused
 // (texts::EmptyPlainFile), and so is a file the memory cannot hold (texts::TooLargeForMemory); a stream is read
-// until it ends or the memory could not hold more.
-void loadPlainFile(BlockBuffers& buffers, InputFile& file);
-void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path);
+// until it ends or the memory could not hold more. A file (not a stream) of more than 1 MiB reports its loading
+// over its bytes, maximum size - 1; a smaller one reports nothing.
+void loadPlainFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& progress = {});
+void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress = {});
 
 // Loads a cipher file: sets InputBytes, OutputBytes, CipherCount and CipherBlockCount. A file shorter than one
-// block is refused (texts::ShortCipherFile), and so is a file the memory cannot hold.
-void loadCipherFile(BlockBuffers& buffers, InputFile& file);
-void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path);
+// block is refused (texts::ShortCipherFile), and so is a file the memory cannot hold. Progress as for a plaintext.
+void loadCipherFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& progress = {});
+void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress = {});
 
 // Draws an integer uniformly from 0 to bound - 1.
 using RandomBelow = std::function<std::uint32_t(std::uint32_t bound)>;

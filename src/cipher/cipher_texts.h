@@ -45,6 +45,9 @@ inline constexpr std::string_view StandardOutput = "стандартный вы�
 inline constexpr std::string_view TooLargeForMemory = "Файл «%1» слишком велик: он не поместится в памяти";
 inline constexpr std::string_view EmptyPlainFile = "Файл «%1» пуст: шифровать нечего";
 inline constexpr std::string_view ShortCipherFile = "Файл «%1» короче 4 байт: в нём нет ни одного шифрованного блока";
+inline constexpr std::string_view OutputIsInput =
+    "Файл «%2» — это исходный файл «%1»: запись результата в него уничтожила бы исходные данные. "
+    "Выберите другое имя";
 inline constexpr std::string_view KeyFileTooLarge = "Файл «%1» больше 64 КиБ: это не файл ключей";
 inline constexpr std::string_view KeyFileTooShort =
     "В файле ключей «%1» должно быть три строки (R, S, X), а в нём строк: %2";

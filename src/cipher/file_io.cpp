@@ -82,6 +82,15 @@ mode_t currentUmask()
 
 } // namespace
 
+void refuseOutputOverInput(const std::filesystem::path& input, const std::filesystem::path& output)
+{
+    struct stat in {};
+    struct stat out {};
+    if (::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0 && in.st_dev == out.st_dev
+        && in.st_ino == out.st_ino)
+        throw FileError(texts::fillIn(texts::OutputIsInput, input.string(), output.string()));
+}
+
 InputFile::InputFile(const std::filesystem::path& path) : m_path(path)
 {
     // O_NONBLOCK lets a FIFO open without a writer, so it is refused instead of waited for.

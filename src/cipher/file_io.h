@@ -19,6 +19,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Refuses, by throwing FileError (texts::OutputIsInput), an output that is the input file itself: the same device
+// and inode, so that a hard link or a symbolic link to the input counts as well. An output that does not exist yet,
+// or an input that no longer does, is never the same file.
+void refuseOutputOverInput(const std::filesystem::path& input, const std::filesystem::path& output);
+
 // A file open for reading. Every failure throws FileError naming the file.
 class InputFile {
 public:

@@ -1,3 +1,4 @@
+#include "gui/qt_translations.h"
 #include "gui/startup.h"
 #include "gui/ui_services.h"
 #include "gui/widget_table.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     // A file-size limit then fails the write (and the output is left as it was) instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
+    installQtTranslations(application);
     QApplication::setApplicationName(QStringLiteral("rsadesk"));
     QGuiApplication::setDesktopFileName(QStringLiteral("rsadesk"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rsadesk")));

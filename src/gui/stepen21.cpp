@@ -1,6 +1,7 @@
 #include "gui/stepen21.h"
 
 #include "gui/field_context_menu.h"
+#include "gui/grouped_number_field.h"
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
 #include "gui/stepen21_texts.h"
@@ -46,7 +47,7 @@ constexpr std::array controls{
 } // namespace
 
 Tstepen::Tstepen(UiServices& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : CalculatorDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_services(services)
 {
     setObjectName(QStringLiteral("stepen"));
@@ -65,6 +66,7 @@ Tstepen::Tstepen(UiServices& services, QWidget* parent)
     QPalette silver = Label5->palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     Label5->setPalette(silver);
+    m_resultField = new GroupedNumberField(Label5);
 
     auto* compute = control<QPushButton>(*this, "BitBtn1");
     compute->setDefault(true);
@@ -74,14 +76,8 @@ Tstepen::Tstepen(UiServices& services, QWidget* parent)
     connect(control<QPushButton>(*this, "BitBtn2"), &QPushButton::clicked, this, &QDialog::accept);
     QAction* showSteps = makeShowStepsAction(*this);
     connect(showSteps, &QAction::triggered, this, [this]() { emit stepsRequested({Edit1->text(), Edit2->text(), Edit3->text()}); });
-    appendToContextMenu(*Label5, {showSteps});
+    m_resultField->addMenuAction(showSteps);
     Edit1->setFocus();
-}
-
-void Tstepen::showEvent(QShowEvent* event)
-{
-    centreOnScreen(*this);
-    QDialog::showEvent(event);
 }
 
 void Tstepen::BitBtn1Click()

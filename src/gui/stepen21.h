@@ -2,15 +2,16 @@
 
 // The power dialog: X^N (mod M) on long numbers for one block by hand, shown in groups of ten digits.
 
+#include "gui/calculator_dialog.h"
 #include "gui/ui_services.h"
 
-#include <QDialog>
 #include <QStringList>
 
+class GroupedNumberField;
 class QLabel;
 class QLineEdit;
 
-class Tstepen : public QDialog {
+class Tstepen : public CalculatorDialog {
     Q_OBJECT
 
 public:
@@ -19,9 +20,6 @@ public:
 signals:
     // "Показать по шагам" on the result field: the step-by-step window for the fields' texts.
     void stepsRequested(const QStringList& values);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BitBtn1Click();
@@ -33,4 +31,5 @@ private:
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
     QLabel* Label5 = nullptr;
+    GroupedNumberField* m_resultField = nullptr; // copies the result without its blanks
 };

@@ -1,5 +1,7 @@
 #include "gui/ui_services.h"
 
+#include "gui/busy_cursor.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -11,6 +13,7 @@ namespace {
 
 std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& state)
 {
+    const ArrowWhileBusy arrow;
     QFileDialog dialog(parent);
     if (!state.title.isEmpty())
         dialog.setWindowTitle(state.title);
@@ -31,16 +34,19 @@ std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& state)
 
 void QtUiServices::message(QWidget* parent, const QString& text)
 {
+    const ArrowWhileBusy arrow;
     QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
 }
 
 void QtUiServices::errorReport(QWidget* parent, const QString& text)
 {
+    const ArrowWhileBusy arrow;
     QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text);
 }
 
 bool QtUiServices::confirm(QWidget* parent, const QString& question)
 {
+    const ArrowWhileBusy arrow;
     return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question)
         == QMessageBox::Yes;
 }

@@ -80,6 +80,8 @@ void TForm1::setDialogs(Turavnen1* equationDialog, Tstepen* powerDialog)
 {
     m_equationDialog = equationDialog;
     m_powerDialog = powerDialog;
+    equationDialog->installEventFilter(this);
+    powerDialog->installEventFilter(this);
 }
 
 void TForm1::releaseBlockBuffers() { m_blocks.release(); }
@@ -89,7 +91,12 @@ void TForm1::buildWindow()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::caption));
     setFont(windowFont());
-    setFixedSize(clientWidth, clientHeight);
+    // Not a fixed size: window managers offer the maximise button only to a window that may grow. The controls keep
+    // their places in a larger window.
+    setMinimumSize(clientWidth, clientHeight);
+    resize(clientWidth, clientHeight);
+    // Placed before FormCreate, so that its message is centred over the window and not over the screen's corner.
+    centreOnScreen(*this);
     buildControls(*this, controls);
     edMin = control<QLineEdit>(*this, "edMin");
     edMax = control<QLineEdit>(*this, "edMax");
@@ -141,9 +148,42 @@ void TForm1::FormActivate()
 
 bool TForm1::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         FormActivate();
+        restoreMinimisedDialog();
+    }
     return QWidget::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        restoreMinimisedDialog();
+    QWidget::changeEvent(event);
+}
+
+// A modal dialog minimised on its own would leave this window blocked with no visible way back: the dialog takes
+// this window down with it, and comes back with it.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool dialog = watched == m_equationDialog || watched == m_powerDialog;
+    if (dialog && event->type() == QEvent::WindowStateChange) {
+        const auto* shown = static_cast<QWidget*>(watched);
+        // A hidden dialog is not minimised by the user: the system may report a state change after it closed.
+        if (shown->isVisible() && shown->isMinimized() && !isMinimized())
+            showMinimized();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::restoreMinimisedDialog()
+{
+    for (QDialog* dialog : {static_cast<QDialog*>(m_equationDialog), static_cast<QDialog*>(m_powerDialog)}) {
+        if (dialog && dialog->isVisible() && dialog->isMinimized()) {
+            dialog->showNormal();
+            dialog->activateWindow();
+        }
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event)

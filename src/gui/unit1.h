@@ -39,6 +39,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -75,6 +77,7 @@ private:
     void runCipherCommand(const CipherCommand& command);
 
     void showModal(QDialog* dialog); // the dialog's result is of no interest
+    void restoreMinimisedDialog();
     void message(const QString& text);
     void appendMemo1(const QString& line);
 

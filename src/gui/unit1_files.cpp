@@ -1,11 +1,13 @@
 // The main window's file cipher: encrypt and decrypt whole files, and write and read the key file. The work is the
 // core's; the window supplies the dialogs, the progress bar and the one processing of events after a dialog.
 
+#include "gui/busy_cursor.h"
 #include "gui/long_edit.h"
 #include "gui/unit1.h"
 
 #include "cipher/block_cipher.h"
 #include "cipher/cipher_texts.h"
+#include "cipher/file_io.h"
 #include "cipher/key_file.h"
 
 #include <QFile>
@@ -98,6 +100,7 @@ void TForm1::btnDecodeClick()
 // loop or of the writing ends it before anything more is written.
 void TForm1::runCipherCommand(const CipherCommand& command)
 {
+    const BusyCursor busy;
     const std::optional<cipher::BlockKey> key =
         cipher::readKey(editBytes(*edR), editBytes(*command.exponentEdit), command.exponentField);
     if (!key)
@@ -118,6 +121,7 @@ void TForm1::runCipherCommand(const CipherCommand& command)
     if (!target)
         return;
     m_services.processEvents();
+    cipher::refuseOutputOverInput(filePath(OpenDialog1.lastFileName), filePath(*target));
     command.write(m_blocks, filePath(*target), barProgress(ProgressBar1));
 }
 
@@ -128,7 +132,7 @@ void TForm1::LoadPlainFile(bool& Cancelled)
     if (Cancelled)
         return;
     m_services.processEvents(); // the window repaints where the dialog was
-    cipher::loadPlainFile(m_blocks, filePath(*source));
+    cipher::loadPlainFile(m_blocks, filePath(*source), barProgress(ProgressBar1));
 }
 
 void TForm1::LoadCipherFile(bool& Cancelled)
@@ -138,7 +142,7 @@ void TForm1::LoadCipherFile(bool& Cancelled)
     if (Cancelled)
         return;
     m_services.processEvents();
-    cipher::loadCipherFile(m_blocks, filePath(*source));
+    cipher::loadCipherFile(m_blocks, filePath(*source), barProgress(ProgressBar1));
 }
 
 void TForm1::EncryptBlocks(const cipher::BlockKey& key)

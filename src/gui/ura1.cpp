@@ -1,6 +1,7 @@
 #include "gui/ura1.h"
 
 #include "gui/field_context_menu.h"
+#include "gui/grouped_number_field.h"
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
 #include "gui/ura1_texts.h"
@@ -46,7 +47,7 @@ constexpr std::array controls{
 } // namespace
 
 Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+    : CalculatorDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                           | Qt::WindowCloseButtonHint),
       m_services(services)
 {
@@ -57,7 +58,10 @@ Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
     Edit1 = control<QLineEdit>(*this, "Edit1");
     Edit2 = control<QLineEdit>(*this, "Edit2");
     Edit3 = control<QLineEdit>(*this, "Edit3");
-    setFixedSize(clientWidth, clientHeight); // after the edits exist: resizeEvent stretches them
+    m_solutionField = new GroupedNumberField(Edit3);
+    // After the edits exist: resizeEvent stretches them. Not a fixed size, for the same reason as the main window.
+    setMinimumSize(clientWidth, clientHeight);
+    resize(clientWidth, clientHeight);
     Label4 = control<QLabel>(*this, "Label4");
     QFont status = windowFont();
     status.setPixelSize(statusPixelSize);
@@ -74,14 +78,8 @@ Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
     connect(control<QPushButton>(*this, "BitBtn2"), &QPushButton::clicked, this, &QDialog::accept);
     QAction* showSteps = makeShowStepsAction(*this);
     connect(showSteps, &QAction::triggered, this, [this]() { emit stepsRequested({Edit1->text(), Edit2->text()}); });
-    appendToContextMenu(*Edit3, {showSteps});
+    m_solutionField->addMenuAction(showSteps);
     Edit1->setFocus();
-}
-
-void Turavnen1::showEvent(QShowEvent* event)
-{
-    centreOnScreen(*this);
-    QDialog::showEvent(event);
 }
 
 void Turavnen1::resizeEvent(QResizeEvent* event)

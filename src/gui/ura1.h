@@ -2,17 +2,18 @@
 
 // The equation dialog: solves A·X = 1 (mod M), which gives the secret exponent X from the public one.
 
+#include "gui/calculator_dialog.h"
 #include "gui/ui_services.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <string_view>
 
+class GroupedNumberField;
 class QLabel;
 class QLineEdit;
 
-class Turavnen1 : public QDialog {
+class Turavnen1 : public CalculatorDialog {
     Q_OBJECT
 
 public:
@@ -23,7 +24,6 @@ signals:
     void stepsRequested(const QStringList& values);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -36,4 +36,5 @@ private:
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
     QLabel* Label4 = nullptr;
+    GroupedNumberField* m_solutionField = nullptr; // copies X without its blanks
 };

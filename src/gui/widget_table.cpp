@@ -165,6 +165,8 @@ void centreOnScreen(QWidget& window)
     const QScreen* screen = window.screen();
     if (!screen)
         return;
+    // The client area's geometry, not a move of the frame: before the first showing the frame is not yet known,
+    // so a move would place a later showing by another corner than the first.
     const QRect available = screen->availableGeometry();
-    window.move(available.center() - window.rect().center());
+    window.setGeometry(QRect(available.center() - window.rect().center(), window.size()));
 }

@@ -39,10 +39,6 @@ struct EuclidSteps {
     std::int64_t count = 0;
 };
 
-// Operand lengths up to which no step of the solver can exceed a limit of the digit routines, so that its steps are
-// plain integer arithmetic.
-constexpr std::int64_t ExactSolverLengths = MaxLong - 2;
-
 // Euclid's steps on (M, A) with the numerators t := q·t + u, as plain integers.
 EuclidSteps euclidOnGroups(const LongValue& M, const LongValue& A)
 {
@@ -69,49 +65,16 @@ EuclidSteps euclidOnGroups(const LongValue& M, const LongValue& A)
     return steps;
 }
 
-// The same steps through the digit routines, for operands too long for the exact form: a step that fails shows its
-// message and leaves 1, and the steps go on.
-EuclidSteps euclidOnDigits(const LongValue& M, const LongValue& A)
-{
-    bool err = false;
-    LongValue quotient{Long_Zero, 1};
-    LongValue previous{Long_One, 1};
-    LongValue remainder{Long_One, 1};
-    LongValue dividend = M;
-    LongValue divisor = A;
-    EuclidSteps steps;
-    steps.numerator = {Long_Zero, 1};
-    LongValue& numerator = steps.numerator;
-    while (!Nol_Long(remainder.digits, remainder.length)) {
-        LongValue product;
-        Mnojka(quotient.digits, numerator.digits, product.digits, quotient.length, numerator.length, product.length,
-               err);
-        LongValue next;
-        Summa_Long(product.digits, previous.digits, next.digits, product.length, previous.length, 0, next.length,
-                   err);
-        next.length = std::max<std::int64_t>(significantDigits(next.digits, next.length), 1);
-        previous = numerator;
-        numerator = next;
-        ++steps.count;
-        Dividik(dividend.digits, divisor.digits, quotient.digits, remainder.digits, dividend.length, divisor.length,
-                quotient.length, remainder.length, err);
-        dividend = divisor;
-        divisor = remainder;
-    }
-    return steps;
-}
-
-// The check of the congruence solver, A·X mod M = 1, with A reduced modulo M first so that the product stays within
-// Mnojka's limit for every M of up to 99 digits. A check that cannot be computed is a failed check.
+// The check of the congruence solver, A·X mod M = 1, on the exact product: it needs up to 400 digits, so it is
+// reduced as it is formed rather than left to Mnojka's limit of 200.
 bool solvesCongruence(const LongValue& A, const LongValue& M, const LongValue& X)
 {
-    const Modulus modulus(M.digits, M.length);
-    Residue reduced;
-    reduced.value = modulus.reducer->remainder(toLimbs(A.digits, A.length));
-    reduced.length = normalisedLength(reduced.value);
-    Residue rest;
-    return multiplyModulo(residueOf(X.digits, X.length), reduced, modulus, rest) && rest.length == 1
-           && rest.value.size == 1 && rest.value.limb[0] == 1;
+    const limbs::LimbNumber modulus = toLimbs(M.digits, M.length);
+    limbs::LimbNumber quotient;
+    limbs::LimbNumber reduced;
+    limbs::divide(toLimbs(A.digits, A.length), modulus, quotient, reduced);
+    const limbs::LimbNumber rest = limbs::multiplyModulo(reduced, toLimbs(X.digits, X.length), modulus);
+    return rest.size == 1 && rest.limb[0] == 1;
 }
 
 } // namespace
@@ -130,17 +93,20 @@ void Reshenie(const TLongDigits& A, const TLongDigits& M, TLongDigits& X, std::i
     }
     LongValue start = coefficient;
     reduceAboveModulus(start, modulus);
-    const EuclidSteps steps = start.length + modulus.length <= ExactSolverLengths ? euclidOnGroups(modulus, start)
-                                                                                  : euclidOnDigits(modulus, start);
-    // A·t is 1 modulo M after an odd number of steps and -1 after an even number (for coprime A and M).
+    const EuclidSteps steps = euclidOnGroups(modulus, start);
+    // A·t is 1 modulo M after an odd number of steps and -1 after an even number (for coprime A and M). M - t is
+    // taken exactly: Raznost2_Long refuses an M of 200 digits.
     bool err = false;
     if (steps.count % 2 == 1) {
         Kopia_Long(X, steps.numerator.digits, nX, steps.numerator.length, err);
+    } else if (Sravn_Long(modulus.digits, steps.numerator.digits, modulus.length, steps.numerator.length, err) == -1) {
+        ShowMessage(NegativeSolutionText);
+        setFailed(X, nX, err);
     } else {
-        bool negative = false;
-        Raznost2_Long(M, steps.numerator.digits, X, modulus.length, steps.numerator.length, nX, negative, err);
-        if (negative)
-            ShowMessage(NegativeSolutionText);
+        X.digits.fill(0);
+        nX = storeValue(limbs::subtract(toLimbs(modulus.digits, modulus.length),
+                                        toLimbs(steps.numerator.digits, steps.numerator.length)),
+                        X);
     }
     Err = !solvesCongruence(coefficient, modulus, LongValue{X, nX});
     ShowVerdict(Err ? NoSolutionText : SolvedText);

@@ -80,7 +80,7 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
     struct Row {
         const char* label;
         std::string expected;
-        void (*load)(BlockBuffers&, const std::filesystem::path&);
+        void (*load)(BlockBuffers&, const std::filesystem::path&, const cipher::ProgressFn&);
         std::filesystem::path path;
     };
     const Row rows[] = {
@@ -104,7 +104,7 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         BlockBuffers buffers{{7, 7, 7}, {8, 8, 8, 8}, 3, 1, 5, 1};
-        EXPECT_EQ(fileErrorOf([&] { row.load(buffers, row.path); }), row.expected);
+        EXPECT_EQ(fileErrorOf([&] { row.load(buffers, row.path, {}); }), row.expected);
         EXPECT_EQ(buffers.InputBytes, Bytes({7, 7, 7}));
         EXPECT_EQ(buffers.OutputBytes, Bytes({8, 8, 8, 8}));
         EXPECT_EQ(buffers.InputCount + buffers.InputBlockCount + buffers.CipherCount + buffers.CipherBlockCount, 10);

@@ -449,3 +449,49 @@ TEST(AtomicFileWriter, SignalDuringWritingLeavesNothingOthersCanRead)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RefuseOutputOverInput, TheSameFileUnderAnyNameIsRefusedAndLeftAsItWas)
+{
+    const ScratchDir dir;
+    const Bytes input{1, 2, 3};
+    testing_support::writeBytes(dir / "input", input);
+    testing_support::writeBytes(dir / "copy", input);
+    std::filesystem::create_hard_link(dir / "input", dir / "hard");
+    std::filesystem::create_symlink(dir / "input", dir / "symbolic");
+    std::filesystem::create_symlink("symbolic", dir / "chain");
+    std::filesystem::create_directory(dir / "sub");
+
+    struct Case {
+        const char* label;
+        std::filesystem::path output;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the input's own name", dir / "input", true},
+        {"another spelling of the path", dir / "sub" / ".." / "input", true},
+        {"a hard link", dir / "hard", true},
+        {"a symbolic link", dir / "symbolic", true},
+        {"a link to a link", dir / "chain", true},
+        {"a copy with the same bytes", dir / "copy", false},
+        {"a file that does not exist yet", dir / "new", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!c.refused) {
+            EXPECT_NO_THROW(cipher::refuseOutputOverInput(dir / "input", c.output));
+            continue;
+        }
+        try {
+            cipher::refuseOutputOverInput(dir / "input", c.output);
+            ADD_FAILURE() << "not refused";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(), cipher::texts::fillIn(cipher::texts::OutputIsInput, (dir / "input").string(),
+                                                          c.output.string()));
+        }
+    }
+    EXPECT_EQ(testing_support::readBytes(dir / "input"), input);
+}
+
+} // namespace

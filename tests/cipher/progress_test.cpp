@@ -1,6 +1,8 @@
 #include "cipher/progress.h"
 
 #include "cipher/block_cipher.h"
+#include "cipher/block_files.h"
+#include "cipher_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,28 @@ TEST(Progress, BlockLoopsReportOnTheCallingThread)
         calls.emplace_back(position, maximum);
     });
     expectShownValuesOnly(calls, 299'999);
+}
+
+TEST(Progress, LoadingShowsOnlyForFilesAboveOneMebibyte)
+{
+    const testing_support::ScratchDir dir;
+    constexpr std::int64_t MiB = 1 << 20;
+    for (const std::int64_t size : {std::int64_t{4}, MiB, MiB + 1, 9 * MiB + 5}) {
+        SCOPED_TRACE(size);
+        testing_support::writeBytes(dir / "file", testing_support::Bytes(static_cast<std::size_t>(size), 'a'));
+        using Loader = void (*)(cipher::BlockBuffers&, const std::filesystem::path&, const cipher::ProgressFn&);
+        for (const Loader load : {Loader{&cipher::loadPlainFile}, Loader{&cipher::loadCipherFile}}) {
+            Calls calls;
+            cipher::BlockBuffers buffers;
+            load(buffers, dir / "file",
+                 [&](std::int64_t position, std::int64_t maximum) { calls.emplace_back(position, maximum); });
+            if (size <= MiB)
+                EXPECT_TRUE(calls.empty());
+            else
+                expectShownValuesOnly(calls, size - 1);
+            EXPECT_EQ(buffers.InputBytes[static_cast<std::size_t>(size - 1)], 'a');
+        }
+    }
 }
 
 } // namespace

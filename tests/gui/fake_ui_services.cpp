@@ -1,5 +1,7 @@
 #include "fake_ui_services.h"
 
+#include <QWidget>
+
 void FakeUiServices::record(Kind kind, const QString& text)
 {
     shown.push_back({kind, text});
@@ -7,7 +9,11 @@ void FakeUiServices::record(Kind kind, const QString& text)
         onShown(shown.back());
 }
 
-void FakeUiServices::message(QWidget*, const QString& text) { record(Kind::Message, text); }
+void FakeUiServices::message(QWidget* parent, const QString& text)
+{
+    messageParentGeometries.push_back(parent ? parent->window()->geometry() : QRect());
+    record(Kind::Message, text);
+}
 
 void FakeUiServices::errorReport(QWidget*, const QString& text) { record(Kind::Error, text); }
 

@@ -6,6 +6,7 @@
 #include "gui/ui_services.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QStringList>
 
 #include <deque>
@@ -39,9 +40,15 @@ public:
     QStringList texts(Kind kind) const;
     QStringList messages() const { return texts(Kind::Message); }
     QStringList errors() const { return texts(Kind::Error); }
-    void clearLog() { shown.clear(); }
+    void clearLog()
+    {
+        shown.clear();
+        messageParentGeometries.clear();
+    }
 
     std::vector<Shown> shown;
+    // Where each message's parent window was when the message was shown (an empty rectangle: no parent).
+    std::vector<QRect> messageParentGeometries;
     // Called as each text is shown, while its box would be open.
     std::function<void(const Shown&)> onShown;
 

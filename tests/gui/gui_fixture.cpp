@@ -1,6 +1,12 @@
 #include "gui_fixture.h"
 
+#include "gui/grouped_number_field.h"
+
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QFile>
 #include <QTest>
 
@@ -56,6 +62,40 @@ QStringList memoLines(const QWidget& window, const char* memo)
 {
     const QString text = find<QPlainTextEdit>(window, memo)->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+namespace {
+
+QString triggerAndRead(GroupedNumberField& field, const char* action)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
+    const std::unique_ptr<QMenu> menu(field.createContextMenu());
+    auto* found = menu->findChild<QAction*>(QString::fromLatin1(action));
+    if (!found)
+        qFatal("no menu item %s", action);
+    found->trigger();
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+CopiedTexts copyEveryWay(QWidget& field)
+{
+    auto* grouped = field.findChild<GroupedNumberField*>();
+    if (!grouped)
+        qFatal("%s copies its text as it is", qPrintable(field.objectName()));
+    CopiedTexts copied;
+    const std::unique_ptr<QMenu> menu(grouped->createContextMenu());
+    for (const QAction* action : menu->actions())
+        copied.menuItems.append(action->isSeparator() ? QStringLiteral("-")
+                                                      : action->text().remove(u'&').section(u'\t', 0, 0));
+    copied.wholeFromMenu = triggerAndRead(*grouped, "copy-without-blanks");
+    triggerAndRead(*grouped, "select-all");
+    copied.selectAllCopy = triggerAndRead(*grouped, "edit-copy");
+    QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
+    QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
+    copied.controlC = QGuiApplication::clipboard()->text();
+    return copied;
 }
 
 void render(QWidget& window, const QString& fileName)

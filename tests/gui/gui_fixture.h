@@ -64,5 +64,14 @@ QString editText(const QWidget& window, const char* edit);
 QString labelText(const QWidget& window, const char* label);
 QStringList memoLines(const QWidget& window, const char* memo);
 
+// What reaches the clipboard by each road out of a field that shows a grouped number, and its context menu.
+struct CopiedTexts {
+    QStringList menuItems;  // the context menu's texts, without '&' and shortcuts; separators as "-"
+    QString wholeFromMenu;  // "Копировать без пробелов" with nothing selected
+    QString selectAllCopy;  // the menu's select-all, then its copy
+    QString controlC;       // the whole text selected, then Ctrl+C
+};
+CopiedTexts copyEveryWay(QWidget& field);
+
 // Saves a picture of the window in the build folder, for review.
 void render(QWidget& window, const QString& fileName);

@@ -3,6 +3,7 @@
 
 #include "gui_fixture.h"
 
+#include "gui/qt_translations.h"
 #include "gui/widget_table.h"
 
 #include <QTest>
@@ -36,12 +37,18 @@ class EquationDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        installQtTranslations(*QCoreApplication::instance());
+    }
 
     void solve_data();
     void solve();
     void verdictLineFitsItsText();
     void waitingTextIsShownWhileSolving();
+    void xIsCopiedWithoutBlanks_data();
+    void xIsCopiedWithoutBlanks();
     void textsPersistBetweenShowings();
     void realModalShowing();
 };
@@ -106,6 +113,36 @@ void EquationDialogTest::waitingTextIsShownWhileSolving()
     window.solve("0", "7");
     QCOMPARE(duringSolve, waiting);
     QCOMPARE(window.verdict(), noSolution);
+}
+
+void EquationDialogTest::xIsCopiedWithoutBlanks_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("the help's example") << "65537" << "100140048" << "35910881";
+    QTest::newRow("one digit") << "3" << "7" << "5";
+    QTest::newRow("the not-coprime text stays as it is") << "4" << "6" << notCoprime;
+}
+
+// X pasted into edX must be digits only: the main window's key check refuses a blank.
+void EquationDialogTest::xIsCopiedWithoutBlanks()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, m);
+    QFETCH(QString, copied);
+    EquationDialog window;
+    window.solve(a, m);
+    const QString shown = window.x();
+    const CopiedTexts texts = copyEveryWay(*find<QLineEdit>(window.dialog, "Edit3"));
+    QCOMPARE(texts.wholeFromMenu, copied);
+    QCOMPARE(texts.selectAllCopy, copied);
+    QCOMPARE(texts.controlC, copied);
+    QCOMPARE(texts.menuItems.mid(0, 2), (QStringList{"Копировать без пробелов", "-"}));
+    QVERIFY2(texts.menuItems.contains("Копировать"), qPrintable(texts.menuItems.join(u'|')));
+    QVERIFY2(texts.menuItems.contains("Выделить всё"), qPrintable(texts.menuItems.join(u'|')));
+    QCOMPARE(window.x(), shown);
 }
 
 void EquationDialogTest::textsPersistBetweenShowings()

@@ -6,6 +6,8 @@
 
 #include "gui/widget_table.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,6 +172,7 @@ private slots:
     void cancelledDialogs();
     void dialogsKeepTheirTitlesAndNames();
     void wrongKeyStillWritesAFile();
+    void savingOverTheInputFile_data();
     void savingOverTheInputFile();
     void refusedInputs_data();
     void refusedInputs();
@@ -278,46 +281,70 @@ void FileCommandsTest::progressShowsTheLoopThenTheWriting_data()
 {
     QTest::addColumn<Command>("command");
     QTest::addColumn<int>("plainSize");
+    QTest::addColumn<int>("loadMaximum"); // 0: the loading is not shown; -1: the cipher file's size - 1
     QTest::addColumn<int>("loopMaximum");
     QTest::addColumn<int>("writeMaximum"); // -1: the cipher file's size - 1
 
-    QTest::newRow("encrypt") << Command::Encrypt << 300000 << 99999 << 399999;
-    QTest::newRow("decrypt") << Command::Decrypt << 300000 << 99999 << -1;
+    QTest::newRow("encrypt") << Command::Encrypt << 300000 << 0 << 99999 << 399999;
+    QTest::newRow("decrypt") << Command::Decrypt << 300000 << 0 << 99999 << -1;
     // A loop of one block is complete at once: a full bar, never a range of 0 to 0 (a busy indicator).
-    QTest::newRow("encrypt one block") << Command::Encrypt << 3 << 1 << 3;
-    QTest::newRow("decrypt one block") << Command::Decrypt << 3 << 1 << -1;
+    QTest::newRow("encrypt one block") << Command::Encrypt << 3 << 0 << 1 << 3;
+    QTest::newRow("decrypt one block") << Command::Decrypt << 3 << 0 << 1 << -1;
+    // Files of more than 1 MiB show their loading first.
+    QTest::newRow("encrypt 1.5 MiB") << Command::Encrypt << 1572864 << 1572863 << 524287 << 2097151;
+    QTest::newRow("decrypt 1.5 MiB") << Command::Decrypt << 1572864 << -1 << 524287 << -1;
 }
 
 void FileCommandsTest::progressShowsTheLoopThenTheWriting()
 {
     QFETCH(Command, command);
     QFETCH(int, plainSize);
+    QFETCH(int, loadMaximum);
     QFETCH(int, loopMaximum);
     QFETCH(int, writeMaximum);
     FileCommands window;
     window.writeFile("plain.bin", mixedBytes(plainSize));
     window.run(Command::Encrypt, "plain.bin", "cipher.bin");
+    const int cipherMaximum = static_cast<int>(window.readFile("cipher.bin").size()) - 1;
     if (writeMaximum < 0)
-        writeMaximum = static_cast<int>(window.readFile("cipher.bin").size()) - 1;
+        writeMaximum = cipherMaximum;
+    if (loadMaximum < 0)
+        loadMaximum = cipherMaximum;
 
     BarLog log(window.bar);
+    std::vector<Qt::CursorShape> cursors;
+    QObject::connect(window.bar, &QProgressBar::valueChanged, window.bar, [&cursors]() {
+        const QCursor* cursor = QApplication::overrideCursor();
+        cursors.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    });
     window.run(command, command == Command::Encrypt ? "plain.bin" : "cipher.bin", "out.bin");
     QCOMPARE(window.shownTexts(), QStringList());
-    QCOMPARE(log.maxima(), (QList<int>{loopMaximum, writeMaximum}));
+    QList<int> maxima{loopMaximum, writeMaximum};
+    if (loadMaximum > 0)
+        maxima.prepend(loadMaximum);
+    QCOMPARE(log.maxima(), maxima);
     QCOMPARE(log.changes.back(), std::pair(0, writeMaximum));
     QCOMPARE(window.bar->value(), 0);
     // Each phase climbs to its maximum, changing only with the shown percentage; then the bar goes back to 0.
-    for (const int maximum : {loopMaximum, writeMaximum}) {
-        std::vector<int> values;
-        for (const auto& [value, atMaximum] : log.changes)
-            if (atMaximum == maximum)
-                values.push_back(value);
-        if (maximum == writeMaximum)
+    std::vector<std::vector<int>> phases;
+    for (std::size_t i = 0; i < log.changes.size(); ++i) {
+        if (i == 0 || log.changes[i].second != log.changes[i - 1].second)
+            phases.emplace_back();
+        phases.back().push_back(log.changes[i].first);
+    }
+    QCOMPARE(phases.size(), static_cast<std::size_t>(maxima.size()));
+    for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+        std::vector<int>& values = phases[phase];
+        // The going back to 0 for the next phase, or at the end, counts with the range it leaves.
+        if (values.size() > 1 && values.back() == 0)
             values.pop_back();
         QVERIFY(std::is_sorted(values.begin(), values.end()));
-        QCOMPARE(values.back(), maximum);
+        QCOMPARE(values.back(), maxima[static_cast<qsizetype>(phase)]);
         QVERIFY2(values.size() <= 101, qPrintable(QString::number(values.size())));
     }
+    // The busy cursor is up for the whole command, and gone after it.
+    QVERIFY(std::all_of(cursors.begin(), cursors.end(), [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void FileCommandsTest::cancelledDialogs_data()
@@ -397,18 +424,36 @@ void FileCommandsTest::wrongKeyStillWritesAFile()
     QVERIFY(wrong != plain);
 }
 
+void FileCommandsTest::savingOverTheInputFile_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("target"); // the name chosen in the save dialog
+
+    for (const Command command : {Command::Encrypt, Command::Decrypt}) {
+        const QByteArray prefix = command == Command::Encrypt ? "encrypt, " : "decrypt, ";
+        QTest::newRow(prefix + "the same name") << command << "input.bin";
+        QTest::newRow(prefix + "a hard link") << command << "hard.bin";
+        QTest::newRow(prefix + "a symbolic link") << command << "symbolic.bin";
+    }
+}
+
 void FileCommandsTest::savingOverTheInputFile()
 {
+    QFETCH(Command, command);
+    QFETCH(QString, target);
     FileCommands window;
-    const QByteArray plain = mixedBytes(100);
-    window.writeFile("file.bin", plain);
+    const QByteArray input = mixedBytes(100);
+    window.writeFile("input.bin", input);
+    std::filesystem::create_hard_link(window.nativePath("input.bin"), window.nativePath("hard.bin"));
+    std::filesystem::create_symlink("input.bin", window.nativePath("symbolic.bin"));
     const QStringList before = window.files();
-    window.run(Command::Encrypt, "file.bin", "file.bin");
-    QVERIFY(window.readFile("file.bin").size() >= 4 * 34);
-    window.run(Command::Decrypt, "file.bin", "file.bin");
-    QCOMPARE(window.shownTexts(), QStringList());
-    QCOMPARE(window.readFile("file.bin"), plain);
+    window.run(command, "input.bin", target);
+    const QString refusal = "Файл «%2» — это исходный файл «%1»: запись результата в него уничтожила бы исходные "
+                            "данные. Выберите другое имя";
+    QCOMPARE(window.services.errors(), QStringList{refusal.arg(window.path("input.bin"), window.path(target))});
+    QCOMPARE(window.readFile("input.bin"), input);
     QCOMPARE(window.files(), before);
+    QCOMPARE(window.bar->value(), 0);
 }
 
 void FileCommandsTest::refusedInputs_data()

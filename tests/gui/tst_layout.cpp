@@ -164,8 +164,8 @@ void LayoutTest::windows()
     QWidget* shown = ::window(fixture, window);
     QCOMPARE(shown->objectName(), window);
     QCOMPARE(shown->size(), clientSize);
-    QCOMPARE(shown->minimumSize(), clientSize); // the frame cannot be dragged
-    QCOMPARE(shown->maximumSize(), clientSize);
+    QCOMPARE(shown->minimumSize(), clientSize); // never smaller; only the power dialog may not grow (maximise)
+    QCOMPARE(shown->maximumSize(), window == "stepen" ? clientSize : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(shown->windowTitle(), caption);
     QCOMPARE(shown->isVisible(), false); // nothing is shown before the message loop starts
 }

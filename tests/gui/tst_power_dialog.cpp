@@ -3,6 +3,7 @@
 
 #include "gui_fixture.h"
 
+#include "gui/qt_translations.h"
 #include "gui/widget_table.h"
 
 #include <QTest>
@@ -33,7 +34,11 @@ class PowerDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        installQtTranslations(*QCoreApplication::instance());
+    }
 
     void initialTextsGiveZero();
     void compute_data();
@@ -43,6 +48,7 @@ private slots:
     void clearEmptiesTheFieldsOnly();
     void rangeErrorEndsTheClick_data();
     void rangeErrorEndsTheClick();
+    void resultIsCopiedWithoutBlanks();
     void textsPersistBetweenShowings();
     void realModalShowing();
 };
@@ -156,6 +162,20 @@ void PowerDialogTest::rangeErrorEndsTheClick()
     QCOMPARE(window.result(), "***");
     window.compute("2", "10", "1000"); // and the program goes on
     QCOMPARE(window.result(), "24 ");
+}
+
+void PowerDialogTest::resultIsCopiedWithoutBlanks()
+{
+    PowerDialog window;
+    window.compute("1234567890123456789012345", "1", "10000000000000000000000000");
+    const CopiedTexts copied = copyEveryWay(*find<QLabel>(window.dialog, "Label5"));
+    const QString digits = "1234567890123456789012345";
+    QCOMPARE(copied.wholeFromMenu, digits);
+    QCOMPARE(copied.selectAllCopy, digits);
+    QCOMPARE(copied.controlC, digits);
+    QCOMPARE(copied.menuItems,
+             (QStringList{"Копировать без пробелов", "-", "Копировать", "Выделить всё", "-", "Показать по шагам"}));
+    QCOMPARE(window.result(), "12345 6789012345 6789012345 ");
 }
 
 void PowerDialogTest::textsPersistBetweenShowings()

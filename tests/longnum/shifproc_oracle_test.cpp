@@ -243,6 +243,32 @@ TEST_F(GmpOracle, StepenModReducesProductsNextToMultiplesOfM)
     EXPECT_TRUE(m_hooks.messages.empty());
 }
 
+// The check A·X mod M needs up to 400 digits; it is never cut short, so every pair gets its true verdict.
+TEST_F(GmpOracle, ReshenieMatchesInvertForEveryLengthUpTo200)
+{
+    for (int round = 0; round < rounds(2); ++round) {
+        for (std::size_t nm = 1; nm <= 200; ++nm) {
+            for (const std::size_t na : {nm, lengthIn(1, 200)}) {
+                const std::string as = text(na, true);
+                const std::string ms = text(nm, true);
+                Long x;
+                bool err = false;
+                const std::string verdict = solve(as, ms, x, err);
+                mpz_class inverse;
+                const bool invertible =
+                    mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0 && ms != "1";
+                ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения")
+                    << as << " * X = 1 mod " << ms;
+                ASSERT_EQ(err, !invertible);
+                if (invertible) {
+                    ASSERT_EQ(digitsOf(x), decimal(inverse)) << as << " * X = 1 mod " << ms;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
 // Past the limits the check may be impossible to compute; a solution is still only claimed when it is one.
 TEST_F(GmpOracle, ReshenieBeyondItsLimitsClaimsOnlyRealSolutions)
 {
