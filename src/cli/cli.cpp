@@ -33,6 +33,9 @@ constexpr Command commands[] = {
     {"keygen", "keygen [-P P -Q Q] [-S S] [-o FILE]",
      "check the key of P, Q and S (P and Q drawn at random when not given; S = 65537 when not given) and write a new key file (or print its three lines)",
      runKeygen},
+    {"steps", "steps (inverse A M | powmod X N M) [--csv]",
+     "таблица шагов: алгоритм Евклида для A*X = 1 (mod M) или возведение X^N mod M в степень (--csv: в формате CSV)",
+     runSteps},
 };
 
 void printUsage(std::ostream& stream)
