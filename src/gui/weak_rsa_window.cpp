@@ -1,0 +1,220 @@
+#include "gui/weak_rsa_window.h"
+
+#include "gui/handler_guard.h"
+#include "gui/weak_rsa_texts.h"
+#include "gui/widget_table.h"
+
+#include "attacks/block_inspector.h"
+#include "attacks/block_repeats.h"
+#include "attacks/codebook_attack.h"
+#include "attacks/factoring.h"
+#include "cipher/block_files.h"
+#include "cipher/block_power.h"
+#include "longnum/int_text.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+using Kind = ControlKind;
+using Font = ControlFont;
+namespace texts = weak_rsa_texts;
+
+constexpr int clientWidth = 600;
+constexpr int clientHeight = 402;
+
+constexpr std::array controls{
+    ControlSpec{"edR", Kind::Edit, 40, 46, 150, 24, "", nullptr, Font::Mono13},
+    ControlSpec{"edS", Kind::Edit, 232, 46, 150, 24, "", nullptr, Font::Mono13},
+    ControlSpec{"btnFactor", Kind::Button, 8, 80, 190, 28, texts::factor},
+    ControlSpec{"btnCodebook", Kind::Button, 206, 80, 190, 28, texts::codebook},
+    ControlSpec{"btnRepeats", Kind::Button, 404, 80, 188, 28, texts::repeats},
+    ControlSpec{"btnStop", Kind::Button, 496, 112, 96, 24, texts::stop},
+    ControlSpec{"memoResult", Kind::Memo, 8, 142, 584, 220, "", nullptr, Font::Mono12},
+    ControlSpec{"btnClose", Kind::Button, 500, 368, 92, 26, texts::close},
+    ControlSpec{"ProgressBar1", Kind::ProgressBar, 8, 114, 480, 20, ""},
+    ControlSpec{"labelWarning", Kind::Label, 8, 8, 0, 0, texts::warning},
+    ControlSpec{"Label1", Kind::Label, 8, 50, 0, 0, texts::labelR},
+    ControlSpec{"Label2", Kind::Label, 200, 50, 0, 0, texts::labelS},
+};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString seconds(double value) { return QString::number(value, 'f', 2); }
+
+std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The plaintext of a cipher block with the secret exponent recovered from the public key, as "41 42 43 «ABC»".
+QString plaintextOf(std::uint32_t cipherBlock, const cipher::BlockPower& decrypt)
+{
+    std::array<std::uint8_t, 3> bytes{};
+    const std::uint32_t plain = decrypt(cipherBlock);
+    for (std::size_t byte = 0; byte < 3; ++byte)
+        bytes[byte] = static_cast<std::uint8_t>(plain >> (8 * byte));
+    return text(texts::repeatPlain)
+        .arg(QString::fromStdString(attacks::hexBytes(bytes)), QString::fromStdString(attacks::printableText(bytes)));
+}
+
+} // namespace
+
+WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_services(services), m_keyEdits(std::move(keyEdits))
+{
+    setObjectName(QStringLiteral("WeakRsa"));
+    setWindowTitle(text(texts::caption));
+    setFont(windowFont());
+    buildControls(*this, controls);
+    setFixedSize(clientWidth, clientHeight);
+    edR = control<QLineEdit>(*this, "edR");
+    edS = control<QLineEdit>(*this, "edS");
+    memoResult = control<QPlainTextEdit>(*this, "memoResult");
+    memoResult->setReadOnly(true);
+    m_work.emplace(m_services, *control<QProgressBar>(*this, "ProgressBar1"));
+    m_openDialog.title = text(texts::openCipherTitle);
+    m_saveDialog.kind = FileDialogState::Kind::Save;
+    m_saveDialog.title = text(texts::saveAttackedTitle);
+
+    const std::array<std::pair<const char*, void (WeakRsaWindow::*)()>, 4> handlers{{
+        {"btnFactor", &WeakRsaWindow::btnFactorClick},
+        {"btnCodebook", &WeakRsaWindow::btnCodebookClick},
+        {"btnRepeats", &WeakRsaWindow::btnRepeatsClick},
+        {"btnStop", &WeakRsaWindow::btnStopClick},
+    }};
+    for (const auto& [name, handler] : handlers)
+        connectGuarded(control<QPushButton>(*this, name), &QPushButton::clicked, this, m_services,
+                       [this, handler = handler]() { (this->*handler)(); });
+    connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
+    takeKeyEdits();
+}
+
+void WeakRsaWindow::takeKeyEdits()
+{
+    const cipher::KeyTexts keys = m_keyEdits();
+    edR->setText(QString::fromStdString(keys.r));
+    edS->setText(QString::fromStdString(keys.s));
+}
+
+std::optional<cipher::BlockKey> WeakRsaWindow::publicKey()
+{
+    return cipher::readEncryptKey(edR->text().toStdString(), edS->text().toStdString());
+}
+
+void WeakRsaWindow::show(const QStringList& lines) { memoResult->setPlainText(lines.join(QLatin1Char('\n'))); }
+
+std::optional<QString> WeakRsaWindow::openCipherFile() { return m_services.openFileName(this, m_openDialog); }
+
+void WeakRsaWindow::btnStopClick() { m_work->stop(); }
+
+void WeakRsaWindow::btnFactorClick()
+{
+    const auto key = publicKey();
+    if (!key)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    const attacks::ModulusFactors factors = attacks::factorModulus(key->modulus);
+    const std::optional<std::uint64_t> secret = attacks::recoverSecretExponent(factors, key->exponent);
+    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+
+    QStringList lines;
+    if (!factors.twoDistinctPrimes) {
+        lines << text(texts::notTwoPrimes).arg(key->modulus).arg(factors.p).arg(factors.phi);
+    } else {
+        lines << text(texts::factored).arg(key->modulus).arg(factors.p).arg(factors.q);
+        lines << text(texts::phi).arg(factors.phi);
+        lines << (secret ? text(texts::secretFound).arg(*secret) : text(texts::noSecret));
+    }
+    const longnum::Int64Parse given = longnum::parseInt64Text(m_keyEdits().x);
+    if (secret && given.errorPos == 0 && given.value > 0) {
+        switch (attacks::compareSecret(factors, key->exponent, *secret, static_cast<std::uint64_t>(given.value))) {
+        case attacks::SecretMatch::Same:
+            lines << text(texts::sameAsEdX);
+            break;
+        case attacks::SecretMatch::Equivalent:
+            lines << text(texts::equivalentToEdX);
+            break;
+        case attacks::SecretMatch::Different:
+            lines << text(texts::differsFromEdX);
+            break;
+        }
+    }
+    lines << text(texts::elapsed).arg(QString::number(elapsed, 'f', 6));
+    show(lines);
+}
+
+void WeakRsaWindow::btnCodebookClick()
+{
+    const auto key = publicKey();
+    if (!key)
+        return;
+    const std::optional<QString> input = openCipherFile();
+    if (!input)
+        return;
+    const std::optional<QString> output = m_services.saveFileName(this, m_saveDialog);
+    if (!output)
+        return;
+    m_work->run([&](const attacks::KeepGoing& keepGoing) {
+        const auto report = attacks::runCodebookAttack(*key, fileName(*input), fileName(*output), keepGoing);
+        if (!report) {
+            show({text(texts::stopped)});
+            return;
+        }
+        QStringList lines{
+            text(texts::tableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableBytes >> 20),
+            text(texts::fileDecrypted).arg(report->decryption.blockCount).arg(seconds(report->totalSeconds)),
+        };
+        if (report->decryption.unknownBlocks > 0)
+            lines << text(texts::unknownBlocks).arg(report->decryption.unknownBlocks);
+        if (!report->matchesSecretKey)
+            lines << text(texts::cannotCompare);
+        else
+            lines << text(*report->matchesSecretKey ? texts::matchesSecret : texts::differsFromSecret);
+        show(lines);
+    });
+}
+
+void WeakRsaWindow::btnRepeatsClick()
+{
+    const auto key = publicKey();
+    if (!key)
+        return;
+    const std::optional<QString> input = openCipherFile();
+    if (!input)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    cipher::BlockBuffers buffers;
+    cipher::loadCipherFile(buffers, fileName(*input));
+    const attacks::BlockRepeats repeats = attacks::countRepeats(attacks::cipherBlocks(buffers));
+    buffers.release();
+
+    QStringList lines{text(texts::repeatSummary)
+                          .arg(repeats.blockCount)
+                          .arg(repeats.distinctBlocks)
+                          .arg(repeats.repeatedValues)
+                          .arg(repeats.blocksInRepeats)};
+    if (repeats.mostFrequent.empty())
+        lines << text(texts::noRepeats);
+    const attacks::ModulusFactors factors = attacks::factorModulus(key->modulus);
+    const std::optional<std::uint64_t> secret = attacks::recoverSecretExponent(factors, key->exponent);
+    std::optional<cipher::BlockPower> decrypt;
+    if (secret)
+        decrypt.emplace(key->modulus, *secret);
+    for (const attacks::RepeatedBlock& block : repeats.mostFrequent) {
+        QString line = text(texts::repeatLine).arg(block.count).arg(block.cipherBlock).arg(block.firstIndex);
+        if (decrypt)
+            line += plaintextOf(block.cipherBlock, *decrypt);
+        lines << line;
+    }
+    lines << text(texts::repeatHint);
+    lines << text(texts::elapsed).arg(seconds(static_cast<double>(timer.nsecsElapsed()) / 1e9));
+    show(lines);
+}
