@@ -61,6 +61,14 @@ const PowerCase& worstPower()
     return c;
 }
 
+// The same with the modulus made odd, as an RSA modulus is.
+const PowerCase& worstPowerOddModulus()
+{
+    static const PowerCase c{operand(digitText(99, 1)), operand("633825300114114700748351602687"),
+                             operand(digitText(98, 2) + "7")};
+    return c;
+}
+
 void runStepenMod(benchmark::State& state, const PowerCase& c)
 {
     TLongDigits z;
@@ -87,6 +95,8 @@ void StepenMod10Digits(benchmark::State& state) { runStepenMod(state, fileCipher
 void StepenMod10DigitsGmp(benchmark::State& state) { runPowm(state, fileCipherPower()); }
 void StepenModWorstCase(benchmark::State& state) { runStepenMod(state, worstPower()); }
 void StepenModWorstCaseGmp(benchmark::State& state) { runPowm(state, worstPower()); }
+void StepenModWorstCaseOddM(benchmark::State& state) { runStepenMod(state, worstPowerOddModulus()); }
+void StepenModWorstCaseOddMGmp(benchmark::State& state) { runPowm(state, worstPowerOddModulus()); }
 
 struct DivisionCase {
     Operand a;
@@ -173,23 +183,34 @@ BENCHMARK(StepenMod10Digits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepenMod10DigitsGmp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepenModWorstCase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepenModWorstCaseGmp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepenModWorstCaseOddM)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepenModWorstCaseOddMGmp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Dividik198By99)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Dividik198By99Gmp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reshenie99Digits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reshenie99DigitsGmp)->Unit(benchmark::kMicrosecond);
+
+struct Goal {
+    const char* name;
+    const char* benchmark;
+    double ratio;
+};
+
+constexpr Goal Goals[] = {
+    {"10-digit power", "StepenMod10Digits", 3.0},
+    {"worst-case power (99 digits, N = 2^99 - 1)", "StepenModWorstCase", 2.0},
+    {"worst-case power, odd M", "StepenModWorstCaseOddM", 2.0},
+    {"198/99-digit division", "Dividik198By99", 3.0},
+    {"99-digit inverse", "Reshenie99Digits", 3.0},
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     return bench::runWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
-        std::printf("\nratio to GMP (same run):\n");
-        for (const std::string name : {"StepenMod10Digits", "StepenModWorstCase", "Dividik198By99", "Reshenie99Digits"}) {
-            const auto ours = reporter.seconds(name);
-            const auto gmp = reporter.seconds(name + "Gmp");
-            if (ours && gmp)
-                std::printf("  %-20s %12.3f us  GMP %10.3f us  %8.1fx\n", name.c_str(), *ours * 1e6, *gmp * 1e6,
-                            *ours / *gmp);
-        }
+        std::printf("\nratios to GMP (same run):\n");
+        for (const Goal& goal : Goals)
+            bench::printGoal(reporter, goal.name, goal.benchmark, std::string(goal.benchmark) + "Gmp", goal.ratio);
     });
 }

@@ -1,5 +1,6 @@
 #include "longnum/shifproc.h"
 
+#include "longnum/binary_words.h"
 #include "longnum/shifproc_detail.h"
 
 #include <algorithm>
@@ -77,6 +78,29 @@ ExponentBits readExponent(const TLongDigits& N, std::int64_t nN)
     return bits;
 }
 
+// The modular power on 64-bit words, for operands whose road through the digit routines shows no message and ends
+// in the plain value: a base and a modulus of at most 99 digits (no product reaches Mnojka's limit), a modulus above
+// 1, and a result other than zero (a zero keeps the lengths its products had). False leaves Z to that road.
+bool powerOnWords(const TLongDigits& X, std::int64_t nX, const ExponentBits& exponent, const TLongDigits& M,
+                  std::int64_t nM, TLongDigits& Z, std::int64_t& nZ)
+{
+    constexpr std::int64_t LongestOperand = (MaxLong - 2) / 2;
+    if (nX > LongestOperand || nM > LongestOperand)
+        return false;
+    const words::WordNumber modulus = words::fromDigits(lowDigits(M, nM));
+    if (modulus.size == 0 || (modulus.size == 1 && modulus.word[0] == 1))
+        return false;
+    // The squarings would all succeed and then reach the table's end.
+    if (exponent.count > PowerTableTop - 1)
+        powerTableSlot(PowerTableTop + 1);
+    const words::WordNumber power = words::powerModulo(words::fromDigits(lowDigits(X, nX)), exponent.value, modulus);
+    if (power.size == 0)
+        return false;
+    Z.digits.fill(0);
+    nZ = static_cast<std::int64_t>(words::toDigits(power, Z.digits));
+    return true;
+}
+
 void storeResidue(const Residue& residue, TLongDigits& Z, std::int64_t& nZ)
 {
     Z.digits.fill(0);
@@ -91,7 +115,7 @@ void Stepen_Mod(const TLongDigits& X, const TLongDigits& N, const TLongDigits& M
 {
     Err = false;
     // Typed leading zeros do not count: every operand works as its value.
-    const Residue base = residueOf(X, valueLength(X, nX));
+    const std::int64_t baseLength = valueLength(X, nX);
     const ExponentBits exponent = readExponent(N, nN);
     nM = valueLength(M, nM);
     if (exponent.count == 0) {
@@ -100,6 +124,9 @@ void Stepen_Mod(const TLongDigits& X, const TLongDigits& N, const TLongDigits& M
         Dividik(Long_One, M, quotient, Z, 1, nM, nQuotient, nZ, Err);
         return;
     }
+    if (powerOnWords(X, baseLength, exponent, M, nM, Z, nZ))
+        return;
+    const Residue base = residueOf(X, baseLength);
     const Modulus modulus(M, nM);
     // All squarings come first: their failures, and the range error of a 100th square, take precedence.
     std::array<Residue, PowerTableTop + 1> squares;

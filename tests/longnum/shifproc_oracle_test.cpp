@@ -362,3 +362,57 @@ TEST_F(GmpOracle, StepenModKeepsTheDigitRoutinesLengthsOnOddOperands)
 }
 
 } // namespace
+
+namespace {
+
+// Operands up to 99 digits, where the power runs on 64-bit words: odd and even moduli, moduli at word boundaries
+// (2^64k, 2^64k ± 1), bases that share factors with the modulus (zero results keep their lengths) and typed leading
+// zeros: the same results, lengths and messages as the digit routines for 64-bit exponents, GMP's value for longer
+// ones, and the range error from 100 bits on.
+TEST_F(GmpOracle, StepenModOnWordsMatchesTheDigitRoutines)
+{
+    const auto typedZeros = [&](const std::string& digits) { return std::string(lengthIn(0, 2), '0') + digits; };
+    const auto modulusText = [&](int round) {
+        if (round % 6 == 0) {
+            const mpz_class wordPower = mpz_class(1) << static_cast<unsigned>(64 * lengthIn(1, 5));
+            return decimal(wordPower + static_cast<long>(lengthIn(0, 2)) - 1);
+        }
+        return text(lengthIn(1, 99), true);
+    };
+    for (int round = 0; round < rounds(300); ++round) {
+        const std::string ms = modulusText(round);
+        const std::string xs = round % 9 == 0 ? decimal(big(ms) * static_cast<long>(lengthIn(1, 9)) / 2)
+                                              : text(lengthIn(1, 99));
+        const std::size_t bits = round % 20 == 0  ? lengthIn(100, 101)
+                                 : round % 4 == 0 ? lengthIn(64, 99)
+                                                  : lengthIn(1, 63);
+        mpz_class n = 0;
+        for (std::size_t bit = bits; bit > 0; --bit)
+            n = n * 2 + (n == 0 ? 1 : static_cast<int>(m_texts.engine()() & 1U));
+        const Long x = longOf(typedZeros(xs));
+        const Long nn = longOf(decimal(n));
+        const Long m = longOf(typedZeros(ms));
+        const auto run = [&](auto power) {
+            return outcomeOf([&](Long& z, bool& err) {
+                power(x.digits, nn.digits, m.digits, z.digits, x.length, nn.length, m.length, z.length, err);
+            });
+        };
+        if (bits >= 100) {
+            EXPECT_THROW(run(Stepen_Mod), RangeError) << xs << " ^ " << decimal(n) << " mod " << ms;
+            continue;
+        }
+        if (bits >= 64) {
+            mpz_class expected;
+            mpz_powm(expected.get_mpz_t(), big(xs).get_mpz_t(), n.get_mpz_t(), big(ms).get_mpz_t());
+            if (expected != 0) {
+                ASSERT_EQ(digitsOf(run(Stepen_Mod).result), decimal(expected))
+                    << xs << " ^ " << decimal(n) << " mod " << ms;
+            }
+            continue;
+        }
+        ASSERT_TRUE(sameOutcome(run(Stepen_Mod), run(literal::Stepen_Mod)))
+            << xs << " ^ " << decimal(n) << " mod " << ms;
+    }
+}
+
+} // namespace

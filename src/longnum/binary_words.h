@@ -1,0 +1,42 @@
+#pragma once
+
+// Internal to the long arithmetic: numbers as 64-bit words (least significant first) for the modular power, with
+// Montgomery multiplication for an odd modulus and Barrett's reduction otherwise. Conversion from and to the
+// one-digit-per-byte form is exact.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace longnum::words {
+
+using Word = std::uint64_t;
+__extension__ using Wide = unsigned __int128;
+
+// A modular power takes a modulus and a base of up to 99 digits: 6 words.
+inline constexpr std::size_t MaxModulusWords = 6;
+// 200 decimal digits need 11 words; the square of a modulus's radix, 2^(128·6), needs 13.
+inline constexpr std::size_t MaxWords = 2 * MaxModulusWords + 1;
+
+// size counts words up to the highest non-zero one (0 for zero).
+struct WordNumber {
+    std::array<Word, MaxWords> word{};
+    std::size_t size = 0;
+};
+
+// digits: most significant first, each 0..9, at most 200 of them.
+WordNumber fromDigits(std::span<const std::uint8_t> digits);
+
+// Writes the value right-aligned so that its units digit is the last byte of out, and returns its number of
+// significant digits. out must hold them; bytes above them are left as they are.
+std::size_t toDigits(const WordNumber& value, std::span<std::uint8_t> out);
+
+// divisor is not zero.
+void divide(const WordNumber& dividend, const WordNumber& divisor, WordNumber& quotient, WordNumber& remainder);
+
+// base^exponent mod modulus for a modulus of 1 to MaxModulusWords words, base of at most MaxModulusWords words and
+// exponent of at least 1.
+WordNumber powerModulo(const WordNumber& base, Wide exponent, const WordNumber& modulus);
+
+} // namespace longnum::words
