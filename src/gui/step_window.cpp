@@ -221,7 +221,7 @@ void StepWindow::save(FileDialogState& dialog, std::string (*write)(const steps:
     if (!name)
         return;
     const std::string text = write(*table);
-    cipher::AtomicFileWriter file(QFile::encodeName(*name).toStdString());
+    cipher::AtomicFileWriter file(cipher::OutputTarget(QFile::encodeName(*name).toStdString()));
     file.write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     file.commit();
 }
