@@ -36,6 +36,8 @@ std::vector<BlockRow> BlockInspector::rows(std::int64_t first, std::int64_t coun
 {
     first = std::clamp<std::int64_t>(first, 0, m_blockCount);
     count = std::clamp<std::int64_t>(count, 0, m_blockCount - first);
+    if (count == 0)
+        return {};
     const std::size_t size = blockSize();
     const std::uint64_t begin = static_cast<std::uint64_t>(first) * size;
     const std::uint64_t end = std::min(m_fileSize, static_cast<std::uint64_t>(first + count) * size + (size - 1));

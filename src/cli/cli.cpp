@@ -36,6 +36,12 @@ constexpr Command commands[] = {
     {"steps", "steps (inverse A M | powmod X N M) [--csv]",
      "таблица шагов: алгоритм Евклида для A*X = 1 (mod M) или возведение X^N mod M в степень (--csv: в формате CSV)",
      runSteps},
+    {"attack", "attack factor R [-S S] | attack codebook -R R -S S IN OUT",
+     "разложить R на P и Q (с -S найти и X); расшифровать IN в OUT словарём всех блоков, без X",
+     runAttack},
+    {"inspect", "inspect (-k KEYFILE | -R R (-S S | -X X)) [--cipher] [--from N] [--count K] FILE",
+     "блоки открытого текста (с --cipher шифрованного файла) начиная с блока N, K штук (по умолчанию 32)",
+     runInspect},
 };
 
 void printUsage(std::ostream& stream)

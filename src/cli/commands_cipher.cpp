@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/parsed_args.h"
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
@@ -20,43 +21,6 @@
 namespace cli {
 
 namespace {
-
-// The options a command takes (flag -> value) and its plain arguments.
-struct ParsedArgs {
-    std::vector<std::pair<std::string, std::string>> options;
-    std::vector<std::string> operands;
-
-    std::optional<std::string> option(std::string_view flag) const
-    {
-        for (const auto& [name, value] : options)
-            if (name == flag)
-                return value;
-        return std::nullopt;
-    }
-};
-
-ParsedArgs parseArgs(const Args& args, std::string_view command, std::initializer_list<std::string_view> flags)
-{
-    ParsedArgs parsed;
-    bool operandsOnly = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (operandsOnly || arg.size() < 2 || arg.front() != '-') {
-            parsed.operands.push_back(arg);
-        } else if (arg == "--") {
-            operandsOnly = true;
-        } else if (std::find(flags.begin(), flags.end(), arg) == flags.end()) {
-            throw UsageError(std::string(command) + ": unknown option " + arg);
-        } else if (i + 1 == args.size()) {
-            throw UsageError(std::string(command) + ": " + arg + " needs a value");
-        } else if (parsed.option(arg)) {
-            throw UsageError(std::string(command) + ": " + arg + " given twice");
-        } else {
-            parsed.options.emplace_back(arg, args[++i]);
-        }
-    }
-    return parsed;
-}
 
 // Draws a bar on a terminal's stderr for each loop of a command; ends its line when the command ends.
 class TerminalProgress {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <type_traits>
 
 namespace longnum::words {
@@ -9,6 +10,27 @@ namespace longnum::words {
 namespace {
 
 constexpr std::size_t DigitsPerWord = 19;
+// Digits are read sixteen at a time, eight per machine word.
+constexpr std::size_t DigitsPerBlock = 16;
+constexpr Word BlockScale = 10'000'000'000'000'000ULL;
+
+// The value of eight digits (0..9 each, most significant first), combined in pairs, fours and eights inside one
+// word on a little-endian machine; elsewhere one by one.
+Word eightDigits(const std::uint8_t* digits)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        Word chunk = 0;
+        std::memcpy(&chunk, digits, sizeof chunk);
+        chunk = chunk * 10 + (chunk >> 8);
+        return (((chunk & 0x000000FF000000FF) * (100 + (1000000ULL << 32)))
+                + (((chunk >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))))
+               >> 32;
+    }
+    Word value = 0;
+    for (std::size_t t = 0; t < 8; ++t)
+        value = value * 10 + digits[t];
+    return value;
+}
 constexpr Word WordDecimalBase = 10'000'000'000'000'000'000ULL;
 
 Word high(Wide value) { return static_cast<Word>(value >> 64); }
@@ -477,17 +499,7 @@ WordNumber evenModulusPower(const WordNumber& base, Wide exponent, const WordNum
 WordNumber fromDigits(std::span<const std::uint8_t> digits)
 {
     WordNumber value;
-    std::size_t position = 0;
-    std::size_t groupLength = digits.size() % DigitsPerWord;
-    if (groupLength == 0)
-        groupLength = DigitsPerWord;
-    for (; position < digits.size(); position += groupLength, groupLength = DigitsPerWord) {
-        Word group = 0;
-        Word scale = 1;
-        for (std::size_t t = 0; t < groupLength; ++t) {
-            group = group * 10 + digits[position + t];
-            scale *= 10;
-        }
+    const auto addScaled = [&value](Word group, Word scale) {
         Word carry = group;
         for (std::size_t i = 0; i < value.size; ++i) {
             const Wide s = Wide{value.word[i]} * scale + carry;
@@ -496,7 +508,17 @@ WordNumber fromDigits(std::span<const std::uint8_t> digits)
         }
         if (carry != 0)
             value.word[value.size++] = carry;
+    };
+    const std::size_t lead = digits.size() % DigitsPerBlock;
+    Word group = 0;
+    Word scale = 1;
+    for (std::size_t t = 0; t < lead; ++t) {
+        group = group * 10 + digits[t];
+        scale *= 10;
     }
+    addScaled(group, scale);
+    for (std::size_t position = lead; position < digits.size(); position += DigitsPerBlock)
+        addScaled(eightDigits(&digits[position]) * 100'000'000 + eightDigits(&digits[position + 8]), BlockScale);
     return value;
 }
 
@@ -507,12 +529,18 @@ std::size_t toDigits(const WordNumber& value, std::span<std::uint8_t> out)
     while (rest.size != 0) {
         Word group = divideBySingle(rest.word.data(), rest.size, WordDecimalBase);
         rest.size = trimmedSize(rest.word.data(), rest.size);
-        // A lower group is written in full, the top one without leading zeros.
+        // A lower group is written in full, the top one without leading zeros; two digits per division.
         const bool top = rest.size == 0;
-        for (std::size_t t = 0; t < DigitsPerWord && (!top || group != 0); ++t) {
-            *--position = static_cast<std::uint8_t>(group % 10);
-            group /= 10;
+        std::size_t written = 0;
+        for (; written + 2 <= DigitsPerWord && (!top || group >= 10); written += 2) {
+            const Word pair = group % 100;
+            group /= 100;
+            position -= 2;
+            position[0] = static_cast<std::uint8_t>(pair / 10);
+            position[1] = static_cast<std::uint8_t>(pair % 10);
         }
+        if (!top || group != 0)
+            *--position = static_cast<std::uint8_t>(group);
     }
     return static_cast<std::size_t>(out.data() + out.size() - position);
 }

@@ -1,5 +1,6 @@
 #include "longnum/shifproc.h"
 
+#include "longnum/binary_words.h"
 #include "longnum/shifproc_detail.h"
 
 #include <algorithm>
@@ -103,13 +104,13 @@ void Dividik(const TLongDigits& A, const TLongDigits& B, TLongDigits& Q, TLongDi
         setFailed(Ost, nOst, Err);
         return;
     }
-    limbs::LimbNumber quotient;
-    limbs::LimbNumber remainder;
-    limbs::divide(toLimbs(A, nA), toLimbs(B, nB), quotient, remainder);
+    words::WordNumber quotient;
+    words::WordNumber remainder;
+    words::divide(words::fromDigits(lowDigits(A, nA)), words::fromDigits(lowDigits(B, nB)), quotient, remainder);
     Q.digits.fill(0);
     Ost.digits.fill(0);
-    nQ = storeValue(quotient, Q);
-    nOst = storeValue(remainder, Ost);
+    nQ = std::max<std::int64_t>(static_cast<std::int64_t>(words::toDigits(quotient, Q.digits)), 1);
+    nOst = std::max<std::int64_t>(static_cast<std::int64_t>(words::toDigits(remainder, Ost.digits)), 1);
     // A zero dividend no longer than the divisor (a product with a zero factor) comes back as it is, length and all.
     if (zeroDividend && nA <= divisorLength)
         nOst = nA;

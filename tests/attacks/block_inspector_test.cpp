@@ -103,6 +103,7 @@ TEST(BlockInspector, RowsAreClippedToTheFileAndReadFromAnyPlace)
     EXPECT_EQ(inspector.rows(995, 10).size(), 5u);
     EXPECT_EQ(inspector.rows(995, 10).front().plainBytes, (std::array<std::uint8_t, 3>{227, 227, 227}));
     EXPECT_TRUE(inspector.rows(1000, 5).empty());
+    EXPECT_TRUE(inspector.rows(1001, 5).empty());
     EXPECT_TRUE(inspector.rows(-3, 0).empty());
     EXPECT_EQ(inspector.rows(500, 1).front().plainBytes, (std::array<std::uint8_t, 3>{244, 244, 244}));
     EXPECT_EQ(inspector.rows(0, 1).front().index, 0);
