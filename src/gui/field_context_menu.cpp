@@ -3,6 +3,7 @@
 #include "gui/step_windows_texts.h"
 
 #include <QAction>
+#include <QWidget>
 
 QAction* makeShowStepsAction(QWidget& dialog)
 {
