@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using attacks::BlockInspector;
@@ -117,6 +119,15 @@ TEST(BlockInspector, ShortAndMissingFiles)
     testing_support::writeBytes(dir / "empty", Bytes{});
     EXPECT_EQ(BlockInspector(dir / "empty", InspectedFile::Plain, powerMap(Encrypt)).blockCount(), 0);
     EXPECT_THROW(BlockInspector(dir / "missing", InspectedFile::Plain, powerMap(Encrypt)), cipher::FileError);
+    // A FIFO is refused at once instead of waiting for a writer.
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    try {
+        BlockInspector(dir / "fifo", InspectedFile::Cipher, powerMap(Decrypt));
+        ADD_FAILURE() << "a FIFO was inspected";
+    } catch (const cipher::FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Не удалось открыть файл «" + (dir / "fifo").string()
+                                                 + "»: это не обычный файл, а канал, устройство или сокет");
+    }
 }
 
 TEST(BlockInspector, HexAndPrintableText)
