@@ -68,6 +68,16 @@ protected:
         return false;
     }
 
+    // Whether the folder's file system has anonymous files (O_TMPFILE), which a killed process cannot leave behind.
+    bool anonymousFilesHere() const
+    {
+        const int fd = ::open(m_dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
+    }
+
 private:
     std::filesystem::path m_dir;
 };
@@ -150,7 +160,10 @@ TEST_F(CliSignals, SignalDuringWritingLeavesNothingBehind)
                 struct stat info {};
                 return ::stat(path(name).c_str(), &info) == 0 && (info.st_mode & 0077) != 0;
             });
-            EXPECT_EQ(left, std::vector<std::string>{});
+            EXPECT_FALSE(readableByOthers);
+            // Only SIGKILL on a file system without anonymous files may leave the owner's temporary file.
+            if (signal != SIGKILL || anonymousFilesHere())
+                EXPECT_EQ(left, std::vector<std::string>{});
             ++cases;
             clean += left.empty() && !readableByOthers && unchanged() ? 1 : 0;
         }
