@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/keygen_texts.h"
 #include "cli/parsed_args.h"
 
 #include "cipher/block_cipher.h"
@@ -131,7 +132,7 @@ std::int64_t numberOption(const ParsedArgs& parsed, std::string_view flag, std::
         return fallback;
     const longnum::Int64Parse number = longnum::parseInt64Text(*text);
     if (number.errorPos != 0)
-        throw UsageError("keygen: " + std::string(flag) + " takes an integer, not " + *text);
+        throw UsageError(cipher::texts::fillIn(keygen_texts::NotAnInteger, flag, *text));
     return number.value;
 }
 
@@ -140,7 +141,7 @@ std::optional<keys::KeyCandidate> keyCandidate(const ParsedArgs& parsed, Io io)
 {
     const std::int64_t s = numberOption(parsed, "-S", keys::UsualPublicExponent);
     if (parsed.option("-P").has_value() != parsed.option("-Q").has_value())
-        throw UsageError("keygen: give both -P and -Q, or neither");
+        throw UsageError(std::string(keygen_texts::HalfPair));
     if (parsed.option("-P"))
         return keys::KeyCandidate{numberOption(parsed, "-P", 0), numberOption(parsed, "-Q", 0), s};
     const auto pair = keys::drawPrimePair(s, keys::systemRandomBits());
@@ -161,7 +162,7 @@ int runKeygen(const Args& args, Io io)
 {
     const ParsedArgs parsed = parseArgs(args, "keygen", {"-P", "-Q", "-S", "-o"});
     if (!parsed.operands.empty())
-        throw UsageError("keygen: unexpected argument " + parsed.operands.front());
+        throw UsageError(cipher::texts::fillIn(keygen_texts::UnexpectedArgument, parsed.operands.front()));
     const auto candidate = keyCandidate(parsed, io);
     if (!candidate)
         return 1;

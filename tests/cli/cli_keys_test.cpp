@@ -59,15 +59,22 @@ TEST(CliKeygen, DrawsPrimesForTheGivenExponent)
 
 TEST(CliKeygen, HalfAPairOrANonNumberIsAUsageError)
 {
-    const std::vector<std::vector<std::string>> usages = {
-        {"keygen", "-P", "10007"},
-        {"keygen", "-Q", "10007"},
-        {"keygen", "-S", "abc"},
-        {"keygen", "-P", "10007", "-Q", "1e5"},
+    struct Row {
+        std::vector<std::string> args;
+        std::string reason;
     };
-    for (const auto& args : usages) {
-        SCOPED_TRACE(args.back());
-        EXPECT_EQ(runCliInProcess(args).status, 2);
+    const std::vector<Row> rows = {
+        {{"keygen", "-P", "10007"}, "keygen: дайте оба множителя -P и -Q или ни одного\n"},
+        {{"keygen", "-Q", "10007"}, "keygen: дайте оба множителя -P и -Q или ни одного\n"},
+        {{"keygen", "-S", "abc"}, "keygen: после -S нужно целое число, а не «abc»\n"},
+        {{"keygen", "-P", "10007", "-Q", "1e5"}, "keygen: после -Q нужно целое число, а не «1e5»\n"},
+        {{"keygen", "10007"}, "keygen: лишний аргумент «10007»\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args.back());
+        const CliResult refused = runCliInProcess(row.args);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find(row.reason), std::string::npos) << refused.err;
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+// The command line's own texts of keygen, UTF-8; the lines of the key check come from the core (keys/key_texts.h).
+// %1 and %2 are filled in with cipher::texts::fillIn.
+
+#include <string_view>
+
+namespace cli::keygen_texts {
+
+inline constexpr std::string_view HalfPair = "keygen: дайте оба множителя -P и -Q или ни одного";
+inline constexpr std::string_view NotAnInteger = "keygen: после %1 нужно целое число, а не «%2»";
+inline constexpr std::string_view UnexpectedArgument = "keygen: лишний аргумент «%1»";
+
+} // namespace cli::keygen_texts
