@@ -280,6 +280,20 @@ private:
     Word m_negativeInverse;
 };
 
+// a·b mod 2^(64·words), a and b of at least that many words.
+void lowProduct(const Word* a, const Word* b, Word* out, std::size_t words)
+{
+    std::fill_n(out, words, Word{0});
+    for (std::size_t i = 0; i < words; ++i) {
+        Word carry = 0;
+        for (std::size_t j = 0; i + j < words; ++j) {
+            const Wide s = Wide{a[i]} * b[j] + out[i + j] + carry;
+            out[i + j] = static_cast<Word>(s);
+            carry = high(s);
+        }
+    }
+}
+
 // Products modulo 2^bits on N words, for the even factor of a modulus.
 template <std::size_t N>
 class PowerOfTwoRing {
@@ -293,15 +307,8 @@ public:
     Residue<N> leave(const Residue<N>& value) const { return value; }
     Residue<N> multiply(const Residue<N>& a, const Residue<N>& b) const
     {
-        Residue<N> t{};
-        for (std::size_t i = 0; i < N; ++i) {
-            Word carry = 0;
-            for (std::size_t j = 0; i + j < N; ++j) {
-                const Wide s = Wide{a[i]} * b[j] + t[i + j] + carry;
-                t[i + j] = static_cast<Word>(s);
-                carry = high(s);
-            }
-        }
+        Residue<N> t;
+        lowProduct(a.data(), b.data(), t.data(), N);
         return masked(t);
     }
     Residue<N> squared(const Residue<N>& a) const { return multiply(a, a); }
@@ -406,20 +413,6 @@ WordNumber powerOfTwoPower(const WordNumber& base, Wide exponent, std::size_t bi
         constexpr std::size_t N = decltype(words)::value;
         return numberOf<N>(slidingWindowPower(PowerOfTwoRing<N>(bits), residueOf<N>(base), exponent));
     });
-}
-
-// a·b mod 2^(64·words), a and b of at least that many words.
-void lowProduct(const Word* a, const Word* b, Word* out, std::size_t words)
-{
-    std::fill_n(out, words, Word{0});
-    for (std::size_t i = 0; i < words; ++i) {
-        Word carry = 0;
-        for (std::size_t j = 0; i + j < words; ++j) {
-            const Wide s = Wide{a[i]} * b[j] + out[i + j] + carry;
-            out[i + j] = static_cast<Word>(s);
-            carry = high(s);
-        }
-    }
 }
 
 // odd^-1 mod 2^(64·words) by Newton's iteration, which doubles the correct bits each step.
