@@ -4,6 +4,7 @@
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
+#include "cipher/file_io.h"
 #include "cipher/block_key.h"
 #include "cipher/cipher_texts.h"
 #include "cipher/key_file.h"
@@ -98,6 +99,8 @@ int runCipherCommand(const Args& args, Io io, Direction direction)
     const std::string& input = parsed.operands[0];
     if (keyFile == StandardStream && input == StandardStream)
         throw UsageError(std::string(command) + ": the key file and the input cannot both be the standard input");
+    if (input != StandardStream && parsed.operands[1] != StandardStream)
+        cipher::refuseOutputOverInput(input, parsed.operands[1]);
 
     cipher::KeyTexts texts;
     if (keyFile)

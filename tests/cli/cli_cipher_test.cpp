@@ -262,10 +262,35 @@ TEST_F(CliCipher, ExecutableKeepsTheOldFileWhenTheSizeLimitIsHit)
     EXPECT_EQ(names(), (std::vector<std::string>{"cipher", "err", "plain"}));
 
     ASSERT_EQ(runCliExecutable({"encrypt", "-R", R, "-S", S, path("plain"), path("cipher")}).status, 0);
-    const CliResult decrypted = runCliExecutable({"decrypt", "-R", R, "-X", X, path("cipher"), path("cipher")});
+    const CliResult decrypted = runCliExecutable({"decrypt", "-R", R, "-X", X, path("cipher"), path("back")});
     ASSERT_EQ(decrypted.status, 0) << decrypted.err;
     EXPECT_EQ(decrypted.err, ""); // no progress bar when stderr is no terminal
-    EXPECT_EQ(readFile(path("cipher")), plain);
+    EXPECT_EQ(readFile(path("back")), plain);
+}
+
+// Replacing the input by the output would lose the only copy of the data: refused under any name of the input,
+// before any block is computed, and nothing is written.
+TEST_F(CliCipher, OutputThatIsTheInputIsRefused)
+{
+    writeFile(path("input"), samplePlaintext(1000));
+    std::filesystem::create_hard_link(path("input"), path("hard"));
+    std::filesystem::create_symlink("input", path("symbolic"));
+    const std::string before = readFile(path("input"));
+    const std::vector<std::string> namesBefore = names();
+    for (const char* command : {"encrypt", "decrypt"}) {
+        for (const char* output : {"input", "hard", "symbolic"}) {
+            SCOPED_TRACE(std::string(command) + " into " + output);
+            const bool encrypting = std::string_view(command) == "encrypt";
+            const CliResult result = runCliInProcess(
+                {command, "-R", R, encrypting ? "-S" : "-X", encrypting ? S : X, path("input"), path(output)});
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, "rsadesk-cli: Файл «" + path(output) + "» — это исходный файл «" + path("input")
+                                      + "»: запись результата в него уничтожила бы исходные данные. "
+                                        "Выберите другое имя\n");
+            EXPECT_EQ(readFile(path("input")), before);
+            EXPECT_EQ(names(), namesBefore);
+        }
+    }
 }
 
 // "-" is the standard input or output; a FIFO or a character device as the output gets the bytes straight through.
