@@ -439,8 +439,9 @@ TEST(AtomicFileWriter, SignalDuringWritingLeavesNothingOthersCanRead)
                 return (permissionsOf(dir / name) & 0077) != 0;
             });
             EXPECT_FALSE(readableByOthers);
-            if (signal != SIGKILL || options.anonymousTemporary)
+            if (signal != SIGKILL || options.anonymousTemporary) {
                 EXPECT_EQ(left, std::vector<std::string>{});
+            }
             ++cases;
             clean += left.empty() && !readableByOthers ? 1 : 0;
         }
