@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -255,6 +256,8 @@ void AtomicFileWriter::forgetTemporary() noexcept
     forgetOnSignal(std::exchange(m_signalSlot, -1));
     m_temporary.clear();
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void AtomicFileWriter::write(std::span<const std::uint8_t> bytes)
 {

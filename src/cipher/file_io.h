@@ -83,6 +83,10 @@ struct OutputTarget {
     bool isStandardOutput = false;
 };
 
+// A file-size limit then fails the write (and the output is left as it was) instead of ending the process. Every
+// program that writes through AtomicFileWriter calls it once at start.
+void ignoreFileSizeSignal();
+
 // Writes a file as a whole or not at all. The bytes go to a temporary file in the target's folder that no one else
 // can read: an anonymous one where the file system allows it, else a hidden named one that a signal ending the
 // process removes. commit() gives it the final permissions (and the replaced file's owner), flushes it to disk and
@@ -90,7 +94,8 @@ struct OutputTarget {
 // temporary file remains (also when the writer is destroyed without commit()). A FIFO, a character device or the
 // standard output is written straight through when the target allows it. Every failure throws FileError naming
 // the target, among them an existing target that may not be written.
-// The process must ignore SIGXFSZ, so that a file-size limit fails a write (EFBIG) instead of ending the process.
+// The process must ignore SIGXFSZ (ignoreFileSizeSignal), so that a file-size limit fails a write (EFBIG) instead of
+// ending the process.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const OutputTarget& target);

@@ -1,3 +1,4 @@
+#include "cipher/file_io.h"
 #include "gui/qt_translations.h"
 #include "gui/startup.h"
 #include "gui/ui_services.h"
@@ -6,12 +7,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <csignal>
-
 int main(int argc, char* argv[])
 {
-    // A file-size limit then fails the write (and the output is left as it was) instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    cipher::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     installQtTranslations(application);
     QApplication::setApplicationName(QStringLiteral("rsadesk"));

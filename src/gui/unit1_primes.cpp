@@ -6,6 +6,7 @@
 
 #include "longnum/int_text.h"
 #include "primes/primality.h"
+#include "primes/trial_division.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,23 +79,19 @@ void TForm1::btnFullTestClick()
     AbortFlag = false;
     const std::int64_t n = editNumber(edCislo);
     EventPacer pacer(m_services);
-    // Every divisor up to n - 1, with no square-root bound: this is the slow, exhaustive check.
-    std::int64_t d = 2;
-    while (d < n) {
-        if (n % d == 0) {
-            message(text(texts::number) + decimal(n) + text(texts::divisibleBy) + decimal(d));
-            break;
-        }
-        ++d;
+    const primes::TrialDivision result = primes::trialDivision(n, [&](std::int64_t next) {
         pacer.step();
         if (AbortFlag) {
             edCislo->setText(text(texts::aborted));
-            break;
+            return false;
         }
-        if (d % fullTestProgressStep == 0)
-            edCislo->setText(decimal(d));
-    }
-    if (d == n)
+        if (next % fullTestProgressStep == 0)
+            edCislo->setText(decimal(next));
+        return true;
+    });
+    if (result.divisor)
+        message(text(texts::number) + decimal(n) + text(texts::divisibleBy) + decimal(*result.divisor));
+    if (result.prime)
         message(text(texts::number) + decimal(n) + text(texts::prime));
 }
 

@@ -221,7 +221,7 @@ TEST(AtomicFileWriter, FileSizeLimitInTheMiddleOfAWriteLeavesTheOldFile)
     const cipher::BlockBuffers buffers = encryptedBuffers(dir, 3 << 20);
     testing_support::writeBytes(dir / "target", OldContents);
     const auto status = inChildProcess([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        cipher::ignoreFileSizeSignal();
         const rlimit limit{1 << 20, 1 << 20};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 4;
