@@ -162,8 +162,9 @@ TEST_F(CliSignals, SignalDuringWritingLeavesNothingBehind)
             });
             EXPECT_FALSE(readableByOthers);
             // Only SIGKILL on a file system without anonymous files may leave the owner's temporary file.
-            if (signal != SIGKILL || anonymousFilesHere())
+            if (signal != SIGKILL || anonymousFilesHere()) {
                 EXPECT_EQ(left, std::vector<std::string>{});
+            }
             ++cases;
             clean += left.empty() && !readableByOthers && unchanged() ? 1 : 0;
         }
