@@ -1,7 +1,12 @@
 #include "cli/commands.h"
 
+#include "cli/cli_texts.h"
 #include "longnum/shifproc.h"
 
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -14,15 +19,12 @@ struct LongArgument {
     std::int64_t length = 1;
 };
 
-void requireArgumentCount(const Args& args, std::size_t count, const char* synopsis)
-{
-    if (args.size() != count)
-        throw UsageError(std::string("usage: rsadesk-cli ") + synopsis);
-}
+template <std::size_t Count>
+using NumberTexts = std::array<std::string, Count>;
 
 // Reads every argument as the window reads an edit; false when one is refused (its message has been shown).
 template <std::size_t Count>
-bool readArguments(const Args& args, LongArgument (&values)[Count])
+bool readArguments(const NumberTexts<Count>& args, LongArgument (&values)[Count])
 {
     for (std::size_t i = 0; i < Count; ++i) {
         bool err = false;
@@ -44,11 +46,8 @@ int printResult(const longnum::TLongDigits& digits, std::int64_t length, Io io)
     return 0;
 }
 
-} // namespace
-
-int runPowmod(const Args& args, Io io)
+int runPowmod(const NumberTexts<3>& args, Io io)
 {
-    requireArgumentCount(args, 3, "powmod X N M");
     LongArgument operands[3];
     if (!readArguments(args, operands))
         return 1;
@@ -60,9 +59,8 @@ int runPowmod(const Args& args, Io io)
     return err ? 1 : printResult(result.digits, result.length, io);
 }
 
-int runInverse(const Args& args, Io io)
+int runInverse(const NumberTexts<2>& args, Io io)
 {
-    requireArgumentCount(args, 2, "inverse A M");
     LongArgument operands[2];
     if (!readArguments(args, operands))
         return 1;
@@ -78,6 +76,24 @@ int runInverse(const Args& args, Io io)
         return 1;
     }
     return printResult(result.digits, result.length, io);
+}
+
+} // namespace
+
+void addArithCommands(CommandSet& commands)
+{
+    auto powmod = std::make_shared<NumberTexts<3>>();
+    CLI::App& powmodCommand = commands.add("powmod", "powmod X N M", texts::PowmodSummary,
+                                           [powmod](Io io) { return runPowmod(*powmod, io); });
+    addNumber(powmodCommand, "X", (*powmod)[0], texts::PowmodX);
+    addNumber(powmodCommand, "N", (*powmod)[1], texts::PowmodN);
+    addNumber(powmodCommand, "M", (*powmod)[2], texts::PowmodM);
+
+    auto inverse = std::make_shared<NumberTexts<2>>();
+    CLI::App& inverseCommand = commands.add("inverse", "inverse A M", texts::InverseSummary,
+                                            [inverse](Io io) { return runInverse(*inverse, io); });
+    addNumber(inverseCommand, "A", (*inverse)[0], texts::InverseA);
+    addNumber(inverseCommand, "M", (*inverse)[1], texts::InverseM);
 }
 
 } // namespace cli

@@ -1,16 +1,20 @@
 #include "cli/commands.h"
 
+#include "cli/cli_texts.h"
 #include "longnum/int_text.h"
 #include "primes/prime_range.h"
 #include "primes/primality.h"
 
+#include <CLI/CLI.hpp>
+
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace cli {
 
@@ -54,24 +58,23 @@ private:
     std::size_t m_used = 0;
 };
 
-} // namespace
-
-int runIsPrime(const Args& args, Io io)
+int runIsPrime(const std::string& text, Io io)
 {
-    if (args.size() != 1)
-        throw UsageError("isprime: expected exactly one number N");
-    const std::int64_t n = longnum::textToInt64(args[0]);
+    const std::int64_t n = longnum::textToInt64(text);
     const bool prime = primes::isPrime(n);
     io.out << numberPrefix << longnum::int64ToText(n) << (prime ? isPrimeSuffix : notPrimeSuffix) << '\n';
     return prime ? 0 : 1;
 }
 
-int runPrimes(const Args& args, Io io)
+struct RangeTexts {
+    std::string min;
+    std::string max;
+};
+
+int runPrimes(const RangeTexts& range, Io io)
 {
-    if (args.size() != 2)
-        throw UsageError("primes: expected two numbers MIN MAX");
-    const std::int64_t min = longnum::textToInt64(args[0]);
-    const std::int64_t max = longnum::textToInt64(args[1]);
+    const std::int64_t min = longnum::textToInt64(range.min);
+    const std::int64_t max = longnum::textToInt64(range.max);
     // Min is judged before Max, each against the limit itself (the limit is allowed).
     for (const auto& [value, message] : {std::pair{min, notAllowedMin}, std::pair{max, notAllowedMax}}) {
         if (value > primes::SearchLimit) {
@@ -88,8 +91,24 @@ int runPrimes(const Args& args, Io io)
     writer.flush();
     io.out.flush();
     if (!io.out)
-        throw std::runtime_error("cannot write the primes to the standard output");
+        throw std::runtime_error(texts::PrimesNotWritten);
     return 0;
+}
+
+} // namespace
+
+void addPrimeCommands(CommandSet& commands)
+{
+    auto n = std::make_shared<std::string>();
+    CLI::App& isPrime =
+        commands.add("isprime", "isprime N", texts::IsPrimeSummary, [n](Io io) { return runIsPrime(*n, io); });
+    addNumber(isPrime, "N", *n, texts::IsPrimeN);
+
+    auto range = std::make_shared<RangeTexts>();
+    CLI::App& primes = commands.add("primes", "primes MIN MAX", texts::PrimesSummary,
+                                    [range](Io io) { return runPrimes(*range, io); });
+    addNumber(primes, "MIN", range->min, texts::PrimesMin);
+    addNumber(primes, "MAX", range->max, texts::PrimesMax);
 }
 
 } // namespace cli
