@@ -5,6 +5,7 @@
 namespace key_wizard_texts {
 
 inline constexpr char caption[] = "Мастер ключей";
+inline constexpr char menuItem[] = "&Мастер ключей…";
 inline constexpr char labelP[] = "P =";
 inline constexpr char labelQ[] = "Q =";
 inline constexpr char labelS[] = "S =";

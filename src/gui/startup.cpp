@@ -26,6 +26,7 @@ AppWindows::AppWindows(UiServices& services)
                      [this](const QStringList& values) { openSteps(*m_euclidSteps, values); });
     QObject::connect(m_stepen.get(), &Tstepen::stepsRequested, m_powerSteps.get(),
                      [this](const QStringList& values) { openSteps(*m_powerSteps, values); });
+    m_form1->addKeyWindowsToPracticeMenu();
 }
 
 AppWindows::~AppWindows() = default;

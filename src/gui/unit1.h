@@ -5,6 +5,7 @@
 
 #include "cipher/block_files.h"
 #include "cipher/block_key.h"
+#include "cipher/key_file.h"
 #include "gui/ui_services.h"
 
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 
+class BlockInspectorWindow;
 class KeyWizard;
 class QDialog;
 class QLineEdit;
@@ -21,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class Tstepen;
 class Turavnen1;
+class WeakRsaWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -40,6 +43,8 @@ public:
 
     // "Практикум": the windows for working through the steps add their items here.
     QMenu* practiceMenu() const { return m_practiceMenu; }
+    // The practice menu's items for the windows that work from the key edits; after the step tables' items.
+    void addKeyWindowsToPracticeMenu();
 
 protected:
     bool event(QEvent* event) override;
@@ -55,6 +60,11 @@ private:
     // The menu bar and its commands (unit1_menu.cpp).
     void buildMenus();
     void savePrimeList();
+
+    // The windows that read the key edits when they open (unit1_keys.cpp); made at their first showing.
+    void showWeakRsa();
+    void showBlockInspector();
+    cipher::KeyTexts keyEdits() const;
     void showAbout();
 
     void FormCreate();
@@ -94,6 +104,8 @@ private:
     QPointer<Turavnen1> m_equationDialog;
     QPointer<Tstepen> m_powerDialog;
     QPointer<KeyWizard> m_keyWizard;
+    QPointer<WeakRsaWindow> m_weakRsa;
+    QPointer<BlockInspectorWindow> m_blockInspector;
     bool m_shownBefore = false;
 
     // Read by the running primality loops; set by the abort button.

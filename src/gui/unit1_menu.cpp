@@ -1,9 +1,12 @@
 // The main window's menu bar: the list of primes to a file, the end of the program, the practice windows' menu,
 // and what the program is.
 
+#include "gui/block_inspector_texts.h"
 #include "gui/handler_guard.h"
+#include "gui/key_wizard_texts.h"
 #include "gui/unit1.h"
 #include "gui/unit1_texts.h"
+#include "gui/weak_rsa_texts.h"
 
 #include "cipher/file_io.h"
 #include "version.h"
@@ -57,6 +60,16 @@ void TForm1::buildMenus()
     QMenu* help = addNamedMenu(menuBar(), texts::helpMenu, "menuHelp");
     connectGuarded(addCommand(help, texts::about, "actionAbout"), &QAction::triggered, this, m_services,
                    [this]() { showAbout(); });
+}
+
+void TForm1::addKeyWindowsToPracticeMenu()
+{
+    connectGuarded(addCommand(m_practiceMenu, key_wizard_texts::menuItem, "actionKeyWizard"), &QAction::triggered,
+                   this, m_services, [this]() { showKeyWizard(); });
+    connectGuarded(addCommand(m_practiceMenu, weak_rsa_texts::menuItem, "actionWeakRsa"), &QAction::triggered, this,
+                   m_services, [this]() { showWeakRsa(); });
+    connectGuarded(addCommand(m_practiceMenu, block_inspector_texts::menuItem, "actionBlockInspector"),
+                   &QAction::triggered, this, m_services, [this]() { showBlockInspector(); });
 }
 
 // The lines as the list shows them, each ending in a line feed; the save dialog asks before replacing a file.

@@ -5,7 +5,7 @@
 namespace weak_rsa_texts {
 
 inline constexpr char caption[] = "Почему учебный RSA слаб";
-inline constexpr char menuItem[] = "Почему учебный RSA слаб…";
+inline constexpr char menuItem[] = "&Почему учебный RSA слаб…";
 inline constexpr char warning[]
     = "Это учебный шифр: он ничего не защищает. Модуль R мал, а каждый блок шифруется без случайности,\n"
       "поэтому файл вскрывается по одному открытому ключу (R, S) — три способа ниже.";

@@ -83,7 +83,6 @@ void MenuBarTest::menusAndCommands()
         QVERIFY(found->isEnabled());
         QVERIFY(form.findChild<QMenu*>(command.menu)->actions().contains(const_cast<QAction*>(found)));
     }
-    QVERIFY(form.practiceMenu()->actions().isEmpty());
 }
 
 void MenuBarTest::practiceMenuTakesItemsFromOtherWindows()
