@@ -163,6 +163,47 @@ TEST_F(GmpOracle, DividikGivesTheTrueQuotientAndRemainderUpTo200Digits)
     EXPECT_TRUE(m_hooks.messages.empty());
 }
 
+// Every small pair, where the division's short paths and the solver's step parity live.
+constexpr int GridLimit = 48;
+
+TEST_F(GmpOracle, DividikAndReshenieOnEverySmallPair)
+{
+    for (int av = 0; av < GridLimit; ++av) {
+        for (int mv = 1; mv < GridLimit; ++mv) {
+            const std::string as = std::to_string(av);
+            const std::string ms = std::to_string(mv);
+            SCOPED_TRACE(as + ", " + ms);
+            const Long a = longOf(as);
+            const Long m = longOf(ms);
+            Long q;
+            Long r;
+            bool err = true;
+            Dividik(a.digits, m.digits, q.digits, r.digits, a.length, m.length, q.length, r.length, err);
+            mpz_class quotient;
+            mpz_class remainder;
+            mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t());
+            ASSERT_EQ(digitsOf(q), decimal(quotient));
+            ASSERT_EQ(digitsOf(r), decimal(remainder));
+            ASSERT_TRUE(cleanAboveLength(q.digits, q.length) && cleanAboveLength(r.digits, r.length));
+            ASSERT_FALSE(err);
+            if (av == 0)
+                continue;
+            Long x;
+            const std::string verdict = solve(as, ms, x, err);
+            mpz_class inverse;
+            const bool invertible
+                = mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0 && mv != 1;
+            ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения");
+            ASSERT_EQ(err, !invertible);
+            ASSERT_TRUE(cleanAboveLength(x.digits, x.length));
+            if (invertible) {
+                ASSERT_EQ(digitsOf(x), decimal(inverse));
+            }
+        }
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
 TEST_F(GmpOracle, StepenModMatchesPowmInsideItsLimits)
 {
     for (int round = 0; round < rounds(400); ++round) {
