@@ -328,36 +328,6 @@ TEST_F(GmpOracle, ReshenieBeyondItsLimitsClaimsOnlyRealSolutions)
     }
 }
 
-// What a routine leaves behind: its result with its length, Err and the messages it showed.
-struct Outcome {
-    Long result;
-    bool err = true;
-    Messages messages;
-};
-
-template <class Routine>
-Outcome outcomeOf(Routine routine)
-{
-    Outcome outcome;
-    RecordingHooks hooks;
-    routine(outcome.result, outcome.err);
-    outcome.messages = hooks.messages;
-    return outcome;
-}
-
-::testing::AssertionResult sameOutcome(const Outcome& fast, const Outcome& expected)
-{
-    if (fast.result.length != expected.result.length || !(fast.result.digits == expected.result.digits))
-        return ::testing::AssertionFailure() << "result " << digitsOf(fast.result.digits, 200) << " length "
-                                             << fast.result.length << ", expected "
-                                             << digitsOf(expected.result.digits, 200) << " length "
-                                             << expected.result.length;
-    if (fast.err != expected.err || fast.messages != expected.messages)
-        return ::testing::AssertionFailure() << "Err or messages differ (" << fast.messages.size() << " against "
-                                             << expected.messages.size() << ")";
-    return ::testing::AssertionSuccess();
-}
-
 // Lengths that count leading zeros, zero operands and the refusals take the documented schoolbook's lengths.
 TEST_F(GmpOracle, MnojkaKeepsTheSchoolbookLengthsOfOddOperands)
 {
