@@ -1,13 +1,13 @@
 #include "cli_support.h"
 
 #include "cli/cli.h"
+#include "support/scratch_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <numeric>
 #include <random>
 #include <regex>
@@ -20,38 +20,17 @@ namespace {
 
 using testing_support::CliResult;
 using testing_support::runCliExecutable;
+using testing_support::readText;
 using testing_support::runCliInProcess;
+using testing_support::ScratchDir;
+using testing_support::ScratchPlace;
+using testing_support::writeText;
 
 class CliCipher : public ::testing::Test {
 protected:
-    CliCipher()
-    {
-        std::random_device device;
-        m_dir = std::filesystem::temp_directory_path()
-                / ("rsadesk-cli-cipher-" + std::to_string(::getpid()) + "-" + std::to_string(device()));
-        std::filesystem::create_directory(m_dir);
-    }
-    ~CliCipher() override { std::filesystem::remove_all(m_dir); }
-
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
 
-    static void writeFile(const std::string& path, const std::string& contents)
-    {
-        std::ofstream(path, std::ios::binary) << contents;
-    }
-    static std::string readFile(const std::string& path)
-    {
-        std::ifstream stream(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
+    std::vector<std::string> names() const { return m_dir.names(); }
 
     // A plaintext with zero bytes inside that does not end in one.
     static std::string samplePlaintext(std::size_t size)
@@ -79,7 +58,7 @@ protected:
     }
 
 private:
-    std::filesystem::path m_dir;
+    const ScratchDir m_dir{ScratchPlace::Disk};
 };
 
 // A valid key: R = 4294967291 is prime, so X = S^-1 mod (R - 1).
@@ -90,7 +69,7 @@ const std::string X = "2863311527";
 TEST_F(CliCipher, EncryptThenDecryptWithKeysOnTheCommandLine)
 {
     const std::string plain = samplePlaintext(10'000);
-    writeFile(path("plain"), plain);
+    writeText(path("plain"), plain);
     const CliResult encrypted = runCliInProcess({"encrypt", "-R", R, "-S", S, path("plain"), path("cipher")});
     ASSERT_EQ(encrypted.status, 0) << encrypted.err;
     EXPECT_EQ(encrypted.err, "");
@@ -100,13 +79,13 @@ TEST_F(CliCipher, EncryptThenDecryptWithKeysOnTheCommandLine)
 
     const CliResult decrypted = runCliInProcess({"decrypt", "-X", X, "-R", R, path("cipher"), path("back")});
     ASSERT_EQ(decrypted.status, 0) << decrypted.err;
-    EXPECT_EQ(readFile(path("back")), plain);
+    EXPECT_EQ(readText(path("back")), plain);
 }
 
 // On a terminal the two loops draw one bar line that ends at 100% and then a line end.
 TEST_F(CliCipher, ProgressBarOnlyOnATerminal)
 {
-    writeFile(path("plain"), samplePlaintext(30'000));
+    writeText(path("plain"), samplePlaintext(30'000));
     std::ostringstream out, err;
     ASSERT_EQ(cli::runCli({"encrypt", "-R", R, "-S", S, path("plain"), path("cipher")}, {out, err, true}), 0);
     const std::string bar = err.str();
@@ -131,7 +110,7 @@ TEST_F(CliCipher, KeygenMakesAWorkingKeyFile)
     std::string label, equals;
     std::uint64_t p = 0, q = 0;
     factors >> label >> equals >> p >> label >> equals >> q;
-    std::istringstream lines(readFile(path("Keys.txt")));
+    std::istringstream lines(readText(path("Keys.txt")));
     std::string r, s, x;
     std::getline(lines, r);
     std::getline(lines, s);
@@ -147,16 +126,16 @@ TEST_F(CliCipher, KeygenMakesAWorkingKeyFile)
     EXPECT_EQ(publicExponent * secretExponent % phi, 1u);
 
     const std::string plain = samplePlaintext(3001);
-    writeFile(path("plain"), plain);
+    writeText(path("plain"), plain);
     ASSERT_EQ(runCliInProcess({"encrypt", "-k", path("Keys.txt"), path("plain"), path("cipher")}).status, 0);
     ASSERT_EQ(runCliInProcess({"decrypt", "-k", path("Keys.txt"), path("cipher"), path("back")}).status, 0);
-    EXPECT_EQ(readFile(path("back")), plain);
+    EXPECT_EQ(readText(path("back")), plain);
 }
 
 // Any existing name is refused, a dangling link and a FIFO included: nothing is written and nothing waits.
 TEST_F(CliCipher, KeygenKeepsEveryExistingName)
 {
-    writeFile(path("Keys.txt"), "100160063\r\n65537\r\n35910881\r\n");
+    writeText(path("Keys.txt"), "100160063\r\n65537\r\n35910881\r\n");
     std::filesystem::create_symlink("nowhere", path("dangling"));
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     for (const char* name : {"Keys.txt", "dangling", "fifo"}) {
@@ -166,7 +145,7 @@ TEST_F(CliCipher, KeygenKeepsEveryExistingName)
         EXPECT_EQ(refused.err,
                   "rsadesk-cli: Не удалось записать файл «" + path(name) + "»: файл с таким именем уже есть\n");
     }
-    EXPECT_EQ(readFile(path("Keys.txt")), "100160063\r\n65537\r\n35910881\r\n");
+    EXPECT_EQ(readText(path("Keys.txt")), "100160063\r\n65537\r\n35910881\r\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"Keys.txt", "dangling", "fifo"}));
     EXPECT_FALSE(std::filesystem::exists(path("nowhere")));
 }
@@ -187,10 +166,10 @@ TEST_F(CliCipher, KeygenPrintsTheThreeLinesWithoutAFile)
 // Every refusal: the window's messages on stderr, exit 1, and no output file.
 TEST_F(CliCipher, RefusalsWriteNothing)
 {
-    writeFile(path("plain"), "abc");
-    writeFile(path("short"), "abc");
-    writeFile(path("empty"), "");
-    writeFile(path("two lines"), "4294967291\r\n3\r\n");
+    writeText(path("plain"), "abc");
+    writeText(path("short"), "abc");
+    writeText(path("empty"), "");
+    writeText(path("two lines"), "4294967291\r\n3\r\n");
     struct Row {
         const char* label;
         std::vector<std::string> args;
@@ -270,33 +249,33 @@ TEST_F(CliCipher, UsageErrorsExitWithTwo)
 TEST_F(CliCipher, ExecutableKeepsTheOldFileWhenTheSizeLimitIsHit)
 {
     const std::string plain = samplePlaintext(300'000);
-    writeFile(path("plain"), plain);
-    writeFile(path("cipher"), "old cipher");
+    writeText(path("plain"), plain);
+    writeText(path("cipher"), "old cipher");
     const std::string command = "ulimit -f 100; '" RSADESK_CLI_PATH "' encrypt -R " + R + " -S " + S + " '"
                                 + path("plain") + "' '" + path("cipher") + "' 2>'" + path("err") + "'";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << "killed by a signal";
     EXPECT_EQ(WEXITSTATUS(raw), 1);
-    EXPECT_EQ(readFile(path("err")),
+    EXPECT_EQ(readText(path("err")),
               "rsadesk-cli: Не удалось записать файл «" + path("cipher") + "»: файл слишком велик\n");
-    EXPECT_EQ(readFile(path("cipher")), "old cipher");
+    EXPECT_EQ(readText(path("cipher")), "old cipher");
     EXPECT_EQ(names(), (std::vector<std::string>{"cipher", "err", "plain"}));
 
     ASSERT_EQ(runCliExecutable({"encrypt", "-R", R, "-S", S, path("plain"), path("cipher")}).status, 0);
     const CliResult decrypted = runCliExecutable({"decrypt", "-R", R, "-X", X, path("cipher"), path("back")});
     ASSERT_EQ(decrypted.status, 0) << decrypted.err;
     EXPECT_EQ(decrypted.err, ""); // no progress bar when stderr is no terminal
-    EXPECT_EQ(readFile(path("back")), plain);
+    EXPECT_EQ(readText(path("back")), plain);
 }
 
 // Replacing the input by the output would lose the only copy of the data: refused under any name of the input,
 // before any block is computed, and nothing is written.
 TEST_F(CliCipher, OutputThatIsTheInputIsRefused)
 {
-    writeFile(path("input"), samplePlaintext(1000));
+    writeText(path("input"), samplePlaintext(1000));
     std::filesystem::create_hard_link(path("input"), path("hard"));
     std::filesystem::create_symlink("input", path("symbolic"));
-    const std::string before = readFile(path("input"));
+    const std::string before = readText(path("input"));
     const std::vector<std::string> namesBefore = names();
     for (const char* command : {"encrypt", "decrypt"}) {
         for (const char* output : {"input", "hard", "symbolic"}) {
@@ -308,7 +287,7 @@ TEST_F(CliCipher, OutputThatIsTheInputIsRefused)
             EXPECT_EQ(result.err, "rsadesk-cli: Файл «" + path(output) + "» — это исходный файл «" + path("input")
                                       + "»: запись результата в него уничтожила бы исходные данные. "
                                         "Выберите другое имя\n");
-            EXPECT_EQ(readFile(path("input")), before);
+            EXPECT_EQ(readText(path("input")), before);
             EXPECT_EQ(names(), namesBefore);
         }
     }
@@ -318,8 +297,8 @@ TEST_F(CliCipher, OutputThatIsTheInputIsRefused)
 TEST_F(CliCipher, StandardStreamsAndFifosCarryTheData)
 {
     const std::string plain = samplePlaintext(200'000);
-    writeFile(path("plain"), plain);
-    writeFile(path("Keys.txt"), R + "\r\n" + S + "\r\n" + X + "\r\n");
+    writeText(path("plain"), plain);
+    writeText(path("Keys.txt"), R + "\r\n" + S + "\r\n" + X + "\r\n");
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     const std::string cli = quoted(RSADESK_CLI_PATH);
     const std::string err = " 2>>" + quoted(path("err"));
@@ -330,9 +309,9 @@ TEST_F(CliCipher, StandardStreamsAndFifosCarryTheData)
         + err + "\nwait $!\n" + cli + " decrypt -k - " + quoted(path("cipher")) + " /dev/null <"
         + quoted(path("Keys.txt")) + err + "\ncat " + quoted(path("cipher")) + " | " + cli + " decrypt -R " + R
         + " -X " + X + " - " + quoted(path("from pipe")) + err + "\n";
-    ASSERT_EQ(shell(script), 0) << readFile(path("err"));
-    EXPECT_EQ(readFile(path("from fifo")), plain);
-    EXPECT_EQ(readFile(path("from pipe")), plain);
+    ASSERT_EQ(shell(script), 0) << readText(path("err"));
+    EXPECT_EQ(readText(path("from fifo")), plain);
+    EXPECT_EQ(readText(path("from pipe")), plain);
     EXPECT_TRUE(std::filesystem::is_fifo(path("fifo")));
     EXPECT_EQ(names(), (std::vector<std::string>{"Keys.txt", "cipher", "err", "fifo", "from fifo", "from pipe",
                                                  "plain"}));
@@ -341,7 +320,7 @@ TEST_F(CliCipher, StandardStreamsAndFifosCarryTheData)
 // A FIFO, a device or a folder as an input is refused at once; only "-" reads a stream.
 TEST_F(CliCipher, SpecialInputsAreRefusedWithoutWaiting)
 {
-    writeFile(path("Keys.txt"), R + "\r\n" + S + "\r\n" + X + "\r\n");
+    writeText(path("Keys.txt"), R + "\r\n" + S + "\r\n" + X + "\r\n");
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     const std::string notPlain = "это не обычный файл, а канал, устройство или сокет\n";
     struct Row {
@@ -384,7 +363,7 @@ TEST_F(CliCipher, EndlessStandardInputStopsAtTheSizeLimit)
     const std::string script = "ulimit -v 100000; " + quoted(RSADESK_CLI_PATH) + " encrypt -R " + R + " -S " + S
                                + " - " + quoted(path("out")) + " </dev/zero 2>" + quoted(path("err"));
     EXPECT_EQ(shell(script), 1);
-    EXPECT_EQ(readFile(path("err")), "rsadesk-cli: Файл «стандартный ввод» слишком велик: он не поместится в памяти\n");
+    EXPECT_EQ(readText(path("err")), "rsadesk-cli: Файл «стандартный ввод» слишком велик: он не поместится в памяти\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"err"}));
 }
 

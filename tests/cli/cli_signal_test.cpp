@@ -2,6 +2,8 @@
 // (absent, or the old file whole), and nothing else remains in the folder: no temporary file, above all none that
 // others could read.
 
+#include "support/scratch_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <fcntl.h>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <spawn.h>
@@ -23,43 +24,22 @@ extern char** environ;
 
 namespace {
 
+using testing_support::readText;
+using testing_support::ScratchDir;
+using testing_support::ScratchPlace;
+using testing_support::writeText;
+
 class CliSignals : public ::testing::Test {
 protected:
-    // On the disk's file system, where the program writes users' files, rather than in memory.
-    CliSignals()
-    {
-        std::random_device device;
-        m_dir = std::filesystem::temp_directory_path()
-                / ("rsadesk-cli-signals-" + std::to_string(::getpid()) + "-" + std::to_string(device()));
-        std::filesystem::create_directory(m_dir);
-    }
-    ~CliSignals() override { std::filesystem::remove_all(m_dir); }
-
     std::filesystem::path path(const std::string& name) const { return m_dir / name; }
 
-    static void writeFile(const std::filesystem::path& path, const std::string& contents)
-    {
-        std::ofstream(path, std::ios::binary) << contents;
-    }
-    static std::string readFile(const std::filesystem::path& path)
-    {
-        std::ifstream stream(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
+    std::vector<std::string> names() const { return m_dir.names(); }
 
     // Whether the process holds a file of the folder open other than the input: the output it is writing.
     bool writesIntoFolder(pid_t pid) const
     {
         std::error_code error;
-        const std::string prefix = m_dir.string() + "/";
+        const std::string prefix = m_dir.path().string() + "/";
         for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
             const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
             if (!error && target.starts_with(prefix) && target != path("plain").string())
@@ -71,7 +51,7 @@ protected:
     // Whether the folder's file system has anonymous files (O_TMPFILE), which a killed process cannot leave behind.
     bool anonymousFilesHere() const
     {
-        const int fd = ::open(m_dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+        const int fd = ::open(m_dir.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
         if (fd < 0)
             return false;
         ::close(fd);
@@ -79,7 +59,8 @@ protected:
     }
 
 private:
-    std::filesystem::path m_dir;
+    // On the disk's file system, where the program writes users' files, rather than in memory.
+    const ScratchDir m_dir{ScratchPlace::Disk};
 };
 
 pid_t spawnCli(const std::vector<std::string>& args)
@@ -113,7 +94,7 @@ std::string largePlaintext()
 
 TEST_F(CliSignals, SignalDuringWritingLeavesNothingBehind)
 {
-    writeFile(path("plain"), largePlaintext());
+    writeText(path("plain"), largePlaintext());
     const std::string oldCipher = "old cipher file";
     int clean = 0;
     int cases = 0;
@@ -123,13 +104,13 @@ TEST_F(CliSignals, SignalDuringWritingLeavesNothingBehind)
             const auto prepare = [&] {
                 std::filesystem::remove(path("cipher"));
                 if (replacing) {
-                    writeFile(path("cipher"), oldCipher);
+                    writeText(path("cipher"), oldCipher);
                     std::filesystem::permissions(path("cipher"), std::filesystem::perms(0644));
                 }
             };
             prepare();
             const auto unchanged = [&] {
-                return replacing ? readFile(path("cipher")) == oldCipher : !std::filesystem::exists(path("cipher"));
+                return replacing ? readText(path("cipher")) == oldCipher : !std::filesystem::exists(path("cipher"));
             };
             // Stopped while it writes (SIGSTOP), the process is signalled and continued; a try that caught it
             // before or after the writing starts again.

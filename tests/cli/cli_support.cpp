@@ -1,11 +1,11 @@
 #include "cli_support.h"
 
 #include "cli/cli.h"
+#include "support/scratch_files.h"
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,12 +28,6 @@ std::string shellQuote(const std::string& text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
-
-std::string readWhole(const std::filesystem::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 } // namespace
 
 CliResult runCliExecutable(const std::vector<std::string>& args)
@@ -53,7 +47,7 @@ CliResult runCliExecutable(const std::vector<std::string>& args)
         result.out.append(buffer.data(), got);
     const int raw = ::pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.err = readWhole(errPath);
+    result.err = readText(errPath);
     std::filesystem::remove(errPath);
     return result;
 }

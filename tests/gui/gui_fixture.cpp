@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 ScopedWorkingDirectory::ScopedWorkingDirectory() : m_previous(QDir::currentPath())
 {
@@ -78,6 +79,20 @@ QString triggerAndRead(GroupedNumberField& field, const char* action)
 }
 
 } // namespace
+
+Showing showForReal(GuiFixture& fixture, const char* openButton, QDialog& dialog, const std::function<void()>& user)
+{
+    Showing showing;
+    fixture.services.realModal = true;
+    QTimer::singleShot(0, &dialog, [&]() {
+        showing.visible = dialog.isVisible();
+        showing.focused = dialog.focusWidget();
+        user();
+    });
+    click(fixture.form1(), openButton);
+    fixture.services.realModal = false;
+    return showing;
+}
 
 CopiedTexts copyEveryWay(QWidget& field)
 {

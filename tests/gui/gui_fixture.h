@@ -10,6 +10,7 @@
 #include "gui/ura1.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,6 +65,15 @@ void type(const QWidget& window, const char* edit, const QString& text);
 QString editText(const QWidget& window, const char* edit);
 QString labelText(const QWidget& window, const char* label);
 QStringList memoLines(const QWidget& window, const char* memo);
+
+// Opens the dialog from its button on the main window through a real exec(); runs `user` while it is shown, which
+// must close it, and notes what was visible and focused. Checks belong after the call, so that a failed check cannot
+// leave the dialog open.
+struct Showing {
+    bool visible = false;
+    QWidget* focused = nullptr;
+};
+Showing showForReal(GuiFixture& fixture, const char* openButton, QDialog& dialog, const std::function<void()>& user);
 
 // What reaches the clipboard by each road out of a field that shows a grouped number, and its context menu.
 struct CopiedTexts {

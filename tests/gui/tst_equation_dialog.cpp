@@ -169,24 +169,16 @@ void EquationDialogTest::textsPersistBetweenShowings()
 void EquationDialogTest::realModalShowing()
 {
     EquationDialog window;
-    window.services.realModal = true;
-    // What the user sees is noted during the showing and checked after it: a failed check inside would leave
-    // the dialog open.
-    bool shown = false;
-    QWidget* focused = nullptr;
     QString afterEnter;
-    QTimer::singleShot(0, &window.dialog, [&]() {
-        shown = window.dialog.isVisible();
-        focused = window.dialog.focusWidget();
+    const Showing showing = showForReal(window, "btnSolve", window.dialog, [&]() {
         type(window.dialog, "Edit1", "3");
         type(window.dialog, "Edit2", "7");
         QTest::keyClick(find<QLineEdit>(window.dialog, "Edit2"), Qt::Key_Return);
         afterEnter = window.x();
         click(window.dialog, "BitBtn2");
     });
-    click(window.form1(), "btnSolve");
-    QVERIFY(shown);
-    QCOMPARE(focused, find<QLineEdit>(window.dialog, "Edit1"));
+    QVERIFY(showing.visible);
+    QCOMPARE(showing.focused, find<QLineEdit>(window.dialog, "Edit1"));
     QCOMPARE(afterEnter, "5 ");
     QVERIFY(!window.dialog.isVisible());
     QCOMPARE(window.dialog.result(), 1);

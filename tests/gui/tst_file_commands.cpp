@@ -5,6 +5,7 @@
 #include "gui_fixture.h"
 
 #include "gui/widget_table.h"
+#include "support/plain_power.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -42,18 +43,6 @@ QString wrongAt(int position, const char* window)
 enum class Command { Encrypt, Decrypt };
 
 const char* button(Command command) { return command == Command::Encrypt ? "btnSaveShifr" : "btnDecode"; }
-
-std::uint32_t powerMod(std::uint64_t base, std::uint64_t exponent, std::uint64_t modulus)
-{
-    std::uint64_t result = 1 % modulus;
-    base %= modulus;
-    for (; exponent > 0; exponent >>= 1) {
-        if (exponent & 1)
-            result = result * base % modulus;
-        base = base * base % modulus;
-    }
-    return static_cast<std::uint32_t>(result);
-}
 
 std::uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size)
 {
@@ -274,7 +263,8 @@ void FileCommandsTest::roundTrip()
     padded.append(3 * blocks - plain.size(), '\0');
     for (qsizetype i = 0; i < blocks; ++i)
         QCOMPARE(littleEndian(cipher, 4 * i, 4),
-                 powerMod(littleEndian(padded, 3 * i, 3), keyS.toULongLong(), keyR.toULongLong()));
+                 static_cast<std::uint32_t>(testing_support::plainPowMod(
+                     littleEndian(padded, 3 * i, 3), keyS.toULongLong(), keyR.toULongLong())));
 }
 
 void FileCommandsTest::progressShowsTheLoopThenTheWriting_data()

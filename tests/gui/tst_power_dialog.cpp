@@ -202,15 +202,8 @@ void PowerDialogTest::textsPersistBetweenShowings()
 void PowerDialogTest::realModalShowing()
 {
     PowerDialog window;
-    window.services.realModal = true;
-    // What the user sees is noted during the showing and checked after it: a failed check inside would leave
-    // the dialog open.
-    bool shown = false;
-    QWidget* focused = nullptr;
     QString afterEnter;
-    QTimer::singleShot(0, &window.dialog, [&]() {
-        shown = window.dialog.isVisible();
-        focused = window.dialog.focusWidget();
+    const Showing showing = showForReal(window, "btnStep", window.dialog, [&]() {
         type(window.dialog, "Edit1", "2");
         type(window.dialog, "Edit2", "10");
         type(window.dialog, "Edit3", "1000");
@@ -218,9 +211,8 @@ void PowerDialogTest::realModalShowing()
         afterEnter = window.result();
         click(window.dialog, "BitBtn2");
     });
-    click(window.form1(), "btnStep");
-    QVERIFY(shown);
-    QCOMPARE(focused, find<QLineEdit>(window.dialog, "Edit1"));
+    QVERIFY(showing.visible);
+    QCOMPARE(showing.focused, find<QLineEdit>(window.dialog, "Edit1"));
     QCOMPARE(afterEnter, "24 ");
     QVERIFY(!window.dialog.isVisible());
     QCOMPARE(window.dialog.result(), 1);

@@ -38,16 +38,6 @@ std::map<QString, QRect> placesOf(const QWidget& window)
     return places;
 }
 
-// Shows the dialog through the main window's button with a real exec(); the action runs during the showing and
-// must close the dialog.
-void duringShowing(GuiFixture& fixture, const char* button, QDialog& dialog, const std::function<void()>& action)
-{
-    fixture.services.realModal = true;
-    QTimer::singleShot(0, &dialog, action);
-    click(fixture.form1(), button);
-    fixture.services.realModal = false;
-}
-
 } // namespace
 
 class WindowBehaviourTest : public QObject {
@@ -140,7 +130,7 @@ void WindowBehaviourTest::dialogsAreCentredAtEveryShowing()
     QDialog& dialog = button == "btnStep" ? static_cast<QDialog&>(fixture.power()) : fixture.equation();
     std::vector<QRect> places;
     for (int showing = 0; showing < 3; ++showing)
-        duringShowing(fixture, button.constData(), dialog, [&]() {
+        showForReal(fixture, button.constData(), dialog, [&]() {
             places.push_back(dialog.geometry());
             click(dialog, "BitBtn2");
         });
@@ -158,7 +148,7 @@ void WindowBehaviourTest::escapeDoesNotCloseTheDialogs()
     GuiFixture fixture;
     QDialog& dialog = button == "btnStep" ? static_cast<QDialog&>(fixture.power()) : fixture.equation();
     bool openAfterEscape = false;
-    duringShowing(fixture, button.constData(), dialog, [&]() {
+    showForReal(fixture, button.constData(), dialog, [&]() {
         QTest::keyClick(find<QLineEdit>(dialog, "Edit1"), Qt::Key_Escape);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         openAfterEscape = dialog.isVisible();
@@ -178,7 +168,7 @@ void WindowBehaviourTest::minimisedEquationDialogTakesTheMainWindowAlong()
     Turavnen1& dialog = fixture.equation();
     bool mainMinimised = false;
     bool dialogBack = false;
-    duringShowing(fixture, "btnSolve", dialog, [&]() {
+    showForReal(fixture, "btnSolve", dialog, [&]() {
         dialog.showMinimized();
         mainMinimised = QTest::qWaitFor([&]() { return form.isMinimized(); });
         form.showNormal();

@@ -63,4 +63,43 @@ std::string padded(const std::string& value, std::size_t width)
     return value.size() >= width ? value : std::string(width - value.size(), '0') + value;
 }
 
+namespace {
+
+std::string listed(const Messages& messages)
+{
+    std::string text = "{";
+    for (const std::string& message : messages)
+        text += (text.size() > 1 ? ", \"" : "\"") + message + "\"";
+    return text + "}";
+}
+
+} // namespace
+
+::testing::AssertionResult leaves(const Long& result, bool err, const Messages& shown, const Leaves& expected)
+{
+    const bool digitsMatch = result.length >= 0 && result.length <= longnum::MaxLong
+                             && digitsOf(result) == expected.digits
+                             && result.length == static_cast<std::int64_t>(expected.digits.size());
+    if (digitsMatch && cleanAboveLength(result.digits, result.length) && err == expected.err
+        && shown == expected.messages)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "left " << digitsOf(result.digits, longnum::MaxLong) << " length "
+                                         << result.length << " Err " << err << " messages " << listed(shown)
+                                         << "; expected " << expected.digits << " Err " << expected.err
+                                         << " messages " << listed(expected.messages);
+}
+
+::testing::AssertionResult sameOutcome(const Outcome& fast, const Outcome& expected)
+{
+    if (fast.result.length != expected.result.length || !(fast.result.digits == expected.result.digits))
+        return ::testing::AssertionFailure() << "result " << digitsOf(fast.result.digits, longnum::MaxLong) << " length "
+                                             << fast.result.length << ", expected "
+                                             << digitsOf(expected.result.digits, longnum::MaxLong) << " length "
+                                             << expected.result.length;
+    if (fast.err != expected.err || fast.messages != expected.messages)
+        return ::testing::AssertionFailure() << "Err or messages differ (" << listed(fast.messages) << " against "
+                                             << listed(expected.messages) << ")";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace testing_support

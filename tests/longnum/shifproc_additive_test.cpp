@@ -44,11 +44,7 @@ TEST(SummaLong, AddsTheShiftedSecondOperandWithoutNormalisingTheLength)
         Long z = longOf("5555");
         bool err = !c.err;
         Summa_Long(c.x.digits, c.y.digits, z.digits, c.x.length, c.y.length, c.shift, z.length, err);
-        EXPECT_EQ(digitsOf(z), c.digits);
-        EXPECT_EQ(z.length, static_cast<std::int64_t>(c.digits.size()));
-        EXPECT_TRUE(cleanAboveLength(z.digits, z.length));
-        EXPECT_EQ(err, c.err);
-        EXPECT_EQ(hooks.messages, c.messages);
+        EXPECT_TRUE(leaves(z, err, hooks.messages, {c.digits, c.err, c.messages}));
     }
 }
 

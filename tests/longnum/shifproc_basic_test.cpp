@@ -255,11 +255,7 @@ TEST(Preobr, ConvertsOneToTwoTo32MinusOneWithExactDigitCounts)
         Long y = longOf("77777777777");
         bool err = !c.err;
         Preobr(c.value, y.digits, y.length, err);
-        EXPECT_EQ(digitsOf(y), c.digits);
-        EXPECT_EQ(y.length, static_cast<std::int64_t>(c.digits.size()));
-        EXPECT_TRUE(cleanAboveLength(y.digits, y.length));
-        EXPECT_EQ(err, c.err);
-        EXPECT_EQ(hooks.messages, c.messages);
+        EXPECT_TRUE(leaves(y, err, hooks.messages, {c.digits, c.err, c.messages}));
     }
     for (const std::int64_t outside : {std::int64_t{4294967296}, std::int64_t{-1}}) {
         Long y;

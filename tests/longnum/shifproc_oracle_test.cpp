@@ -163,6 +163,47 @@ TEST_F(GmpOracle, DividikGivesTheTrueQuotientAndRemainderUpTo200Digits)
     EXPECT_TRUE(m_hooks.messages.empty());
 }
 
+// Every small pair, where the division's short paths and the solver's step parity live.
+constexpr int GridLimit = 48;
+
+TEST_F(GmpOracle, DividikAndReshenieOnEverySmallPair)
+{
+    for (int av = 0; av < GridLimit; ++av) {
+        for (int mv = 1; mv < GridLimit; ++mv) {
+            const std::string as = std::to_string(av);
+            const std::string ms = std::to_string(mv);
+            SCOPED_TRACE(as + ", " + ms);
+            const Long a = longOf(as);
+            const Long m = longOf(ms);
+            Long q;
+            Long r;
+            bool err = true;
+            Dividik(a.digits, m.digits, q.digits, r.digits, a.length, m.length, q.length, r.length, err);
+            mpz_class quotient;
+            mpz_class remainder;
+            mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t());
+            ASSERT_EQ(digitsOf(q), decimal(quotient));
+            ASSERT_EQ(digitsOf(r), decimal(remainder));
+            ASSERT_TRUE(cleanAboveLength(q.digits, q.length) && cleanAboveLength(r.digits, r.length));
+            ASSERT_FALSE(err);
+            if (av == 0)
+                continue;
+            Long x;
+            const std::string verdict = solve(as, ms, x, err);
+            mpz_class inverse;
+            const bool invertible
+                = mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0 && mv != 1;
+            ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения");
+            ASSERT_EQ(err, !invertible);
+            ASSERT_TRUE(cleanAboveLength(x.digits, x.length));
+            if (invertible) {
+                ASSERT_EQ(digitsOf(x), decimal(inverse));
+            }
+        }
+    }
+    EXPECT_TRUE(m_hooks.messages.empty());
+}
+
 TEST_F(GmpOracle, StepenModMatchesPowmInsideItsLimits)
 {
     for (int round = 0; round < rounds(400); ++round) {
@@ -285,36 +326,6 @@ TEST_F(GmpOracle, ReshenieBeyondItsLimitsClaimsOnlyRealSolutions)
             ASSERT_EQ(big(digitsOf(x)) * big(as) % big(ms), 1) << as << " * X = 1 mod " << ms;
         }
     }
-}
-
-// What a routine leaves behind: its result with its length, Err and the messages it showed.
-struct Outcome {
-    Long result;
-    bool err = true;
-    Messages messages;
-};
-
-template <class Routine>
-Outcome outcomeOf(Routine routine)
-{
-    Outcome outcome;
-    RecordingHooks hooks;
-    routine(outcome.result, outcome.err);
-    outcome.messages = hooks.messages;
-    return outcome;
-}
-
-::testing::AssertionResult sameOutcome(const Outcome& fast, const Outcome& expected)
-{
-    if (fast.result.length != expected.result.length || !(fast.result.digits == expected.result.digits))
-        return ::testing::AssertionFailure() << "result " << digitsOf(fast.result.digits, 200) << " length "
-                                             << fast.result.length << ", expected "
-                                             << digitsOf(expected.result.digits, 200) << " length "
-                                             << expected.result.length;
-    if (fast.err != expected.err || fast.messages != expected.messages)
-        return ::testing::AssertionFailure() << "Err or messages differ (" << fast.messages.size() << " against "
-                                             << expected.messages.size() << ")";
-    return ::testing::AssertionSuccess();
 }
 
 // Lengths that count leading zeros, zero operands and the refusals take the documented schoolbook's lengths.

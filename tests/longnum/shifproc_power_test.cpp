@@ -79,11 +79,7 @@ TEST(StepenMod, RaisesToAPowerModuloM)
         RecordingHooks hooks;
         bool err = !c.err;
         const Long z = powerOf(c, err);
-        EXPECT_EQ(digitsOf(z), c.z);
-        EXPECT_EQ(z.length, static_cast<std::int64_t>(c.z.size()));
-        EXPECT_TRUE(cleanAboveLength(z.digits, z.length));
-        EXPECT_EQ(err, c.err);
-        EXPECT_EQ(hooks.messages, c.messages);
+        EXPECT_TRUE(leaves(z, err, hooks.messages, {c.z, c.err, c.messages}));
     }
 }
 

@@ -86,11 +86,7 @@ TEST(Mnojka, MultipliesWithTheSchoolbookLengths)
         Long z = longOf("5555");
         bool err = !c.err;
         Mnojka(c.x.digits, c.y.digits, z.digits, c.x.length, c.y.length, z.length, err);
-        EXPECT_EQ(digitsOf(z), c.digits);
-        EXPECT_EQ(z.length, static_cast<std::int64_t>(c.digits.size()));
-        EXPECT_TRUE(cleanAboveLength(z.digits, z.length));
-        EXPECT_EQ(err, c.err);
-        EXPECT_EQ(hooks.messages, c.messages);
+        EXPECT_TRUE(leaves(z, err, hooks.messages, {c.digits, c.err, c.messages}));
     }
 }
 
@@ -127,11 +123,7 @@ TEST(LevoSdvig, MovesDigitsLeftAndCountsEveryPlace)
         Long y = longOf("5555");
         bool err = !c.err;
         LevoSdvig(c.x.digits, y.digits, c.shift, c.x.length, y.length, err);
-        EXPECT_EQ(digitsOf(y), c.digits);
-        EXPECT_EQ(y.length, static_cast<std::int64_t>(c.digits.size()));
-        EXPECT_TRUE(cleanAboveLength(y.digits, y.length));
-        EXPECT_EQ(err, c.err);
-        EXPECT_EQ(hooks.messages, c.messages);
+        EXPECT_TRUE(leaves(y, err, hooks.messages, {c.digits, c.err, c.messages}));
     }
 }
 
