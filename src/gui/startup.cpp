@@ -1,12 +1,16 @@
 #include "gui/startup.h"
 
 #include "gui/euclid_window.h"
+#include "gui/handler_guard.h"
 #include "gui/power_steps_window.h"
+#include "gui/step_windows_texts.h"
 #include "gui/stepen21.h"
 #include "gui/unit1.h"
 #include "gui/ura1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 AppWindows::AppWindows(UiServices& services)
     : m_services(services),
@@ -26,6 +30,7 @@ AppWindows::AppWindows(UiServices& services)
                      [this](const QStringList& values) { openSteps(*m_euclidSteps, values); });
     QObject::connect(m_stepen.get(), &Tstepen::stepsRequested, m_powerSteps.get(),
                      [this](const QStringList& values) { openSteps(*m_powerSteps, values); });
+    addStepsToPracticeMenu();
     m_form1->addKeyWindowsToPracticeMenu();
 }
 
@@ -36,6 +41,19 @@ void AppWindows::openSteps(StepWindow& window, const QStringList& values)
     if (!values.isEmpty())
         window.showSteps(values);
     m_services.runModal(window);
+}
+
+// Opened from the menu, a step window keeps the fields of its last showing.
+void AppWindows::addStepsToPracticeMenu()
+{
+    const auto addItem = [this](const char* text, const char* objectName, StepWindow& window) {
+        QAction* item = m_form1->practiceMenu()->addAction(QString::fromUtf8(text));
+        item->setObjectName(QString::fromLatin1(objectName));
+        connectGuarded(item, &QAction::triggered, m_form1.get(), m_services,
+                       [this, &window]() { openSteps(window, {}); });
+    };
+    addItem(step_windows_texts::euclidMenuItem, "actionEuclidSteps", *m_euclidSteps);
+    addItem(step_windows_texts::powerMenuItem, "actionPowerSteps", *m_powerSteps);
 }
 
 int AppWindows::run()

@@ -39,6 +39,7 @@ public:
     int run();
 
 private:
+    void addStepsToPracticeMenu();
     QWidget* messageParent() const;
 
     UiServices& m_services;

@@ -6,8 +6,8 @@ namespace step_windows_texts {
 
 inline constexpr char euclidCaption[] = "Алгоритм Евклида по шагам";
 inline constexpr char powerCaption[] = "Возведение в степень по шагам";
-inline constexpr char euclidMenuItem[] = "Алгоритм Евклида по шагам…";
-inline constexpr char powerMenuItem[] = "Возведение в степень по шагам…";
+inline constexpr char euclidMenuItem[] = "Алгоритм &Евклида по шагам…";
+inline constexpr char powerMenuItem[] = "&Возведение в степень по шагам…";
 inline constexpr char showSteps[] = "Показать по шагам";
 
 inline constexpr char labelA[] = "A =";

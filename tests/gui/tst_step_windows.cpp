@@ -78,6 +78,7 @@ private slots:
 
     void equationDialogOpensTheEuclidTable();
     void powerDialogOpensThePowerTable();
+    void practiceMenuOpensBothTablesKeepingTheirFields();
     void euclidFieldsReadAsTheEquationDialogReads_data();
     void euclidFieldsReadAsTheEquationDialogReads();
     void powerFieldsReadAsThePowerDialogReads_data();
@@ -154,6 +155,44 @@ void StepWindowsTest::powerDialogOpensThePowerTable()
     QCOMPARE(binary, "N в двоичной записи: 10000000000000001");
     QCOMPARE(labelText(fixture.power(), "Label5"), "69890284 ");
     QCOMPARE(shown.conclusion, QStringList{"X^N mod M = 69890284"});
+}
+
+void StepWindowsTest::practiceMenuOpensBothTablesKeepingTheirFields()
+{
+    GuiFixture fixture;
+    const QList<QAction*> items = fixture.form1().practiceMenu()->actions();
+    QVERIFY(items.size() >= 2);
+    QCOMPARE(items[0]->text(), "Алгоритм &Евклида по шагам…");
+    QCOMPARE(items[1]->text(), "&Возведение в степень по шагам…");
+
+    QStringList rows;
+    fixture.services.modalActions = {
+        [&](QDialog& window) {
+            type(window, "edA", "17");
+            type(window, "edM", "120");
+            click(window, "btnCompute");
+            rows << QString::number(find<QTableView>(window, "tableSteps")->model()->rowCount());
+            return 1;
+        },
+        [&](QDialog& window) {
+            rows << editText(window, "edA") + "," + editText(window, "edM");
+            return 1;
+        },
+        [&](QDialog& window) {
+            type(window, "edX", "2");
+            type(window, "edN", "10");
+            type(window, "edM", "1000");
+            click(window, "btnCompute");
+            rows << memoLines(window, "memoConclusion");
+            return 1;
+        },
+    };
+    items[0]->trigger();
+    items[0]->trigger();
+    items[1]->trigger();
+    QCOMPARE(fixture.services.modalDialogs, (QStringList{"euclidSteps", "euclidSteps", "powerSteps"}));
+    QCOMPARE(rows, (QStringList{"4", "17,120", "X^N mod M = 24"}));
+    QCOMPARE(fixture.services.messages(), QStringList());
 }
 
 void StepWindowsTest::euclidFieldsReadAsTheEquationDialogReads_data()
