@@ -208,7 +208,7 @@ TEST_F(CliCipher, RefusalsWriteNothing)
 // synopsis; nothing is read or written.
 TEST_F(CliCipher, UsageErrorsExitWithTwo)
 {
-    writeFile(path("in"), "abc");
+    writeText(path("in"), "abc");
     const std::string in = path("in");
     const std::string out = path("out");
     struct Row {

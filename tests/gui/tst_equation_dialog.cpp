@@ -7,7 +7,6 @@
 #include "gui/widget_table.h"
 
 #include <QTest>
-#include <QTimer>
 
 namespace {
 

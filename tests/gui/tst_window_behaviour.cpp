@@ -10,7 +10,6 @@
 #include <QStyleOptionGroupBox>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <map>
