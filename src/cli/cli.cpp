@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/argument_limits.h"
 #include "cli/commands.h"
 #include "longnum/ui_hooks.h"
 
@@ -23,8 +24,13 @@ struct Command {
 constexpr Command commands[] = {
     {"powmod", "powmod X N M", "print X^N mod M", runPowmod},
     {"inverse", "inverse A M", "print X with A*X = 1 (mod M)", runInverse},
-    {"isprime", "isprime N", "tell whether N is prime (exit 0 when it is, 1 when not)", runIsPrime},
-    {"primes", "primes MIN MAX", "print the primes of [MIN, MAX], one per line", runPrimes},
+    {"isprime", "isprime N",
+     "tell whether N is prime (exit 0 when it is, 1 when not, 2 when N is no number or above 9223372036854775807)",
+     runIsPrime},
+    {"primes", "primes [--count] MIN MAX",
+     "print the primes of [MIN, MAX], one per line, or with --count only how many there are (MIN and MAX up to "
+     "9223372036854775807)",
+     runPrimes},
     {"encrypt", "encrypt (-k KEYFILE | -R R -S S) IN OUT",
      "encrypt the file IN into the cipher file OUT (- for IN or OUT: standard input or output)",
      runEncrypt},
@@ -78,6 +84,9 @@ int runCli(const std::vector<std::string>& args, Io io)
     } catch (const UsageError& error) {
         io.err << "rsadesk-cli: " << error.what() << '\n';
         printUsage(io.err);
+        return 2;
+    } catch (const InputError& error) {
+        io.err << "rsadesk-cli: " << error.what() << '\n';
         return 2;
     } catch (const std::exception& error) {
         io.err << "rsadesk-cli: " << error.what() << '\n';

@@ -1,9 +1,13 @@
 #include "cli/commands.h"
 
+#include "cli/argument_limits.h"
+#include "cli/limit_texts.h"
+
 #include "longnum/shifproc.h"
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
@@ -21,12 +25,14 @@ void requireArgumentCount(const Args& args, std::size_t count, const char* synop
 }
 
 // Reads every argument as the window reads an edit; false when one is refused (its message has been shown).
+// Too many digits are reported with the argument's name.
 template <std::size_t Count>
-bool readArguments(const Args& args, LongArgument (&values)[Count])
+bool readArguments(const Args& args, const std::string_view (&names)[Count], LongArgument (&values)[Count])
 {
     for (std::size_t i = 0; i < Count; ++i) {
         bool err = false;
-        longnum::Vvod_Longi_Win(args[i], values[i].digits, values[i].length, err);
+        namingRangeError(names[i], limit_texts::MoreDigits,
+                         [&] { longnum::Vvod_Longi_Win(args[i], values[i].digits, values[i].length, err); });
         if (err)
             return false;
     }
@@ -50,13 +56,16 @@ int runPowmod(const Args& args, Io io)
 {
     requireArgumentCount(args, 3, "powmod X N M");
     LongArgument operands[3];
-    if (!readArguments(args, operands))
+    if (!readArguments(args, {limit_texts::Base, limit_texts::Exponent, limit_texts::Modulus}, operands))
         return 1;
     const auto& [x, n, m] = operands;
     LongArgument result;
     bool err = false;
-    longnum::Stepen_Mod(x.digits, n.digits, m.digits, result.digits, x.length, n.length, m.length, result.length,
-                        err);
+    // The power tables hold the exponent's bits; nothing else of the power meets a range limit.
+    namingRangeError(limit_texts::Exponent, limit_texts::MoreExponentBits, [&] {
+        longnum::Stepen_Mod(x.digits, n.digits, m.digits, result.digits, x.length, n.length, m.length, result.length,
+                            err);
+    });
     return err ? 1 : printResult(result.digits, result.length, io);
 }
 
@@ -64,7 +73,7 @@ int runInverse(const Args& args, Io io)
 {
     requireArgumentCount(args, 2, "inverse A M");
     LongArgument operands[2];
-    if (!readArguments(args, operands))
+    if (!readArguments(args, {limit_texts::Coefficient, limit_texts::Modulus}, operands))
         return 1;
     const auto& [a, m] = operands;
     std::string verdict;
