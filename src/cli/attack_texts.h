@@ -6,9 +6,20 @@
 
 namespace cli::attack_texts {
 
-inline constexpr std::string_view FactorUsage = "attack factor: дайте модуль R (и, если нужен X, -S S)";
-inline constexpr std::string_view CodebookUsage = "attack codebook: дайте -R R -S S, входной и выходной файл";
-inline constexpr std::string_view AttackUsage = "attack: дайте способ: factor или codebook";
+inline constexpr const char* AttackSynopsis = "attack (factor R [-S S] | codebook -R R -S S IN OUT)";
+inline constexpr const char* AttackSummary =
+    "разложить R на P и Q (с -S найти и X); расшифровать IN в OUT словарём всех блоков, без X";
+inline constexpr const char* FactorSummary = "разложить R на P и Q; с -S найти и секретный ключ X";
+inline constexpr const char* FactorExponent = "открытый ключ S: найти по нему X";
+inline constexpr const char* CodebookSummary = "расшифровать IN в OUT словарём всех блоков, без X";
+inline constexpr const char* InspectSynopsis =
+    "inspect (-k ФАЙЛ | -R R (-S S | -X X)) [--cipher] [--from N] [--count K] FILE";
+inline constexpr const char* InspectSummary =
+    "блоки открытого текста (с --cipher шифрованного файла) начиная с блока N, K штук (по умолчанию 32)";
+inline constexpr const char* CipherFlag = "FILE — шифрованный файл";
+inline constexpr const char* FromOption = "первый блок (по умолчанию 0)";
+inline constexpr const char* CountOption = "сколько блоков (по умолчанию 32)";
+inline constexpr const char* InspectedFile = "просматриваемый файл";
 inline constexpr std::string_view InspectUsage = "inspect: дайте -k KEYFILE или -R R с -S S или -X X, и один файл";
 inline constexpr std::string_view WrongModulus = "R должен быть целым числом от 2 до 4294967295";
 inline constexpr std::string_view WrongCount = "%1 должно быть целым неотрицательным числом";

@@ -1,76 +1,53 @@
 #include "cli/cli.h"
 
 #include "cli/argument_limits.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/russian_help.h"
 #include "longnum/ui_hooks.h"
+#include "version.h"
 
-#include <algorithm>
 #include <exception>
+#include <memory>
 #include <ostream>
-#include <span>
-#include <string_view>
 
 namespace cli {
 
 namespace {
 
-struct Command {
-    std::string_view name;
-    std::string_view synopsis;
-    std::string_view summary;
-    int (*run)(const Args&, Io);
-};
-
-constexpr Command commands[] = {
-    {"powmod", "powmod X N M", "print X^N mod M", runPowmod},
-    {"inverse", "inverse A M", "print X with A*X = 1 (mod M)", runInverse},
-    {"isprime", "isprime N",
-     "tell whether N is prime (exit 0 when it is, 1 when not, 2 when N is no number or above 9223372036854775807)",
-     runIsPrime},
-    {"primes", "primes [--count] MIN MAX",
-     "print the primes of [MIN, MAX], one per line, or with --count only how many there are (MIN and MAX up to "
-     "9223372036854775807)",
-     runPrimes},
-    {"encrypt", "encrypt (-k KEYFILE | -R R -S S) IN OUT",
-     "encrypt the file IN into the cipher file OUT (- for IN or OUT: standard input or output)",
-     runEncrypt},
-    {"decrypt", "decrypt (-k KEYFILE | -R R -X X) IN OUT",
-     "decrypt the cipher file IN into OUT (- for IN or OUT: standard input or output)", runDecrypt},
-    {"keygen", "keygen [-P P -Q Q] [-S S] [-o FILE]",
-     "check the key of P, Q and S (P and Q drawn at random when not given; S = 65537 when not given) and write a new key file (or print its three lines)",
-     runKeygen},
-    {"steps", "steps (inverse A M | powmod X N M) [--csv]",
-     "таблица шагов: алгоритм Евклида для A*X = 1 (mod M) или возведение X^N mod M в степень (--csv: в формате CSV)",
-     runSteps},
-    {"attack", "attack factor R [-S S] | attack codebook -R R -S S IN OUT",
-     "разложить R на P и Q (с -S найти и X); расшифровать IN в OUT словарём всех блоков, без X",
-     runAttack},
-    {"inspect", "inspect (-k KEYFILE | -R R (-S S | -X X)) [--cipher] [--from N] [--count K] FILE",
-     "блоки открытого текста (с --cipher шифрованного файла) начиная с блока N, K штук (по умолчанию 32)",
-     runInspect},
-};
-
-void printUsage(std::ostream& stream)
+void addHelpCommand(CommandSet& commands, const CLI::App& app)
 {
-    stream << "usage: rsadesk-cli COMMAND ARGS...\n\ncommands:\n";
-    for (const Command& command : commands)
-        stream << "  " << command.synopsis << "\n      " << command.summary << '\n';
-    stream << "  --help\n      show this text\n";
+    auto names = std::make_shared<std::vector<std::string>>();
+    CLI::App& help = commands.add("help", texts::HelpSynopsis, texts::HelpSummary, [&app, names](Io io) {
+        const CLI::App* command = &app;
+        for (const std::string& name : *names) {
+            const auto named = command->get_subcommands([&](const CLI::App* sub) { return sub->get_name() == name; });
+            if (named.empty())
+                throw UsageError(texts::UnknownCommand + name);
+            command = named.front();
+        }
+        io.out << (command == &app ? programHelp(app) : command->help(texts::Program));
+        return 0;
+    });
+    help.add_option("КОМАНДА", *names, texts::HelpCommand)->type_name("");
 }
 
-int dispatch(const Args& args, Io io)
+// The options and subcommands of the program; the formatter and the hooks are set first, as subcommands copy them.
+void setUp(CLI::App& app, CommandSet& commands, const std::shared_ptr<RussianFormatter>& formatter)
 {
-    if (args.empty())
-        throw UsageError("no command given");
-    if (args.front() == "--help" || args.front() == "-h") {
-        printUsage(io.out);
-        return 0;
-    }
-    const auto found = std::find_if(std::begin(commands), std::end(commands),
-                                    [&](const Command& command) { return command.name == args.front(); });
-    if (found == std::end(commands))
-        throw UsageError("unknown command: " + args.front());
-    return found->run(Args(args.begin() + 1, args.end()), io);
+    app.formatter(formatter);
+    app.failure_message([](const CLI::App* failed, const CLI::Error& error) { return russianFailure(*failed, error); });
+    app.option_defaults()->group(texts::OptionsGroup);
+    app.set_help_flag("-h,--help", texts::HelpFlag);
+    app.set_version_flag("--version", std::string(texts::Program) + ' ' + rsadesk::Version, texts::VersionFlag);
+    app.require_subcommand(1);
+    formatter->setSynopsis(app, texts::MainSynopsis);
+    addArithCommands(commands);
+    addPrimeCommands(commands);
+    addCipherCommands(commands);
+    addStepCommands(commands);
+    addAttackCommands(commands);
+    addHelpCommand(commands, app);
 }
 
 } // namespace
@@ -79,17 +56,26 @@ int runCli(const std::vector<std::string>& args, Io io)
 {
     // Every message of the arithmetic reaches the user as the window would show it, one per line.
     longnum::ScopedUiHooks hooks({[&](std::string_view text) { io.err << text << '\n'; }, {}});
+    const auto formatter = std::make_shared<RussianFormatter>();
+    CLI::App app(texts::Description, texts::Program);
+    CommandSet commands(app, *formatter);
+    setUp(app, commands, formatter);
     try {
-        return dispatch(args, io);
+        // CLI11 takes the arguments last first.
+        app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error, io.out, io.err) == 0 ? 0 : 2;
+    }
+    try {
+        return (*commands.selected())(io);
     } catch (const UsageError& error) {
-        io.err << "rsadesk-cli: " << error.what() << '\n';
-        printUsage(io.err);
+        io.err << usageReport(app, error.what());
         return 2;
     } catch (const InputError& error) {
-        io.err << "rsadesk-cli: " << error.what() << '\n';
+        io.err << texts::Program << ": " << error.what() << '\n';
         return 2;
     } catch (const std::exception& error) {
-        io.err << "rsadesk-cli: " << error.what() << '\n';
+        io.err << texts::Program << ": " << error.what() << '\n';
         return 1;
     }
 }

@@ -1,5 +1,13 @@
 #pragma once
 
+// rsadesk-cli: one CLI11 subcommand per command, Russian help and messages, exit 0 success, 1 failure, 2 usage.
+//
+// To add a command: in its group's registering function (commands.h; a new group gets a new commands_*.cpp listed
+// there and in cli.cpp), call `commands.add(name, synopsis, summary, run)`, then bind its arguments and options on
+// the CLI::App it returns (add_option / add_flag, checks such as required(), excludes(), needs()). Its texts go in
+// cli_texts.h. `run` is called only once the whole line has been read and checked; its `--help`, `help NAME`, the
+// listing in `--help` and the usage errors follow from the registration.
+
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -13,7 +21,7 @@ struct Io {
     bool errIsTerminal = false;
 };
 
-// A command line that names no command or gives a command the wrong arguments: exit 2.
+// A command line that a command refuses after CLI11 accepted it (a check CLI11 cannot express): exit 2.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,10 +1,15 @@
 #include "cli/commands.h"
 
 #include "cli/argument_limits.h"
+#include "cli/cli_texts.h"
 #include "cli/limit_texts.h"
 
 #include "longnum/shifproc.h"
 
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,16 +23,13 @@ struct LongArgument {
     std::int64_t length = 1;
 };
 
-void requireArgumentCount(const Args& args, std::size_t count, const char* synopsis)
-{
-    if (args.size() != count)
-        throw UsageError(std::string("usage: rsadesk-cli ") + synopsis);
-}
+template <std::size_t Count>
+using NumberTexts = std::array<std::string, Count>;
 
 // Reads every argument as the window reads an edit; false when one is refused (its message has been shown).
 // Too many digits are reported with the argument's name.
 template <std::size_t Count>
-bool readArguments(const Args& args, const std::string_view (&names)[Count], LongArgument (&values)[Count])
+bool readArguments(const NumberTexts<Count>& args, const std::string_view (&names)[Count], LongArgument (&values)[Count])
 {
     for (std::size_t i = 0; i < Count; ++i) {
         bool err = false;
@@ -50,11 +52,8 @@ int printResult(const longnum::TLongDigits& digits, std::int64_t length, Io io)
     return 0;
 }
 
-} // namespace
-
-int runPowmod(const Args& args, Io io)
+int runPowmod(const NumberTexts<3>& args, Io io)
 {
-    requireArgumentCount(args, 3, "powmod X N M");
     LongArgument operands[3];
     if (!readArguments(args, {limit_texts::Base, limit_texts::Exponent, limit_texts::Modulus}, operands))
         return 1;
@@ -69,9 +68,8 @@ int runPowmod(const Args& args, Io io)
     return err ? 1 : printResult(result.digits, result.length, io);
 }
 
-int runInverse(const Args& args, Io io)
+int runInverse(const NumberTexts<2>& args, Io io)
 {
-    requireArgumentCount(args, 2, "inverse A M");
     LongArgument operands[2];
     if (!readArguments(args, {limit_texts::Coefficient, limit_texts::Modulus}, operands))
         return 1;
@@ -87,6 +85,24 @@ int runInverse(const Args& args, Io io)
         return 1;
     }
     return printResult(result.digits, result.length, io);
+}
+
+} // namespace
+
+void addArithCommands(CommandSet& commands)
+{
+    auto powmod = std::make_shared<NumberTexts<3>>();
+    CLI::App& powmodCommand = commands.add("powmod", "powmod X N M", texts::PowmodSummary,
+                                           [powmod](Io io) { return runPowmod(*powmod, io); });
+    addNumber(powmodCommand, "X", (*powmod)[0], texts::PowmodX);
+    addNumber(powmodCommand, "N", (*powmod)[1], texts::PowmodN);
+    addNumber(powmodCommand, "M", (*powmod)[2], texts::PowmodM);
+
+    auto inverse = std::make_shared<NumberTexts<2>>();
+    CLI::App& inverseCommand = commands.add("inverse", "inverse A M", texts::InverseSummary,
+                                            [inverse](Io io) { return runInverse(*inverse, io); });
+    addNumber(inverseCommand, "A", (*inverse)[0], texts::InverseA);
+    addNumber(inverseCommand, "M", (*inverse)[1], texts::InverseM);
 }
 
 } // namespace cli

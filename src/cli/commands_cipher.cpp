@@ -1,62 +1,29 @@
 #include "cli/commands.h"
 #include "cli/keygen_texts.h"
-#include "cli/parsed_args.h"
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
-#include "cipher/file_io.h"
 #include "cipher/block_key.h"
 #include "cipher/cipher_texts.h"
 #include "cipher/key_file.h"
+#include "cli/cli_texts.h"
+#include "cli/progress_bar.h"
 #include "keys/key_check.h"
 #include "keys/key_texts.h"
 #include "keys/prime_pair.h"
 #include "longnum/int_text.h"
 
-#include <algorithm>
-#include <filesystem>
+#include <CLI/CLI.hpp>
+
+#include <memory>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace cli {
 
 namespace {
-
-// Draws a bar on a terminal's stderr for each loop of a command; ends its line when the command ends.
-class TerminalProgress {
-public:
-    explicit TerminalProgress(Io io) : m_io(io) {}
-    ~TerminalProgress()
-    {
-        if (m_drawn)
-            m_io.err << '\n' << std::flush;
-    }
-    TerminalProgress(const TerminalProgress&) = delete;
-    TerminalProgress& operator=(const TerminalProgress&) = delete;
-
-    cipher::ProgressFn phase(std::string_view label)
-    {
-        if (!m_io.errIsTerminal)
-            return {};
-        return [this, label](std::int64_t position, std::int64_t maximum) { draw(label, position, maximum); };
-    }
-
-private:
-    void draw(std::string_view label, std::int64_t position, std::int64_t maximum)
-    {
-        constexpr int Width = 40;
-        const std::int64_t percent = maximum > 0 ? position * 100 / maximum : 100;
-        const auto filled = static_cast<std::size_t>(percent * Width / 100);
-        m_io.err << '\r' << label << " [" << std::string(filled, '#') << std::string(Width - filled, '.') << "] "
-                 << percent << "%" << std::flush;
-        m_drawn = true;
-    }
-
-    Io m_io;
-    bool m_drawn = false;
-};
 
 // "-" names the standard input or the standard output.
 constexpr std::string_view StandardStream = "-";
@@ -82,55 +49,89 @@ cipher::OutputTarget outputTarget(const std::string& name, cipher::WriteOptions 
 
 enum class Direction { Encrypt, Decrypt };
 
-int runCipherCommand(const Args& args, Io io, Direction direction)
+struct CipherOptions {
+    std::optional<std::string> keyFile;
+    std::optional<std::string> modulus;
+    std::optional<std::string> exponent;
+    std::string input;
+    std::string output;
+};
+
+cipher::KeyTexts keyTexts(const CipherOptions& options, Direction direction)
 {
     const bool encrypting = direction == Direction::Encrypt;
-    const std::string_view command = encrypting ? "encrypt" : "decrypt";
-    const std::string exponentFlag = encrypting ? "-S" : "-X";
-    const ParsedArgs parsed = parseArgs(args, command, {"-k", "-R", exponentFlag});
-    if (parsed.operands.size() != 2)
-        throw UsageError(std::string(command) + ": give the input file and the output file");
-    const auto keyFile = parsed.option("-k");
-    const auto modulus = parsed.option("-R");
-    const auto exponent = parsed.option(exponentFlag);
-    if (keyFile ? (modulus || exponent) : !(modulus && exponent))
-        throw UsageError(std::string(command) + ": give either -k KEYFILE or both -R and " + exponentFlag);
+    if (options.keyFile) {
+        if (*options.keyFile == StandardStream && options.input == StandardStream)
+            throw UsageError(texts::KeyAndInputFromStdin);
+        return withInput(*options.keyFile, [](cipher::InputFile& file) { return cipher::readKeyFile(file); });
+    }
+    // CLI11 has checked that -R and the exponent come together and never with -k.
+    if (!options.modulus)
+        throw UsageError(texts::KeyMissing + std::string(encrypting ? "-S" : "-X"));
+    return {*options.modulus, encrypting ? *options.exponent : "", encrypting ? "" : *options.exponent};
+}
 
-    const std::string& input = parsed.operands[0];
-    if (keyFile == StandardStream && input == StandardStream)
-        throw UsageError(std::string(command) + ": the key file and the input cannot both be the standard input");
-    if (input != StandardStream && parsed.operands[1] != StandardStream)
-        cipher::refuseOutputOverInput(input, parsed.operands[1]);
-
-    cipher::KeyTexts texts;
-    if (keyFile)
-        texts = withInput(*keyFile, [](cipher::InputFile& file) { return cipher::readKeyFile(file); });
-    else
-        texts = {*modulus, encrypting ? *exponent : "", encrypting ? "" : *exponent};
+int runCipherCommand(const CipherOptions& options, Io io, Direction direction)
+{
+    const bool encrypting = direction == Direction::Encrypt;
+    const cipher::KeyTexts keys = keyTexts(options, direction);
+    if (options.input != StandardStream && options.output != StandardStream)
+        cipher::refuseOutputOverInput(options.input, options.output);
     const std::optional<cipher::BlockKey> key =
-        encrypting ? cipher::readEncryptKey(texts.r, texts.s) : cipher::readDecryptKey(texts.r, texts.x);
+        encrypting ? cipher::readEncryptKey(keys.r, keys.s) : cipher::readDecryptKey(keys.r, keys.x);
     if (!key)
         return 1;
 
     // A FIFO or a device has nothing to replace as a whole: it gets the bytes as they come.
-    const cipher::OutputTarget output = outputTarget(parsed.operands[1], {.throughStreams = true});
+    const cipher::OutputTarget output = outputTarget(options.output, {.throughStreams = true});
     cipher::BlockBuffers buffers;
     TerminalProgress progress(io);
     if (encrypting) {
-        withInput(input, [&](cipher::InputFile& file) { cipher::loadPlainFile(buffers, file); });
-        cipher::encryptBlocks(buffers, *key, progress.phase("blocks "));
-        cipher::writeCipherFile(buffers, output, cipher::clockSeededRandom(), progress.phase("writing"));
+        withInput(options.input, [&](cipher::InputFile& file) { cipher::loadPlainFile(buffers, file); });
+        cipher::encryptBlocks(buffers, *key, progress.phase(texts::BlocksPhase));
+        cipher::writeCipherFile(buffers, output, cipher::clockSeededRandom(), progress.phase(texts::WritingPhase));
     } else {
-        withInput(input, [&](cipher::InputFile& file) { cipher::loadCipherFile(buffers, file); });
-        cipher::decryptBlocks(buffers, *key, progress.phase("blocks "));
-        cipher::writeDecryptedFile(buffers, output, progress.phase("writing"));
+        withInput(options.input, [&](cipher::InputFile& file) { cipher::loadCipherFile(buffers, file); });
+        cipher::decryptBlocks(buffers, *key, progress.phase(texts::BlocksPhase));
+        cipher::writeDecryptedFile(buffers, output, progress.phase(texts::WritingPhase));
     }
     return 0;
 }
 
-std::int64_t numberOption(const ParsedArgs& parsed, std::string_view flag, std::int64_t fallback)
+void addCipherCommand(CommandSet& commands, Direction direction)
 {
-    const auto text = parsed.option(flag);
+    const bool encrypting = direction == Direction::Encrypt;
+    auto options = std::make_shared<CipherOptions>();
+    CLI::App& command =
+        commands.add(encrypting ? "encrypt" : "decrypt",
+                     encrypting ? "encrypt (-k ФАЙЛ | -R R -S S) IN OUT" : "decrypt (-k ФАЙЛ | -R R -X X) IN OUT",
+                     encrypting ? texts::EncryptSummary : texts::DecryptSummary,
+                     [options, direction](Io io) { return runCipherCommand(*options, io, direction); });
+    CLI::Option* keyFile = command.add_option("-k", options->keyFile, texts::KeyFileOption)->type_name(texts::File);
+    CLI::Option* modulus = command.add_option("-R", options->modulus, texts::ModulusOption)->type_name(texts::Number);
+    CLI::Option* exponent = command.add_option(encrypting ? "-S" : "-X", options->exponent,
+                                               encrypting ? texts::PublicKeyOption : texts::SecretKeyOption)
+                                ->type_name(texts::Number);
+    keyFile->excludes(modulus)->excludes(exponent);
+    modulus->needs(exponent);
+    exponent->needs(modulus);
+    command.add_option("IN", options->input, encrypting ? texts::PlainInput : texts::CipherInput)
+        ->required()
+        ->type_name("");
+    command.add_option("OUT", options->output, encrypting ? texts::CipherOutput : texts::PlainOutput)
+        ->required()
+        ->type_name("");
+}
+
+struct KeygenOptions {
+    std::optional<std::string> p;
+    std::optional<std::string> q;
+    std::optional<std::string> s;
+    std::optional<std::string> keyFile;
+};
+
+std::int64_t numberOption(const std::optional<std::string>& text, std::string_view flag, std::int64_t fallback)
+{
     if (!text)
         return fallback;
     const longnum::Int64Parse number = longnum::parseInt64Text(*text);
@@ -140,13 +141,12 @@ std::int64_t numberOption(const ParsedArgs& parsed, std::string_view flag, std::
 }
 
 // P and Q as given, or drawn for S from the system's random source.
-std::optional<keys::KeyCandidate> keyCandidate(const ParsedArgs& parsed, Io io)
+std::optional<keys::KeyCandidate> keyCandidate(const KeygenOptions& options, Io io)
 {
-    const std::int64_t s = numberOption(parsed, "-S", keys::UsualPublicExponent);
-    if (parsed.option("-P").has_value() != parsed.option("-Q").has_value())
-        throw UsageError(std::string(keygen_texts::HalfPair));
-    if (parsed.option("-P"))
-        return keys::KeyCandidate{numberOption(parsed, "-P", 0), numberOption(parsed, "-Q", 0), s};
+    const std::int64_t s = numberOption(options.s, "-S", keys::UsualPublicExponent);
+    // CLI11 has checked that -P and -Q come together.
+    if (options.p)
+        return keys::KeyCandidate{numberOption(options.p, "-P", 0), numberOption(options.q, "-Q", 0), s};
     const auto pair = keys::drawPrimePair(s, keys::systemRandomBits());
     if (!pair) {
         io.err << cipher::texts::fillIn(keys::texts::NoPairForExponent, std::to_string(s)) << '\n';
@@ -155,18 +155,9 @@ std::optional<keys::KeyCandidate> keyCandidate(const ParsedArgs& parsed, Io io)
     return keys::KeyCandidate{pair->p, pair->q, s};
 }
 
-} // namespace
-
-int runEncrypt(const Args& args, Io io) { return runCipherCommand(args, io, Direction::Encrypt); }
-
-int runDecrypt(const Args& args, Io io) { return runCipherCommand(args, io, Direction::Decrypt); }
-
-int runKeygen(const Args& args, Io io)
+int runKeygen(const KeygenOptions& options, Io io)
 {
-    const ParsedArgs parsed = parseArgs(args, "keygen", {"-P", "-Q", "-S", "-o"});
-    if (!parsed.operands.empty())
-        throw UsageError(cipher::texts::fillIn(keygen_texts::UnexpectedArgument, parsed.operands.front()));
-    const auto candidate = keyCandidate(parsed, io);
+    const auto candidate = keyCandidate(options, io);
     if (!candidate)
         return 1;
     const keys::KeyReport report = keys::checkKey(*candidate);
@@ -179,13 +170,31 @@ int runKeygen(const Args& args, Io io)
     const keys::CheckedKey& key = *report.key;
     const cipher::KeyTexts lines = key.texts();
     // An existing key file may hold the only copy of the secret exponent for files already encrypted.
-    if (const auto path = parsed.option("-o")) {
-        cipher::writeKeyFile(outputTarget(*path, {.mayReplace = false}), lines);
+    if (options.keyFile) {
+        cipher::writeKeyFile(outputTarget(*options.keyFile, {.mayReplace = false}), lines);
     } else {
         io.out << lines.r << '\n' << lines.s << '\n' << lines.x << '\n';
     }
     io.err << "P = " << key.p << "\nQ = " << key.q << "\nφ = " << key.phi << '\n';
     return 0;
+}
+
+} // namespace
+
+void addCipherCommands(CommandSet& commands)
+{
+    addCipherCommand(commands, Direction::Encrypt);
+    addCipherCommand(commands, Direction::Decrypt);
+
+    auto options = std::make_shared<KeygenOptions>();
+    CLI::App& keygen = commands.add("keygen", "keygen [-P P -Q Q] [-S S] [-o ФАЙЛ]", texts::KeygenSummary,
+                                    [options](Io io) { return runKeygen(*options, io); });
+    CLI::Option* p = keygen.add_option("-P", options->p, texts::KeygenP)->type_name(texts::Number);
+    CLI::Option* q = keygen.add_option("-Q", options->q, texts::KeygenQ)->type_name(texts::Number);
+    p->needs(q);
+    q->needs(p);
+    keygen.add_option("-S", options->s, texts::KeygenS)->type_name(texts::Number);
+    keygen.add_option("-o", options->keyFile, texts::KeygenOutput)->type_name(texts::File);
 }
 
 } // namespace cli

@@ -1,21 +1,21 @@
 #include "cli/commands.h"
 
 #include "cli/argument_limits.h"
+#include "cli/cli_texts.h"
 #include "cli/limit_texts.h"
-
 #include "longnum/int_text.h"
 #include "primes/prime_range.h"
 #include "primes/primality.h"
 
-#include <algorithm>
+#include <CLI/CLI.hpp>
+
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <iterator>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace cli {
 
@@ -24,7 +24,6 @@ namespace {
 constexpr const char* numberPrefix = "Число ";
 constexpr const char* isPrimeSuffix = " простое. ";
 constexpr const char* notPrimeSuffix = " очень даже не простое. ";
-constexpr std::string_view countFlag = "--count";
 
 // Collects the decimal lines in a large buffer and writes it out whole: one write per 64 KiB.
 class LineWriter {
@@ -70,36 +69,51 @@ void listPrimes(std::int64_t min, std::int64_t max, Io io)
     writer.flush();
 }
 
-} // namespace
-
-int runIsPrime(const Args& args, Io io)
+int runIsPrime(const std::string& text, Io io)
 {
-    if (args.size() != 1)
-        throw UsageError("isprime: expected exactly one number N");
-    const std::int64_t n = readInt64Argument(limit_texts::Number, args[0]);
+    const std::int64_t n = readInt64Argument(limit_texts::Number, text);
     const bool prime = primes::isPrime(n);
     io.out << numberPrefix << longnum::int64ToText(n) << (prime ? isPrimeSuffix : notPrimeSuffix) << '\n';
     return prime ? 0 : 1;
 }
 
+struct RangeArguments {
+    std::string min;
+    std::string max;
+    bool countOnly = false;
+};
+
 // The whole 64-bit range: the strong tests are exact up to its top, unlike the window's limit.
-int runPrimes(const Args& args, Io io)
+int runPrimes(const RangeArguments& range, Io io)
 {
-    Args bounds;
-    std::ranges::copy_if(args, std::back_inserter(bounds), [](const std::string& arg) { return arg != countFlag; });
-    const bool countOnly = bounds.size() + 1 == args.size();
-    if (bounds.size() != 2 || bounds.size() + 1 < args.size())
-        throw UsageError("primes: expected [--count] and two numbers MIN MAX");
-    const std::int64_t min = readInt64Argument(limit_texts::RangeStart, bounds[0]);
-    const std::int64_t max = readInt64Argument(limit_texts::RangeEnd, bounds[1]);
-    if (countOnly)
+    const std::int64_t min = readInt64Argument(limit_texts::RangeStart, range.min);
+    const std::int64_t max = readInt64Argument(limit_texts::RangeEnd, range.max);
+    if (range.countOnly)
         io.out << primes::countPrimesInRange(min, max) << '\n';
     else
         listPrimes(min, max, io);
     io.out.flush();
     if (!io.out)
-        throw std::runtime_error("cannot write the primes to the standard output");
+        throw std::runtime_error(texts::PrimesNotWritten);
     return 0;
+}
+
+} // namespace
+
+void addPrimeCommands(CommandSet& commands)
+{
+    auto n = std::make_shared<std::string>();
+    CLI::App& isPrime =
+        commands.add("isprime", "isprime N", texts::IsPrimeSummary, [n](Io io) { return runIsPrime(*n, io); });
+    addNumber(isPrime, "N", *n, texts::IsPrimeN);
+
+    auto range = std::make_shared<RangeArguments>();
+    CLI::App& primes = commands.add("primes", "primes [--count] MIN MAX", texts::PrimesSummary,
+                                    [range](Io io) { return runPrimes(*range, io); });
+    addNumber(primes, "MIN", range->min, texts::PrimesMin);
+    addNumber(primes, "MAX", range->max, texts::PrimesMax);
+    primes.add_flag("--count", range->countOnly, texts::PrimesCount)
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
 } // namespace cli

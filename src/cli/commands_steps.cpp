@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/argument_limits.h"
+#include "cli/cli_texts.h"
 #include "cli/limit_texts.h"
 
 #include "steps/euclid_steps.h"
@@ -9,7 +10,10 @@
 #include "steps/steps_texts.h"
 #include "steps/table_writers.h"
 
+#include <CLI/CLI.hpp>
+
 #include <array>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -41,48 +45,60 @@ void printTable(const steps::StepTable& table, bool csv, Io io)
     io.out << (csv ? steps::toCsv(table) : steps::toPlainText(table));
 }
 
-} // namespace
+struct StepArguments {
+    std::array<std::string, 3> numbers;
+    std::shared_ptr<bool> csv;
+};
 
-int runStepsInverse(const std::string& A, const std::string& M, bool csv, Io io)
+int runStepsInverse(const StepArguments& arguments, Io io)
 {
-    const auto numbers = readNumbers<2>({A, M}, {limit_texts::Coefficient, limit_texts::Modulus});
+    const auto numbers = readNumbers<2>({arguments.numbers[0], arguments.numbers[1]},
+                                        {limit_texts::Coefficient, limit_texts::Modulus});
     if (!numbers)
         return 1;
     const steps::EuclidSteps table((*numbers)[0], (*numbers)[1]);
-    printTable(table, csv, io);
+    printTable(table, *arguments.csv, io);
     if (table.outcome() == steps::EuclidOutcome::Solved)
         return 0;
-    if (csv) // the plain table says it in its last line
+    if (*arguments.csv) // the plain table says it in its last line
         io.err << steps::texts::NoSolution << '\n';
     return 1;
 }
 
-int runStepsPowmod(const std::string& X, const std::string& N, const std::string& M, bool csv, Io io)
+int runStepsPowmod(const StepArguments& arguments, Io io)
 {
+    const auto& [x, n, m] = arguments.numbers;
     // Read in the power dialog's order: X, M, N.
-    const auto numbers =
-        readNumbers<3>({X, M, N}, {limit_texts::Base, limit_texts::Modulus, limit_texts::Exponent});
+    const auto numbers = readNumbers<3>({x, m, n}, {limit_texts::Base, limit_texts::Modulus, limit_texts::Exponent});
     if (!numbers)
         return 1;
-    printTable(steps::PowerSteps((*numbers)[0], (*numbers)[2], (*numbers)[1]), csv, io);
+    printTable(steps::PowerSteps((*numbers)[0], (*numbers)[2], (*numbers)[1]), *arguments.csv, io);
     return 0;
 }
 
-int runSteps(const Args& args, Io io)
+} // namespace
+
+void addStepCommands(CommandSet& commands)
 {
-    Args operands;
-    bool csv = false;
-    for (const std::string& arg : args) {
-        if (arg == "--csv")
-            csv = true;
-        else
-            operands.push_back(arg);
-    }
-    if (operands.size() == 3 && operands[0] == "inverse")
-        return runStepsInverse(operands[1], operands[2], csv, io);
-    if (operands.size() == 4 && operands[0] == "powmod")
-        return runStepsPowmod(operands[1], operands[2], operands[3], csv, io);
-    throw UsageError("usage: rsadesk-cli steps inverse A M [--csv] | steps powmod X N M [--csv]");
+    CLI::App& steps = commands.addGroup("steps", "steps (inverse A M | powmod X N M) [--csv]", texts::StepsSummary);
+    // --csv may come before the table's name as well as after it.
+    auto csv = std::make_shared<bool>(false);
+    steps.add_flag("--csv", *csv, texts::CsvFlag);
+
+    auto inverse = std::make_shared<StepArguments>(StepArguments{{}, csv});
+    CLI::App& inverseCommand = commands.add(steps, "inverse", "steps inverse A M [--csv]", texts::StepsInverseSummary,
+                                            [inverse](Io io) { return runStepsInverse(*inverse, io); });
+    addNumber(inverseCommand, "A", inverse->numbers[0], texts::InverseA);
+    addNumber(inverseCommand, "M", inverse->numbers[1], texts::InverseM);
+    inverseCommand.add_flag("--csv", *csv, texts::CsvFlag);
+
+    auto powmod = std::make_shared<StepArguments>(StepArguments{{}, csv});
+    CLI::App& powmodCommand = commands.add(steps, "powmod", "steps powmod X N M [--csv]", texts::StepsPowmodSummary,
+                                           [powmod](Io io) { return runStepsPowmod(*powmod, io); });
+    addNumber(powmodCommand, "X", powmod->numbers[0], texts::PowmodX);
+    addNumber(powmodCommand, "N", powmod->numbers[1], texts::PowmodN);
+    addNumber(powmodCommand, "M", powmod->numbers[2], texts::PowmodM);
+    powmodCommand.add_flag("--csv", *csv, texts::CsvFlag);
 }
 
 } // namespace cli

@@ -7,8 +7,6 @@
 
 namespace cli::keygen_texts {
 
-inline constexpr std::string_view HalfPair = "keygen: дайте оба множителя -P и -Q или ни одного";
 inline constexpr std::string_view NotAnInteger = "keygen: после %1 нужно целое число, а не «%2»";
-inline constexpr std::string_view UnexpectedArgument = "keygen: лишний аргумент «%1»";
 
 } // namespace cli::keygen_texts

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,7 +65,7 @@ constexpr std::array controls{
 } // namespace
 
 TForm1::TForm1(UiServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                           | Qt::WindowCloseButtonHint),
       m_services(services)
 {
@@ -92,12 +93,19 @@ void TForm1::buildWindow()
     setWindowTitle(QString::fromUtf8(texts::caption));
     setFont(windowFont());
     // Not a fixed size: window managers offer the maximise button only to a window that may grow. The controls keep
-    // their places in a larger window.
-    setMinimumSize(clientWidth, clientHeight);
-    resize(clientWidth, clientHeight);
+    // their places in a larger window; the menu bar sits above them.
+    auto* clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    clientArea->setMinimumSize(clientWidth, clientHeight);
+    setCentralWidget(clientArea);
+    buildControls(*clientArea, controls);
+    buildMenus();
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMinimumSize(clientWidth, clientHeight + menuHeight);
+    resize(clientWidth, clientHeight + menuHeight);
+    clientArea->resize(clientWidth, clientHeight);
     // Placed before FormCreate, so that its message is centred over the window and not over the screen's corner.
     centreOnScreen(*this);
-    buildControls(*this, controls);
     edMin = control<QLineEdit>(*this, "edMin");
     edMax = control<QLineEdit>(*this, "edMax");
     edCislo = control<QLineEdit>(*this, "edCislo");
@@ -152,14 +160,14 @@ bool TForm1::event(QEvent* event)
         FormActivate();
         restoreMinimisedDialog();
     }
-    return QWidget::event(event);
+    return QMainWindow::event(event);
 }
 
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange && !isMinimized())
         restoreMinimisedDialog();
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
 }
 
 // A modal dialog minimised on its own would leave this window blocked with no visible way back: the dialog takes
@@ -173,7 +181,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         if (shown->isVisible() && shown->isMinimized() && !isMinimized())
             showMinimized();
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::restoreMinimisedDialog()
@@ -192,7 +200,7 @@ void TForm1::showEvent(QShowEvent* event)
         m_shownBefore = true;
         centreOnScreen(*this);
     }
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -1,27 +1,28 @@
 #pragma once
 
 // The main window: the prime search and checks, the file cipher's commands and key triple, and the buttons
-// that open the two calculator dialogs.
+// that open the two calculator dialogs. Its menu bar sits above the client area, which holds every control.
 
 #include "cipher/block_files.h"
 #include "cipher/block_key.h"
 #include "gui/ui_services.h"
 
+#include <QMainWindow>
 #include <QPointer>
-#include <QWidget>
 
 #include <cstdint>
 
 class KeyWizard;
 class QDialog;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class Tstepen;
 class Turavnen1;
 
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -37,6 +38,9 @@ public:
     // Shows the key wizard, made at its first showing; it keeps its texts between showings.
     void showKeyWizard();
 
+    // "Практикум": the windows for working through the steps add their items here.
+    QMenu* practiceMenu() const { return m_practiceMenu; }
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -47,6 +51,11 @@ protected:
 private:
     void buildWindow();
     void connectHandlers();
+
+    // The menu bar and its commands (unit1_menu.cpp).
+    void buildMenus();
+    void savePrimeList();
+    void showAbout();
 
     void FormCreate();
     void FormActivate();
@@ -94,6 +103,8 @@ private:
     cipher::BlockBuffers m_blocks;
     FileDialogState OpenDialog1;
     FileDialogState SaveDialog1;
+    FileDialogState m_primeListDialog;
+    QMenu* m_practiceMenu = nullptr;
 
     QLineEdit* edMin = nullptr;
     QLineEdit* edMax = nullptr;

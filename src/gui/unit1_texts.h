@@ -30,6 +30,23 @@ inline constexpr char labelX[] = "X - секр ключ";
 inline constexpr char encrypt[] = "Зашифровать и сохранить в файле";
 inline constexpr char decrypt[] = "Расшифровать и сохранить в файле";
 
+inline constexpr char fileMenu[] = "&Файл";
+inline constexpr char savePrimes[] = "&Сохранить список простых чисел…";
+inline constexpr char quit[] = "В&ыход";
+inline constexpr char practiceMenu[] = "&Практикум";
+inline constexpr char helpMenu[] = "&Справка";
+inline constexpr char about[] = "&О программе…";
+
+inline constexpr char savePrimesTitle[] = "Сохранить список простых чисел";
+inline constexpr char savePrimesFileName[] = "primes.txt";
+inline constexpr char primeListEmpty[] = "Список простых чисел пуст: сохранять нечего";
+
+// The about box: the name and version, then what the tool is for, then the licence.
+inline constexpr char programName[] = "rsadesk";
+inline constexpr char aboutPurpose[] =
+    "Учебная программа для RSA на малых ключах: поиск простых чисел, ключи, шифрование файлов блоками.";
+inline constexpr char aboutLicence[] = "Свободная программа под лицензией MIT.\nCopyright (c) 2026 rsadesk developers";
+
 inline constexpr char helpFileName[] = "Helpik.txt";
 inline constexpr char helpMissing[] = "Потерялся файл подсказки Helpik.txt";
 

@@ -162,7 +162,8 @@ void WeakRsaWindow::btnCodebookClick()
     if (!output)
         return;
     m_work->run([&](const attacks::KeepGoing& keepGoing) {
-        const auto report = attacks::runCodebookAttack(*key, fileName(*input), fileName(*output), keepGoing);
+        const auto report = attacks::runCodebookAttack(*key, fileName(*input),
+                                                       std::filesystem::path(fileName(*output)), keepGoing);
         if (!report) {
             show({text(texts::stopped)});
             return;

@@ -72,30 +72,27 @@ TEST(CliArith, InverseSolvesOrPrintsTheVerdict)
 
 TEST(CliArith, WrongArgumentCountIsAUsageError)
 {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"powmod", "1", "2"}, {"powmod", "1", "2", "3", "4"}, {"inverse", "3"}, {"inverse"}}) {
-        const CliResult result = runCliInProcess(args);
-        EXPECT_EQ(result.status, 2) << args.size();
+    struct Row {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Row> rows = {
+        {{"powmod", "1", "2"}, "не хватает аргумента M"},
+        {{"powmod", "1", "2", "3", "4"}, "лишний аргумент: 4"},
+        {{"powmod", "1", "2", "3", "4", "5"}, "лишние аргументы: 4 5"},
+        {{"powmod", "1", "2", "3", "-4"}, "лишний аргумент: -4"},
+        {{"powmod", "1", "2", "3", "-q"}, "неизвестный параметр: -q"},
+        {{"inverse", "3"}, "не хватает аргумента M"},
+        {{"inverse"}, "не хватает аргумента A"},
+    };
+    for (const Row& row : rows) {
+        const CliResult result = runCliInProcess(row.args);
+        const std::string& command = row.args.front();
+        const std::string synopsis = command == "powmod" ? "powmod X N M" : "inverse A M";
+        EXPECT_EQ(result.status, 2) << row.args.size();
         EXPECT_TRUE(result.out.empty());
-        EXPECT_NE(result.err.find("usage"), std::string::npos);
-    }
-}
-
-TEST(CliShell, HelpListsEveryCommandAndAMissingOrUnknownCommandIsAUsageError)
-{
-    const CliResult help = runCliInProcess({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.err.empty());
-    for (const char* command :
-         {"powmod X N M", "inverse A M", "isprime N", "primes [--count] MIN MAX", "encrypt ", "decrypt ", "keygen "})
-        EXPECT_NE(help.out.find(command), std::string::npos) << command;
-    EXPECT_NE(help.out.find("exit 0 when it is, 1 when not, 2 when N is no number"), std::string::npos);
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{}, {"power", "2", "3", "5"}}) {
-        const CliResult result = runCliInProcess(args);
-        EXPECT_EQ(result.status, 2) << args.size();
-        EXPECT_TRUE(result.out.empty());
-        EXPECT_EQ(result.err.find("rsadesk-cli: "), 0U) << result.err;
-        EXPECT_NE(result.err.find("powmod X N M"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err, "rsadesk-cli: " + row.message + "\nИспользование: rsadesk-cli " + synopsis
+                                  + "\nСправка: rsadesk-cli help " + command + "\n");
     }
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <numeric>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -110,8 +111,8 @@ TEST_F(CliCipher, ProgressBarOnlyOnATerminal)
     ASSERT_EQ(cli::runCli({"encrypt", "-R", R, "-S", S, path("plain"), path("cipher")}, {out, err, true}), 0);
     const std::string bar = err.str();
     EXPECT_EQ(bar.front(), '\r');
-    EXPECT_NE(bar.find("blocks  [........................................] 0%"), std::string::npos);
-    EXPECT_NE(bar.find("writing [########################################] 100%\n"), std::string::npos);
+    EXPECT_NE(bar.find("блоки   [........................................] 0%"), std::string::npos);
+    EXPECT_NE(bar.find("запись  [########################################] 100%\n"), std::string::npos);
     EXPECT_EQ(bar.back(), '\n');
     EXPECT_EQ(std::count(bar.begin(), bar.end(), '\n'), 1);
 }
@@ -224,25 +225,45 @@ TEST_F(CliCipher, RefusalsWriteNothing)
     EXPECT_EQ(names(), (std::vector<std::string>{"empty", "plain", "short", "two lines"}));
 }
 
+// Each refusal names what is wrong (a pattern: CLI11 names either of two excluded options), then the command's
+// synopsis; nothing is read or written.
 TEST_F(CliCipher, UsageErrorsExitWithTwo)
 {
-    const std::vector<std::vector<std::string>> usages = {
-        {"encrypt", "-R", R, "-S", S, "only-one-file"},
-        {"encrypt", "-R", R, "in", "out"},
-        {"encrypt", "-k", "Keys.txt", "-R", R, "-S", S, "in", "out"},
-        {"encrypt", "-R", R, "-X", X, "in", "out"},
-        {"decrypt", "-R", R, "-S", S, "in", "out"},
-        {"decrypt", "-R", R, "-X"},
-        {"decrypt", "-R", R, "-R", R, "-X", X, "in", "out"},
-        {"keygen", "extra"},
-        {"keygen", "-o"},
+    writeFile(path("in"), "abc");
+    const std::string in = path("in");
+    const std::string out = path("out");
+    struct Row {
+        std::vector<std::string> args;
+        std::string message;
     };
-    for (const auto& args : usages) {
-        SCOPED_TRACE(args.back());
-        const CliResult result = runCliInProcess(args);
+    const std::vector<Row> rows = {
+        {{"encrypt", "-R", R, "-S", S, in}, "не хватает аргумента OUT"},
+        {{"encrypt", "-R", R, in, out}, "-R указывается только вместе с -S"},
+        {{"encrypt", "-S", S, in, out}, "-S указывается только вместе с -R"},
+        {{"encrypt", "-k", "Keys.txt", "-R", R, "-S", S, in, out}, "-k нельзя указывать вместе с -[RS]"},
+        {{"encrypt", "-k", "Keys.txt", "-S", S, in, out}, "-k нельзя указывать вместе с -S"},
+        {{"encrypt", in, out}, "укажите файл ключей -k или оба числа -R и -S"},
+        {{"decrypt", in, out}, "укажите файл ключей -k или оба числа -R и -X"},
+        {{"encrypt", "-R", R, "-S", S, "-X", X, in, out}, "неизвестный параметр: -X"},
+        {{"decrypt", "-R", R, "-S", S, in, out}, "-R указывается только вместе с -X"},
+        {{"decrypt", "-k", "Keys.txt", "-S", S, in, out}, "неизвестный параметр: -S"},
+        {{"decrypt", "-R", R, "-X"}, "после -X нужно значение"},
+        {{"decrypt", "-R", R, "-R", R, "-X", X, in, out}, "-R указан больше одного раза"},
+        {{"decrypt", "-R", R, "-X", X, in, out, "more"}, "лишний аргумент: more"},
+        {{"keygen", "extra"}, "лишний аргумент: extra"},
+        {{"keygen", "-o"}, "после -o нужно значение"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        const CliResult result = runCliInProcess(row.args);
         EXPECT_EQ(result.status, 2);
-        EXPECT_NE(result.err.find("usage:"), std::string::npos);
+        EXPECT_EQ(result.out, "");
+        const std::string& command = row.args.front();
+        const std::regex start("^rsadesk-cli: " + row.message + "\nИспользование: rsadesk-cli " + command + ' ');
+        EXPECT_TRUE(std::regex_search(result.err, start)) << result.err;
+        EXPECT_TRUE(result.err.ends_with("\nСправка: rsadesk-cli help " + command + "\n")) << result.err;
     }
+    EXPECT_EQ(names(), std::vector<std::string>{"in"});
 }
 
 // The real program, under a file-size limit that falls inside the cipher file: it fails, and the old file stays.

@@ -64,11 +64,11 @@ TEST(CliKeygen, HalfAPairOrANonNumberIsAUsageError)
         std::string reason;
     };
     const std::vector<Row> rows = {
-        {{"keygen", "-P", "10007"}, "keygen: дайте оба множителя -P и -Q или ни одного\n"},
-        {{"keygen", "-Q", "10007"}, "keygen: дайте оба множителя -P и -Q или ни одного\n"},
+        {{"keygen", "-P", "10007"}, "rsadesk-cli: -P указывается только вместе с -Q\n"},
+        {{"keygen", "-Q", "10007"}, "rsadesk-cli: -Q указывается только вместе с -P\n"},
         {{"keygen", "-S", "abc"}, "keygen: после -S нужно целое число, а не «abc»\n"},
         {{"keygen", "-P", "10007", "-Q", "1e5"}, "keygen: после -Q нужно целое число, а не «1e5»\n"},
-        {{"keygen", "10007"}, "keygen: лишний аргумент «10007»\n"},
+        {{"keygen", "10007"}, "rsadesk-cli: лишний аргумент: 10007\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.args.back());

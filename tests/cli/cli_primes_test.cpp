@@ -139,6 +139,8 @@ TEST(CliPrimes, WrongArgumentCountsAreUsageErrors)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err.rfind("rsadesk-cli: ", 0), 0u) << result.err;
     }
+    const CliResult repeated = runCliInProcess({"primes", "--count", "--count", "1", "2"});
+    EXPECT_EQ(repeated.err.rfind("rsadesk-cli: --count указан больше одного раза\n", 0), 0u) << repeated.err;
 }
 
 // More output than one buffer of the writer holds, through the real executable.

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QSet>
 #include <QTest>
@@ -105,10 +106,11 @@ QRect visibleRect(const QWidget* widget)
     return widget->geometry();
 }
 
+// The area that holds a window's controls: the main window's lies below its menu bar.
 QWidget* window(GuiFixture& fixture, const QString& name)
 {
     if (name == "Form1")
-        return &fixture.form1();
+        return fixture.form1().centralWidget();
     if (name == "stepen")
         return &fixture.power();
     return &fixture.equation();
@@ -141,6 +143,7 @@ private slots:
     void tabOrder();
     void settings();
     void numberFieldsAreMonospaced();
+    void menuBarSitsAboveTheClientArea();
     void renderForReview();
 };
 
@@ -161,11 +164,12 @@ void LayoutTest::windows()
     QFETCH(QSize, clientSize);
     QFETCH(QString, caption);
     GuiFixture fixture;
-    QWidget* shown = ::window(fixture, window);
+    const QWidget* client = ::window(fixture, window);
+    const QWidget* shown = client->window();
     QCOMPARE(shown->objectName(), window);
-    QCOMPARE(shown->size(), clientSize);
-    QCOMPARE(shown->minimumSize(), clientSize); // never smaller; only the power dialog may not grow (maximise)
-    QCOMPARE(shown->maximumSize(), window == "stepen" ? clientSize : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(client->size(), clientSize);
+    QCOMPARE(shown->minimumSize(), shown->size()); // never smaller; only the power dialog may not grow (maximise)
+    QCOMPARE(shown->maximumSize(), window == "stepen" ? shown->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(shown->windowTitle(), caption);
     QCOMPARE(shown->isVisible(), false); // nothing is shown before the message loop starts
 }
@@ -193,8 +197,8 @@ void LayoutTest::placement()
     QFETCH(QString, window);
     GuiFixture fixture;
     QWidget* shown = ::window(fixture, window);
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    shown->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
     fixture.form1().show(); // the main window's edits take their active height
     // By design these two edits lie over the group box they are not part of.
     const QSet<QString> allowedOverlaps = {"edMax|GroupBox1", "edCislo|GroupBox1"};
@@ -299,6 +303,38 @@ void LayoutTest::numberFieldsAreMonospaced()
         check(fixture.power(), name, 13);
     for (const char* name : {"Edit1", "Edit2", "Edit3"})
         check(fixture.equation(), name, 13);
+}
+
+// The menu bar takes its own strip at the top: the window grows by its height, and every control stays where the
+// client area puts it.
+void LayoutTest::menuBarSitsAboveTheClientArea()
+{
+    GuiFixture fixture;
+    TForm1& form = fixture.form1();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QWidget* bar = form.menuBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->height() > 0);
+    QCOMPARE(bar->geometry(), QRect(0, 0, 562, bar->height()));
+    QCOMPARE(form.centralWidget()->geometry(), QRect(0, bar->height(), 562, 327));
+    QCOMPARE(form.size(), QSize(562, 327 + bar->height()));
+    struct Placed {
+        const char* name;
+        QRect clientRect;
+    };
+    const Placed placed[] = {
+        {"GroupBox1", {4, 4, 357, 185}},      {"Button1", {4 + 48, 4 + 68, 301, 21}},
+        {"Memo2", {4, 192, 357, 133}},        {"btnSaveShifr", {364, 8, 197, 33}},
+        {"ProgressBar1", {364, 48, 197, 29}}, {"GroupBox2", {364, 204, 197, 121}},
+        {"edR", {364 + 105, 204 + 16, 80, 21}},
+    };
+    for (const Placed& control : placed) {
+        const auto* widget = find<QWidget>(form, control.name);
+        const QRect inClient(widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size());
+        QCOMPARE(inClient, control.clientRect);
+        QCOMPARE(widget->mapTo(&form, QPoint(0, 0)), control.clientRect.topLeft() + QPoint(0, bar->height()));
+    }
 }
 
 void LayoutTest::renderForReview()

@@ -6,6 +6,7 @@
 #include "gui/widget_table.h"
 
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QStyleOptionGroupBox>
 #include <QScreen>
 #include <QTest>
@@ -97,13 +98,15 @@ void WindowBehaviourTest::maximisedMainWindowKeepsItsControls()
     TForm1& form = fixture.form1();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const auto before = placesOf(form);
+    // The client area below the menu bar grows; the controls in it keep their places.
+    const QWidget& client = *form.centralWidget();
+    const auto before = placesOf(client);
     form.showMaximized();
     QTRY_VERIFY(form.width() > 562);
-    QCOMPARE(placesOf(form), before);
+    QCOMPARE(placesOf(client), before);
     form.showNormal();
-    QTRY_COMPARE(form.size(), QSize(562, 327));
-    QCOMPARE(placesOf(form), before);
+    QTRY_COMPARE(client.size(), QSize(562, 327));
+    QCOMPARE(placesOf(client), before);
 }
 
 void WindowBehaviourTest::maximisedEquationDialogStretchesItsEdits()
@@ -193,7 +196,7 @@ void WindowBehaviourTest::missingHelpMessageIsCentredOverTheMainWindow()
     GuiFixture fixture(std::nullopt);
     QCOMPARE(fixture.services.messageParentGeometries.size(), std::size_t{1});
     const QRect parent = fixture.services.messageParentGeometries.front();
-    QCOMPARE(parent.size(), QSize(562, 327));
+    QCOMPARE(parent.size(), QSize(562, 327 + fixture.form1().menuBar()->sizeHint().height()));
     QVERIFY((parent.center() - screenCentre(fixture.form1())).manhattanLength() <= 1);
 }
 

@@ -1,0 +1,170 @@
+#include "cli/russian_help.h"
+
+#include "cli/cli_texts.h"
+#include "cli/commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <sstream>
+
+namespace cli {
+
+namespace {
+
+std::string fill(std::string pattern, const std::string& first, const std::string& second = {})
+{
+    for (const auto& [mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}})
+        if (const auto at = pattern.find(mark); at != std::string::npos)
+            pattern.replace(at, 2, *value);
+    return pattern;
+}
+
+// The first capture of `pattern` in CLI11's English message; empty when it does not match.
+std::string capture(const std::string& message, const char* pattern, int group = 1)
+{
+    std::smatch match;
+    if (!std::regex_search(message, match, std::regex(pattern)))
+        return {};
+    return match[group].str();
+}
+
+// A negative number is an argument, not an option.
+bool looksLikeOption(const std::string& argument)
+{
+    return argument.size() > 1 && argument[0] == '-' && !std::isdigit(static_cast<unsigned char>(argument[1]));
+}
+
+std::string unmatchedArgument(const CLI::App& app)
+{
+    const std::vector<std::string> left = innermostCommand(app).remaining();
+    if (left.empty())
+        return texts::NoCommand;
+    return (looksLikeOption(left.front()) ? texts::UnknownOption : texts::UnknownCommand) + left.front();
+}
+
+// CLI11 joins the extras last first.
+std::string extraArguments(const std::string& joined)
+{
+    std::vector<std::string> extras;
+    std::istringstream words(joined);
+    for (std::string word; words >> word;)
+        extras.insert(extras.begin(), word);
+    const auto option = std::find_if(extras.begin(), extras.end(), looksLikeOption);
+    if (option != extras.end())
+        return texts::UnknownOption + *option;
+    std::string list;
+    for (const std::string& extra : extras)
+        list += (list.empty() ? "" : " ") + extra;
+    return (extras.size() == 1 ? texts::ExtraArgument : texts::ExtraArguments) + list;
+}
+
+// Every kind of refusal the commands' options can meet; CLI11's English text of any other follows the mark.
+std::string translate(const CLI::App& app, const CLI::Error& error)
+{
+    const std::string message = error.what();
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+        if (message == "A subcommand is required")
+            return unmatchedArgument(app);
+        return texts::MissingArgument + capture(message, "^(.*) is required$");
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr)
+        return extraArguments(capture(message, "not expected: (.*)$"));
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        if (const std::string name = capture(message, R"(^(\S+): \d+ required \S+ missing$)"); !name.empty())
+            return fill(texts::MissingValue, name);
+        if (const std::string name = capture(message, R"(^(\S+): At Most 1 required)"); !name.empty())
+            return fill(texts::RepeatedOption, name);
+    }
+    if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
+        return fill(texts::Excludes, capture(message, R"(^(\S+) excludes)"), capture(message, R"(excludes (\S+)$)"));
+    if (dynamic_cast<const CLI::RequiresError*>(&error) != nullptr)
+        return fill(texts::Requires, capture(message, R"(^(\S+) requires)"), capture(message, R"(requires (\S+)$)"));
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
+        if (const std::string name = capture(message, R"(^Could not convert: (\S+) =)"); !name.empty())
+            return fill(texts::NotConverted, name);
+    return texts::OtherUsageError + message;
+}
+
+// Letters on a terminal, not bytes: the Cyrillic ones take two bytes of UTF-8 each.
+std::size_t shownWidth(const std::string& text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
+RussianFormatter::RussianFormatter()
+{
+    for (const auto& [key, value] : texts::FormatterLabels)
+        label(key, value);
+    column_width(30);
+}
+
+void RussianFormatter::setSynopsis(const CLI::App& app, std::string synopsis)
+{
+    m_synopses[&app] = std::move(synopsis);
+}
+
+std::string RussianFormatter::synopsis(const CLI::App& app) const
+{
+    const auto found = m_synopses.find(&app);
+    return found != m_synopses.end() ? found->second : app.get_name();
+}
+
+std::string RussianFormatter::usageLine(const CLI::App& app) const
+{
+    return std::string(texts::Program) + ' ' + synopsis(app);
+}
+
+std::string RussianFormatter::make_usage(const CLI::App* app, std::string) const
+{
+    return get_label("Usage") + ": " + usageLine(*app) + '\n';
+}
+
+std::string RussianFormatter::make_subcommand(const CLI::App* sub) const
+{
+    return "  " + synopsis(*sub) + "\n      " + sub->get_description() + '\n';
+}
+
+// The value's name only: the synopsis shows which options go together, and CLI11 would list them in no fixed order.
+std::string RussianFormatter::make_option_opts(const CLI::Option* option) const
+{
+    const std::string value = option->get_type_size() != 0 ? option->get_type_name() : std::string();
+    return value.empty() ? value : ' ' + value;
+}
+
+std::string RussianFormatter::make_option(const CLI::Option* option, bool positional) const
+{
+    const std::string name = "  " + make_option_name(option, positional) + make_option_opts(option);
+    const std::size_t width = shownWidth(name);
+    const std::string gap = width < column_width_ ? std::string(column_width_ - width, ' ')
+                                                  : '\n' + std::string(column_width_, ' ');
+    return name + gap + make_option_desc(option) + '\n';
+}
+
+std::string programHelp(const CLI::App& app)
+{
+    return app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+}
+
+std::string russianFailure(const CLI::App& app, const CLI::Error& error)
+{
+    return usageReport(app, translate(app, error));
+}
+
+std::string usageReport(const CLI::App& app, const std::string& message)
+{
+    std::string report = std::string(texts::Program) + ": " + message + '\n';
+    const CLI::App& selected = innermostCommand(app);
+    if (&selected == &app)
+        return report + programHelp(app);
+    const auto& formatter = dynamic_cast<const RussianFormatter&>(*app.get_formatter());
+    std::string path = selected.get_name();
+    for (const CLI::App* parent = selected.get_parent(); parent != &app; parent = parent->get_parent())
+        path = parent->get_name() + ' ' + path;
+    return report + formatter.make_usage(&selected, {}) + texts::UsageSee + path + '\n';
+}
+
+} // namespace cli

@@ -1,0 +1,84 @@
+// The main window's menu bar: the list of primes to a file, the end of the program, the practice windows' menu,
+// and what the program is.
+
+#include "gui/handler_guard.h"
+#include "gui/unit1.h"
+#include "gui/unit1_texts.h"
+
+#include "cipher/file_io.h"
+#include "version.h"
+
+#include <QAction>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include <cstdint>
+#include <span>
+
+namespace {
+
+namespace texts = unit1_texts;
+
+QAction* addCommand(QMenu* menu, const char* text, const char* objectName, const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QMenu* addNamedMenu(QMenuBar* bar, const char* title, const char* objectName)
+{
+    QMenu* menu = bar->addMenu(QString::fromUtf8(title));
+    menu->setObjectName(QString::fromLatin1(objectName));
+    return menu;
+}
+
+} // namespace
+
+void TForm1::buildMenus()
+{
+    m_primeListDialog.kind = FileDialogState::Kind::Save;
+    m_primeListDialog.title = QString::fromUtf8(texts::savePrimesTitle);
+    m_primeListDialog.lastFileName = QString::fromUtf8(texts::savePrimesFileName);
+
+    QMenu* file = addNamedMenu(menuBar(), texts::fileMenu, "menuFile");
+    connectGuarded(addCommand(file, texts::savePrimes, "actionSavePrimes", QKeySequence::Save), &QAction::triggered,
+                   this, m_services, [this]() { savePrimeList(); });
+    file->addSeparator();
+    connect(addCommand(file, texts::quit, "actionQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
+            this, &QWidget::close);
+
+    m_practiceMenu = addNamedMenu(menuBar(), texts::practiceMenu, "menuPractice");
+
+    QMenu* help = addNamedMenu(menuBar(), texts::helpMenu, "menuHelp");
+    connectGuarded(addCommand(help, texts::about, "actionAbout"), &QAction::triggered, this, m_services,
+                   [this]() { showAbout(); });
+}
+
+// The lines as the list shows them, each ending in a line feed; the save dialog asks before replacing a file.
+void TForm1::savePrimeList()
+{
+    if (Memo1->document()->isEmpty()) {
+        message(QString::fromUtf8(texts::primeListEmpty));
+        return;
+    }
+    const std::optional<QString> target = m_services.saveFileName(this, m_primeListDialog);
+    if (!target)
+        return;
+    const QByteArray bytes = (Memo1->toPlainText() + u'\n').toUtf8();
+    cipher::AtomicFileWriter writer(cipher::OutputTarget(QFile::encodeName(*target).toStdString()));
+    writer.write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size())));
+    writer.commit();
+}
+
+void TForm1::showAbout()
+{
+    const QString paragraphs = QStringLiteral("\n\n");
+    message(QString::fromUtf8(texts::programName) + u' ' + QString::fromUtf8(rsadesk::Version) + paragraphs
+            + QString::fromUtf8(texts::aboutPurpose) + paragraphs + QString::fromUtf8(texts::aboutLicence));
+}
