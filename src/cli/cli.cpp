@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/argument_limits.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/russian_help.h"
@@ -69,6 +70,9 @@ int runCli(const std::vector<std::string>& args, Io io)
         return (*commands.selected())(io);
     } catch (const UsageError& error) {
         io.err << usageReport(app, error.what());
+        return 2;
+    } catch (const InputError& error) {
+        io.err << texts::Program << ": " << error.what() << '\n';
         return 2;
     } catch (const std::exception& error) {
         io.err << texts::Program << ": " << error.what() << '\n';

@@ -40,11 +40,15 @@ inline constexpr const char* StepsInverseSummary = "алгоритм Евкли�
 inline constexpr const char* StepsPowmodSummary = "возведение X^N mod M в степень по шагам";
 inline constexpr const char* CsvFlag = "вывести таблицу в формате CSV";
 
-inline constexpr const char* IsPrimeSummary = "проверить, простое ли N (код выхода 0 — простое, 1 — нет)";
+inline constexpr const char* IsPrimeSummary =
+    "проверить, простое ли N (код выхода 0 — простое, 1 — нет, 2 — N не число или больше 9223372036854775807)";
 inline constexpr const char* IsPrimeN = "число: десятичное, $1F или 0x1F";
-inline constexpr const char* PrimesSummary = "вывести простые числа отрезка [MIN, MAX], по одному в строке";
+inline constexpr const char* PrimesSummary =
+    "вывести простые числа отрезка [MIN, MAX], по одному в строке, или с --count только их количество (MIN и MAX "
+    "до 9223372036854775807)";
 inline constexpr const char* PrimesMin = "начало отрезка";
 inline constexpr const char* PrimesMax = "конец отрезка";
+inline constexpr const char* PrimesCount = "вывести только количество простых чисел отрезка";
 inline constexpr const char* PrimesNotWritten = "не удалось вывести простые числа в стандартный вывод";
 
 inline constexpr const char* EncryptSummary =

@@ -1,6 +1,9 @@
 #include "cli/commands.h"
 
+#include "cli/argument_limits.h"
 #include "cli/cli_texts.h"
+#include "cli/limit_texts.h"
+
 #include "longnum/shifproc.h"
 
 #include <CLI/CLI.hpp>
@@ -9,6 +12,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
@@ -23,12 +27,14 @@ template <std::size_t Count>
 using NumberTexts = std::array<std::string, Count>;
 
 // Reads every argument as the window reads an edit; false when one is refused (its message has been shown).
+// Too many digits are reported with the argument's name.
 template <std::size_t Count>
-bool readArguments(const NumberTexts<Count>& args, LongArgument (&values)[Count])
+bool readArguments(const NumberTexts<Count>& args, const std::string_view (&names)[Count], LongArgument (&values)[Count])
 {
     for (std::size_t i = 0; i < Count; ++i) {
         bool err = false;
-        longnum::Vvod_Longi_Win(args[i], values[i].digits, values[i].length, err);
+        namingRangeError(names[i], limit_texts::MoreDigits,
+                         [&] { longnum::Vvod_Longi_Win(args[i], values[i].digits, values[i].length, err); });
         if (err)
             return false;
     }
@@ -49,20 +55,23 @@ int printResult(const longnum::TLongDigits& digits, std::int64_t length, Io io)
 int runPowmod(const NumberTexts<3>& args, Io io)
 {
     LongArgument operands[3];
-    if (!readArguments(args, operands))
+    if (!readArguments(args, {limit_texts::Base, limit_texts::Exponent, limit_texts::Modulus}, operands))
         return 1;
     const auto& [x, n, m] = operands;
     LongArgument result;
     bool err = false;
-    longnum::Stepen_Mod(x.digits, n.digits, m.digits, result.digits, x.length, n.length, m.length, result.length,
-                        err);
+    // The power tables hold the exponent's bits; nothing else of the power meets a range limit.
+    namingRangeError(limit_texts::Exponent, limit_texts::MoreExponentBits, [&] {
+        longnum::Stepen_Mod(x.digits, n.digits, m.digits, result.digits, x.length, n.length, m.length, result.length,
+                            err);
+    });
     return err ? 1 : printResult(result.digits, result.length, io);
 }
 
 int runInverse(const NumberTexts<2>& args, Io io)
 {
     LongArgument operands[2];
-    if (!readArguments(args, operands))
+    if (!readArguments(args, {limit_texts::Coefficient, limit_texts::Modulus}, operands))
         return 1;
     const auto& [a, m] = operands;
     std::string verdict;

@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 
+#include "cli/argument_limits.h"
 #include "cli/cli_texts.h"
+#include "cli/limit_texts.h"
 #include "longnum/int_text.h"
 #include "primes/prime_range.h"
 #include "primes/primality.h"
@@ -14,7 +16,6 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace cli {
 
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* numberPrefix = "Число ";
 constexpr const char* isPrimeSuffix = " простое. ";
 constexpr const char* notPrimeSuffix = " очень даже не простое. ";
-constexpr const char* notAllowedMin = "Недопустимо: Min > ";
-constexpr const char* notAllowedMax = "Недопустимо: Max > ";
 
 // Collects the decimal lines in a large buffer and writes it out whole: one write per 64 KiB.
 class LineWriter {
@@ -58,30 +57,9 @@ private:
     std::size_t m_used = 0;
 };
 
-int runIsPrime(const std::string& text, Io io)
+// The primes of [min, max], one per line.
+void listPrimes(std::int64_t min, std::int64_t max, Io io)
 {
-    const std::int64_t n = longnum::textToInt64(text);
-    const bool prime = primes::isPrime(n);
-    io.out << numberPrefix << longnum::int64ToText(n) << (prime ? isPrimeSuffix : notPrimeSuffix) << '\n';
-    return prime ? 0 : 1;
-}
-
-struct RangeTexts {
-    std::string min;
-    std::string max;
-};
-
-int runPrimes(const RangeTexts& range, Io io)
-{
-    const std::int64_t min = longnum::textToInt64(range.min);
-    const std::int64_t max = longnum::textToInt64(range.max);
-    // Min is judged before Max, each against the limit itself (the limit is allowed).
-    for (const auto& [value, message] : {std::pair{min, notAllowedMin}, std::pair{max, notAllowedMax}}) {
-        if (value > primes::SearchLimit) {
-            io.err << message << longnum::int64ToText(primes::SearchLimit) << '\n';
-            return 1;
-        }
-    }
     LineWriter writer(io.out);
     primes::forEachPrimeBatch(min, max, [&](std::span<const std::int64_t> batch) {
         for (const std::int64_t prime : batch)
@@ -89,6 +67,31 @@ int runPrimes(const RangeTexts& range, Io io)
         return static_cast<bool>(io.out);
     });
     writer.flush();
+}
+
+int runIsPrime(const std::string& text, Io io)
+{
+    const std::int64_t n = readInt64Argument(limit_texts::Number, text);
+    const bool prime = primes::isPrime(n);
+    io.out << numberPrefix << longnum::int64ToText(n) << (prime ? isPrimeSuffix : notPrimeSuffix) << '\n';
+    return prime ? 0 : 1;
+}
+
+struct RangeArguments {
+    std::string min;
+    std::string max;
+    bool countOnly = false;
+};
+
+// The whole 64-bit range: the strong tests are exact up to its top, unlike the window's limit.
+int runPrimes(const RangeArguments& range, Io io)
+{
+    const std::int64_t min = readInt64Argument(limit_texts::RangeStart, range.min);
+    const std::int64_t max = readInt64Argument(limit_texts::RangeEnd, range.max);
+    if (range.countOnly)
+        io.out << primes::countPrimesInRange(min, max) << '\n';
+    else
+        listPrimes(min, max, io);
     io.out.flush();
     if (!io.out)
         throw std::runtime_error(texts::PrimesNotWritten);
@@ -104,11 +107,13 @@ void addPrimeCommands(CommandSet& commands)
         commands.add("isprime", "isprime N", texts::IsPrimeSummary, [n](Io io) { return runIsPrime(*n, io); });
     addNumber(isPrime, "N", *n, texts::IsPrimeN);
 
-    auto range = std::make_shared<RangeTexts>();
-    CLI::App& primes = commands.add("primes", "primes MIN MAX", texts::PrimesSummary,
+    auto range = std::make_shared<RangeArguments>();
+    CLI::App& primes = commands.add("primes", "primes [--count] MIN MAX", texts::PrimesSummary,
                                     [range](Io io) { return runPrimes(*range, io); });
     addNumber(primes, "MIN", range->min, texts::PrimesMin);
     addNumber(primes, "MAX", range->max, texts::PrimesMax);
+    primes.add_flag("--count", range->countOnly, texts::PrimesCount)
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
 } // namespace cli

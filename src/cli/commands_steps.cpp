@@ -1,5 +1,8 @@
-#include "cli/cli_texts.h"
 #include "cli/commands.h"
+
+#include "cli/argument_limits.h"
+#include "cli/cli_texts.h"
+#include "cli/limit_texts.h"
 
 #include "steps/euclid_steps.h"
 #include "steps/number_input.h"
@@ -14,18 +17,22 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
 namespace {
 
 // Every argument read as the window reads an edit; nothing when one is refused (its message has been shown).
+// Too many digits are reported with the argument's name.
 template <std::size_t Count>
-std::optional<std::array<mpz_class, Count>> readNumbers(const std::array<std::string, Count>& texts)
+std::optional<std::array<mpz_class, Count>> readNumbers(const std::array<std::string, Count>& texts,
+                                                        const std::array<std::string_view, Count>& names)
 {
     std::array<mpz_class, Count> numbers;
     for (std::size_t i = 0; i < Count; ++i) {
-        std::optional<mpz_class> number = steps::readNumber(texts[i]);
+        std::optional<mpz_class> number =
+            namingRangeError(names[i], limit_texts::MoreDigits, [&] { return steps::readNumber(texts[i]); });
         if (!number)
             return std::nullopt;
         numbers[i] = std::move(*number);
@@ -45,7 +52,8 @@ struct StepArguments {
 
 int runStepsInverse(const StepArguments& arguments, Io io)
 {
-    const auto numbers = readNumbers<2>({arguments.numbers[0], arguments.numbers[1]});
+    const auto numbers = readNumbers<2>({arguments.numbers[0], arguments.numbers[1]},
+                                        {limit_texts::Coefficient, limit_texts::Modulus});
     if (!numbers)
         return 1;
     const steps::EuclidSteps table((*numbers)[0], (*numbers)[1]);
@@ -61,7 +69,7 @@ int runStepsPowmod(const StepArguments& arguments, Io io)
 {
     const auto& [x, n, m] = arguments.numbers;
     // Read in the power dialog's order: X, M, N.
-    const auto numbers = readNumbers<3>({x, m, n});
+    const auto numbers = readNumbers<3>({x, m, n}, {limit_texts::Base, limit_texts::Modulus, limit_texts::Exponent});
     if (!numbers)
         return 1;
     printTable(steps::PowerSteps((*numbers)[0], (*numbers)[2], (*numbers)[1]), *arguments.csv, io);

@@ -1,5 +1,6 @@
 #include "longnum/int_text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace longnum {
@@ -30,6 +31,11 @@ std::size_t hexPrefixLength(std::string_view text, std::size_t pos)
     return 0;
 }
 
+bool allDigits(std::string_view text, unsigned base)
+{
+    return std::ranges::all_of(text, [base](char c) { return digitValue(c, base) >= 0; });
+}
+
 } // namespace
 
 Int64Parse parseInt64Text(std::string_view text)
@@ -53,8 +59,10 @@ Int64Parse parseInt64Text(std::string_view text)
     const std::size_t firstDigit = pos;
     for (; pos < text.size(); ++pos) {
         const int digit = digitValue(text[pos], base);
-        if (digit < 0 || magnitude > (limit - static_cast<unsigned>(digit)) / base)
+        if (digit < 0)
             return {0, pos + 1};
+        if (magnitude > (limit - static_cast<unsigned>(digit)) / base)
+            return {0, pos + 1, allDigits(text.substr(pos), base)};
         magnitude = magnitude * base + static_cast<unsigned>(digit);
     }
     if (pos == firstDigit)

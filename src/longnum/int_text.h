@@ -16,6 +16,8 @@ struct Int64Parse {
     // 0 when the whole text is a number; otherwise the 1-based position where reading stopped
     // (1 for an empty text, the length plus 1 when the text ends too early).
     std::size_t errorPos = 0;
+    // The text is a number, but beyond the 64-bit range (errorPos is not 0 then).
+    bool outOfRange = false;
 };
 
 Int64Parse parseInt64Text(std::string_view text);

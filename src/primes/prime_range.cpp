@@ -194,6 +194,22 @@ void forEachPrimeBatch(std::int64_t min, std::int64_t max, const PrimeBatchVisit
     forEachPrimeBatch(min, max, visit, chooseRangeMethod(min, max));
 }
 
+std::int64_t countPrimesInRange(std::int64_t min, std::int64_t max)
+{
+    if (max < 2 || min > max)
+        return 0;
+    const auto low = static_cast<std::uint64_t>(std::max<std::int64_t>(min, 2));
+    if (chooseRangeMethod(min, max) == RangeMethod::Sieve)
+        return static_cast<std::int64_t>(primesieve::count_primes(low, static_cast<std::uint64_t>(max)));
+    std::int64_t count = 0;
+    const auto countBatch = [&](std::span<const std::int64_t> batch) {
+        count += static_cast<std::int64_t>(batch.size());
+        return true;
+    };
+    forEachPrimeBatch(min, max, countBatch, RangeMethod::StrongTest);
+    return count;
+}
+
 std::vector<std::int64_t> primesInRange(std::int64_t min, std::int64_t max)
 {
     std::vector<std::int64_t> found;

@@ -23,6 +23,9 @@ RangeMethod chooseRangeMethod(std::int64_t min, std::int64_t max);
 void forEachPrimeBatch(std::int64_t min, std::int64_t max, const PrimeBatchVisitor& visit);
 void forEachPrimeBatch(std::int64_t min, std::int64_t max, const PrimeBatchVisitor& visit, RangeMethod method);
 
+// How many primes [min, max] holds, without listing them where the sieve counts faster.
+std::int64_t countPrimesInRange(std::int64_t min, std::int64_t max);
+
 std::vector<std::int64_t> primesInRange(std::int64_t min, std::int64_t max);
 
 } // namespace primes

@@ -29,7 +29,7 @@ TEST(CliShell, HelpListsEveryCommandAndAMissingOrUnknownCommandIsAUsageError)
     const CliResult help = runCliInProcess({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.err.empty());
-    for (const char* command : {"powmod X N M", "inverse A M", "isprime N", "primes MIN MAX",
+    for (const char* command : {"powmod X N M", "inverse A M", "isprime N", "primes [--count] MIN MAX",
                                 "encrypt (-k ФАЙЛ | -R R -S S) IN OUT", "decrypt (-k ФАЙЛ | -R R -X X) IN OUT",
                                 "keygen [-P P -Q Q] [-S S] [-o ФАЙЛ]",
                                 "steps (inverse A M | powmod X N M) [--csv]", "attack (factor R [-S S] | codebook",
@@ -76,8 +76,10 @@ TEST(CliShell, EveryCommandHasItsOwnHelp)
     const std::vector<Row> rows = {
         {"powmod", "powmod X N M", {"  X  ", "  N  ", "  M  ", "основание", "модуль"}},
         {"inverse", "inverse A M", {"  A  ", "  M  "}},
-        {"isprime", "isprime N", {"  N  ", "код выхода 0"}},
-        {"primes", "primes MIN MAX", {"  MIN  ", "  MAX  "}},
+        {"isprime",
+         "isprime N",
+         {"  N  ", "код выхода 0 — простое, 1 — нет, 2 — N не число или больше 9223372036854775807"}},
+        {"primes", "primes [--count] MIN MAX", {"  MIN  ", "  MAX  ", "  --count  ", "до 9223372036854775807"}},
         {"encrypt", "encrypt (-k ФАЙЛ | -R R -S S) IN OUT",
          {"  IN  ", "  OUT  ", "  -k ФАЙЛ", "  -R ЧИСЛО", "  -S ЧИСЛО", "открытый ключ S"}},
         {"decrypt",

@@ -18,6 +18,7 @@ struct ParseCase {
     std::string text;
     std::int64_t value;   // when accepted
     std::size_t errorPos; // 0 when accepted
+    bool outOfRange = false;
 };
 
 TEST(IntText, ParsesDecimalAndHexadecimalWithinTheSigned64BitRange)
@@ -66,14 +67,18 @@ TEST(IntText, RefusesAndGivesThePositionWhereReadingStopped)
         {"3.5", 0, 2},
         {"$1G", 0, 3},
         {"12x", 0, 3},                       // a prefix only at the start
-        {"9223372036854775808", 0, 19},      // one past the largest value
-        {"-9223372036854775809", 0, 20},
-        {"$8000000000000000", 0, 17},        // hexadecimal keeps the signed range
-        {"99999999999999999999999", 0, 19},
+        {"9223372036854775808", 0, 19, true}, // one past the largest value
+        {"-9223372036854775809", 0, 20, true},
+        {"$8000000000000000", 0, 17, true},   // hexadecimal keeps the signed range
+        {"99999999999999999999999", 0, 19, true},
+        {"99999999999999999999999a", 0, 19}, // too large, but no number either
+        {"$FFFFFFFFFFFFFFFFFG", 0, 17},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE("'" + c.text + "'");
-        EXPECT_EQ(parseInt64Text(c.text).errorPos, c.errorPos);
+        const Int64Parse parsed = parseInt64Text(c.text);
+        EXPECT_EQ(parsed.errorPos, c.errorPos);
+        EXPECT_EQ(parsed.outOfRange, c.outOfRange);
         EXPECT_THROW(textToInt64(c.text), ConversionError);
     }
 }

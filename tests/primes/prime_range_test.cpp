@@ -154,3 +154,19 @@ TEST(PrimeRange, PrimesInRangeGathersEveryBatch)
 }
 
 } // namespace
+
+// Both counting paths (the sieve's count low and wide, the listing high and narrow) against the listing.
+TEST(PrimeRange, CountsWhatTheListingHolds)
+{
+    struct Range {
+        std::int64_t min, max;
+    };
+    for (const Range range : {Range{int64Min, 1}, Range{10, 1}, Range{-5, 2}, Range{0, 10000000},
+                              Range{1000000000, 1010000000}, Range{int64Max - 300000, int64Max},
+                              Range{1000000000000, 1000000300000}}) {
+        EXPECT_EQ(primes::countPrimesInRange(range.min, range.max),
+                  static_cast<std::int64_t>(primes::primesInRange(range.min, range.max).size()))
+            << range.min << ".." << range.max;
+    }
+    EXPECT_EQ(primes::countPrimesInRange(0, 100), 25);
+}
