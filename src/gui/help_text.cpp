@@ -1,5 +1,7 @@
 #include "gui/help_text.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -80,4 +82,18 @@ std::optional<QStringList> loadHelpFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(("Не удаётся прочитать файл " + path + ": " + file.errorString()).toStdString());
     return helpLines(file.readAll());
+}
+
+QStringList helpFolders()
+{
+    return {QDir::currentPath(),
+            QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" RSADESK_DATA_FROM_BIN))};
+}
+
+std::optional<QStringList> loadHelpFrom(const QStringList& folders, const QString& name)
+{
+    for (const QString& folder : folders)
+        if (std::optional<QStringList> lines = loadHelpFile(QDir(folder).filePath(name)))
+            return lines;
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The help text shown in the main window: "Helpik.txt" in the working directory, in UTF-8 or in Windows-1251.
+// The help text shown in the main window: "Helpik.txt" in the working directory, else in the installed data folder,
+// in UTF-8 or in Windows-1251.
 
 #include <QByteArray>
 #include <QString>
@@ -16,3 +17,11 @@ QString decodeWindows1251(const QByteArray& bytes);
 
 // The lines of the file, or nothing when it does not exist; a file that exists but cannot be read throws.
 std::optional<QStringList> loadHelpFile(const QString& path);
+
+// Where the help is looked for, in order: the working folder, then the data folder of an installed copy
+// (share/rsadesk beside the executable's bin folder).
+QStringList helpFolders();
+
+// The lines of the first folder's file that exists, or nothing when none has it; the first one found but unreadable
+// throws rather than falling back, so a broken file is reported instead of hidden.
+std::optional<QStringList> loadHelpFrom(const QStringList& folders, const QString& name);

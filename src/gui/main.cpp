@@ -4,7 +4,10 @@
 #include "gui/ui_services.h"
 #include "gui/widget_table.h"
 
+#include "version.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
 int main(int argc, char* argv[])
@@ -13,6 +16,11 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     installQtTranslations(application);
     QApplication::setApplicationName(QStringLiteral("rsadesk"));
+    QApplication::setApplicationVersion(QString::fromUtf8(rsadesk::Version));
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.process(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("rsadesk"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rsadesk")));
     installFontSubstitutes();

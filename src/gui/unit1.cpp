@@ -140,7 +140,7 @@ void TForm1::FormCreate()
 {
     BitBtn1->setText(QString());
     runGuarded(m_services, this, [this]() {
-        const std::optional<QStringList> help = loadHelpFile(QString::fromUtf8(texts::helpFileName));
+        const std::optional<QStringList> help = loadHelpFrom(helpFolders(), QString::fromUtf8(texts::helpFileName));
         if (help)
             Memo2->setPlainText(help->join(u'\n'));
         else
