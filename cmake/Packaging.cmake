@@ -10,8 +10,6 @@ add_custom_command(
 add_custom_target(rsadesk-changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${package_doc_dir})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME rsadesk)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rsadesk)

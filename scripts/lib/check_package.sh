@@ -6,7 +6,7 @@ packaged_files=(
   usr/share/applications/rsadesk.desktop usr/share/icons/hicolor/scalable/apps/rsadesk.svg
   usr/share/man/man1/rsadesk.1.gz usr/share/man/man1/rsadesk-cli.1.gz
   usr/share/metainfo/org.example.rsadesk.metainfo.xml
-  usr/share/doc/rsadesk/copyright usr/share/doc/rsadesk/changelog.gz usr/share/lintian/overrides/rsadesk
+  usr/share/doc/rsadesk/copyright usr/share/doc/rsadesk/changelog.gz
 )
 
 check_package() (
