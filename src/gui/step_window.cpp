@@ -88,12 +88,12 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
     }
 
     auto* fieldGrid = new QGridLayout;
-    for (const Field& spec : fields) {
+    for (const Field& entry : fields) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(spec.objectName));
+        edit->setObjectName(QString::fromLatin1(entry.objectName));
         edit->setFont(monoFont(monoPixelSize));
         const int row = static_cast<int>(m_fields.size());
-        fieldGrid->addWidget(new QLabel(QString::fromUtf8(spec.label), this), row, 0);
+        fieldGrid->addWidget(new QLabel(QString::fromUtf8(entry.label), this), row, 0);
         fieldGrid->addWidget(edit, row, 1);
         m_fields.push_back(edit);
     }
