@@ -39,6 +39,23 @@ protected:
         return m_hooks.verdicts.size() == 1 ? m_hooks.verdicts.front() : "not one verdict";
     }
 
+    // The verdict, Err and X agree with GMP's inverse; M = 1 has no solution.
+    void expectSolvedAsInvert(const std::string& as, const std::string& ms)
+    {
+        Long x;
+        bool err = false;
+        const std::string verdict = solve(as, ms, x, err);
+        mpz_class inverse;
+        const bool invertible =
+            mpz_invert(inverse.get_mpz_t(), mpz_class(as).get_mpz_t(), mpz_class(ms).get_mpz_t()) != 0 && ms != "1";
+        ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения")
+            << as << " * X = 1 mod " << ms;
+        ASSERT_EQ(err, !invertible);
+        if (invertible) {
+            ASSERT_EQ(digitsOf(x), inverse.get_str()) << as << " * X = 1 mod " << ms;
+        }
+    }
+
     std::uint64_t m_seed;
     DigitTexts m_texts;
     ::testing::ScopedTrace m_trace;
@@ -239,18 +256,7 @@ TEST_F(GmpOracle, ReshenieMatchesInvert)
         const std::size_t na = round % 4 == 0 && nm <= 99 ? lengthIn(1, 200) : lengthIn(1, 198 - nm);
         const std::string as = text(na, true);
         const std::string ms = text(nm, true);
-        Long x;
-        bool err = false;
-        const std::string verdict = solve(as, ms, x, err);
-        mpz_class inverse;
-        const bool invertible = mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0
-                                && ms != "1";
-        ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения")
-            << as << " * X = 1 mod " << ms;
-        ASSERT_EQ(err, !invertible);
-        if (invertible) {
-            ASSERT_EQ(digitsOf(x), decimal(inverse)) << as << " * X = 1 mod " << ms;
-        }
+        ASSERT_NO_FATAL_FAILURE(expectSolvedAsInvert(as, ms));
     }
     EXPECT_TRUE(m_hooks.messages.empty());
 }
@@ -292,18 +298,7 @@ TEST_F(GmpOracle, ReshenieMatchesInvertForEveryLengthUpTo200)
             for (const std::size_t na : {nm, lengthIn(1, 200)}) {
                 const std::string as = text(na, true);
                 const std::string ms = text(nm, true);
-                Long x;
-                bool err = false;
-                const std::string verdict = solve(as, ms, x, err);
-                mpz_class inverse;
-                const bool invertible =
-                    mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0 && ms != "1";
-                ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения")
-                    << as << " * X = 1 mod " << ms;
-                ASSERT_EQ(err, !invertible);
-                if (invertible) {
-                    ASSERT_EQ(digitsOf(x), decimal(inverse)) << as << " * X = 1 mod " << ms;
-                }
+                ASSERT_NO_FATAL_FAILURE(expectSolvedAsInvert(as, ms));
             }
         }
     }
