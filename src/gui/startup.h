@@ -44,9 +44,11 @@ private:
 
     UiServices& m_services;
     longnum::ScopedUiHooks m_hooks;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<Turavnen1> m_uravnen1;
-    std::unique_ptr<Tstepen> m_stepen;
     std::unique_ptr<EuclidWindow> m_euclidSteps;
     std::unique_ptr<PowerStepsWindow> m_powerSteps;
+    std::unique_ptr<Turavnen1> m_uravnen1;
+    std::unique_ptr<Tstepen> m_stepen;
+    // Made first and destroyed first: it filters the dialogs' events and keeps pointers to them, so no dialog may
+    // be half destroyed while it still looks at them.
+    std::unique_ptr<TForm1> m_form1;
 };

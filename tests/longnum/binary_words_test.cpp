@@ -51,6 +51,15 @@ protected:
         }
     }
 
+    // An exponent of exactly `bits` binary digits (1 to 128): the top one, the others random.
+    mpz_class exponentOf(unsigned bits)
+    {
+        const std::uint64_t high = m_random();
+        const std::uint64_t low = m_random();
+        const mpz_class random = (mpz_class(high) << 64) + low;
+        return (mpz_class(1) << (bits - 1)) + (random >> (129 - bits));
+    }
+
     std::uint64_t m_seed = testing_support::testSeed(64);
     std::mt19937_64 m_random{m_seed};
 };
@@ -72,7 +81,7 @@ TEST_F(WordOracle, DigitsDivisionAndPowerAgreeWithGmp)
         if (b == 1 || mpz_sizeinbase(a.get_mpz_t(), 10) > 99)
             continue;
         const auto exponentBits = static_cast<unsigned>(1 + m_random() % 99);
-        const mpz_class exponent = (mpz_class(1) << (exponentBits - 1)) + (m_random() >> (64 - exponentBits % 64));
+        const mpz_class exponent = exponentOf(exponentBits);
         mpz_class expected;
         mpz_powm(expected.get_mpz_t(), a.get_mpz_t(), exponent.get_mpz_t(), b.get_mpz_t());
         const mpz_class low = exponent & ((mpz_class(1) << 64) - 1);
