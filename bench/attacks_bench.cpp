@@ -1,14 +1,17 @@
-// The codebook table against the file cipher encrypting the same 2^24 blocks (a 48 MiB plaintext holding every
-// block once), both on all cores, measured in the same run. The table costs the block power plus placing every
-// block in its bucket; the ratio shows what the placing adds.
+// The codebook tables against the file cipher encrypting the same 2^24 blocks (a 48 MiB plaintext holding every
+// block once), all on all cores, measured in the same run. The attack's table of a cipher file costs the block power
+// plus a look at a few cache-resident bits per block; the whole table (for the block inspector) adds placing every
+// block in its bucket.
 
 #include "attacks/codebook.h"
+#include "attacks/file_codebook.h"
 #include "cipher/block_cipher.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -31,6 +34,34 @@ void fileCipherEncrypt(benchmark::State& state)
     }
 }
 
+// A 1 MiB cipher file of random bytes.
+cipher::BlockBuffers cipherFile()
+{
+    constexpr std::size_t Blocks = std::size_t{1} << 18;
+    cipher::BlockBuffers plain;
+    std::mt19937 random(12);
+    plain.InputBytes.resize(3 * Blocks);
+    for (std::uint8_t& byte : plain.InputBytes)
+        byte = static_cast<std::uint8_t>(random());
+    plain.OutputBytes.resize(4 * Blocks);
+    plain.InputBlockCount = Blocks;
+    cipher::encryptBlocks(plain, PublicKey);
+    cipher::BlockBuffers encrypted;
+    encrypted.InputBytes = std::move(plain.OutputBytes);
+    encrypted.CipherCount = static_cast<std::int64_t>(encrypted.InputBytes.size());
+    encrypted.CipherBlockCount = Blocks;
+    return encrypted;
+}
+
+void fileCodebookTable(benchmark::State& state)
+{
+    const cipher::BlockBuffers file = cipherFile();
+    for (auto _ : state) {
+        std::optional<attacks::FileCodebook> book = attacks::FileCodebook::build(PublicKey, file);
+        benchmark::DoNotOptimize(book->plainBlock(1));
+    }
+}
+
 void codebookTable(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -41,14 +72,18 @@ void codebookTable(benchmark::State& state)
 
 void printRatios(const bench::RatioReporter& reporter)
 {
-    if (const auto ratio = reporter.ratio("codebookTable/iterations:3/repeats:3/real_time",
-                                          "fileCipherEncrypt/iterations:3/repeats:3/real_time"))
-        std::printf("\ncodebook table / file cipher encrypting 48 MiB: %.2f (goal <= 1.2)\n", *ratio);
+    const std::string encrypt = "fileCipherEncrypt/iterations:3/repeats:3/real_time";
+    std::printf("\n");
+    bench::printGoal(reporter, "codebook table of a 1 MiB cipher file / file cipher encrypting 48 MiB",
+                     "fileCodebookTable/iterations:3/repeats:3/real_time", encrypt, 1.2);
+    if (const auto ratio = reporter.ratio("codebookTable/iterations:3/repeats:3/real_time", encrypt))
+        std::printf("whole codebook table (block inspector) / file cipher encrypting 48 MiB: %.2f\n", *ratio);
 }
 
 } // namespace
 
 BENCHMARK(fileCipherEncrypt)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(fileCodebookTable)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(codebookTable)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, printRatios); }

@@ -169,7 +169,7 @@ void WeakRsaWindow::btnCodebookClick()
             return;
         }
         QStringList lines{
-            text(texts::tableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableBytes >> 20),
+            text(texts::tableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableMebibytes()),
             text(texts::fileDecrypted).arg(report->decryption.blockCount).arg(seconds(report->totalSeconds)),
         };
         if (report->decryption.unknownBlocks > 0)

@@ -88,7 +88,9 @@ Bytes decryptWithSecret(const std::filesystem::path& cipherPath, const std::file
     return testing_support::readBytes(output);
 }
 
-void expectAttackMatchesSecret(const RsaKey& key, std::mt19937_64& random, std::size_t size, std::uint32_t filler)
+// The memory of the attack's table.
+std::size_t expectAttackMatchesSecret(const RsaKey& key, std::mt19937_64& random, std::size_t size,
+                                      std::uint32_t filler)
 {
     const ScratchDir dir;
     Bytes plain = testing_support::randomBytes(random, size);
@@ -99,13 +101,16 @@ void expectAttackMatchesSecret(const RsaKey& key, std::mt19937_64& random, std::
 
     const std::optional<attacks::CodebookAttackReport> report
         = attacks::runCodebookAttack(key.encrypt, dir / "cipher", dir / "attacked");
-    ASSERT_TRUE(report);
+    EXPECT_TRUE(report);
+    if (!report)
+        return 0;
     EXPECT_EQ(report->decryption.blockCount, static_cast<std::int64_t>((size + 2) / 3));
     EXPECT_EQ(report->decryption.unknownBlocks, 0);
     EXPECT_EQ(report->matchesSecretKey, true);
     const Bytes attacked = testing_support::readBytes(dir / "attacked");
     EXPECT_EQ(attacked, decryptWithSecret(dir / "cipher", dir / "decrypted", key.decrypt));
     EXPECT_EQ(attacked, plain);
+    return report->tableBytes;
 }
 
 TEST(CodebookAttack, WritesWhatTheSecretExponentWrites)
@@ -114,9 +119,24 @@ TEST(CodebookAttack, WritesWhatTheSecretExponentWrites)
     std::mt19937_64 random(seed);
     SCOPED_TRACE("seed " + std::to_string(seed));
     const int keys = testing_support::soakRequested() ? 8 : 1;
-    for (int i = 0; i < keys; ++i)
-        expectAttackMatchesSecret(testing_support::randomRsaKey(random), random, 3000 + random() % 3000,
-                                  static_cast<std::uint32_t>(random() % 4));
+    for (int i = 0; i < keys; ++i) {
+        const std::size_t tableBytes = expectAttackMatchesSecret(testing_support::randomRsaKey(random), random,
+                                                                 3000 + random() % 3000,
+                                                                 static_cast<std::uint32_t>(random() % 4));
+        EXPECT_LE(tableBytes, std::size_t{1} << 20) << "a small file needs only its own cipher blocks";
+    }
+}
+
+// Beyond 2^22 blocks (16 MiB) the file's own table would outgrow the whole one.
+TEST(CodebookAttack, LargeFileUsesTheWholeTable)
+{
+    const std::uint64_t seed = testing_support::testSeed(12007);
+    std::mt19937_64 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::size_t tableBytes = expectAttackMatchesSecret(testing_support::randomRsaKey(random), random,
+                                                             3 * ((std::size_t{1} << 22) + 1), 2);
+    EXPECT_GE(tableBytes, std::size_t{128} << 20);
+    EXPECT_LE(tableBytes, std::size_t{129} << 20);
 }
 
 TEST(CodebookAttack, ModulusJustAboveTheLargestBlock)
