@@ -4,6 +4,7 @@
 // block in its bucket.
 
 #include "attacks/codebook.h"
+#include "attacks/codebook_attack.h"
 #include "attacks/file_codebook.h"
 #include "cipher/block_cipher.h"
 #include "ratio_reporter.h"
@@ -11,7 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +67,23 @@ void fileCodebookTable(benchmark::State& state)
     }
 }
 
+// The whole attack on that file as a student runs it: load, table, decryption, writing, and the check against
+// decryption with the secret exponent.
+void codebookAttack(benchmark::State& state)
+{
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("rsadesk-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const cipher::BlockBuffers file = cipherFile();
+    std::ofstream(folder / "cipher", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.InputBytes.data()), static_cast<std::streamsize>(file.CipherCount));
+    for (auto _ : state) {
+        const auto report = attacks::runCodebookAttack(PublicKey, folder / "cipher", folder / "output");
+        benchmark::DoNotOptimize(report->matchesSecretKey);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 void codebookTable(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -76,6 +98,9 @@ void printRatios(const bench::RatioReporter& reporter)
     std::printf("\n");
     bench::printGoal(reporter, "codebook table of a 1 MiB cipher file / file cipher encrypting 48 MiB",
                      "fileCodebookTable/iterations:3/repeats:3/real_time", encrypt, 1.2);
+    if (const auto ratio = reporter.ratio("codebookAttack/iterations:3/repeats:3/real_time",
+                                          "fileCodebookTable/iterations:3/repeats:3/real_time"))
+        std::printf("codebook attack on a 1 MiB cipher file / its table: %.2f\n", *ratio);
     if (const auto ratio = reporter.ratio("codebookTable/iterations:3/repeats:3/real_time", encrypt))
         std::printf("whole codebook table (block inspector) / file cipher encrypting 48 MiB: %.2f\n", *ratio);
 }
@@ -84,6 +109,7 @@ void printRatios(const bench::RatioReporter& reporter)
 
 BENCHMARK(fileCipherEncrypt)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(fileCodebookTable)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(codebookAttack)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(codebookTable)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, printRatios); }
