@@ -98,6 +98,9 @@ void printRatios(const bench::RatioReporter& reporter)
     std::printf("\n");
     bench::printGoal(reporter, "codebook table of a 1 MiB cipher file / file cipher encrypting 48 MiB",
                      "fileCodebookTable/iterations:3/repeats:3/real_time", encrypt, 1.2);
+    if (const auto ratio = reporter.ratio("fileCodebookTable/iterations:3/repeats:3/process_time",
+                                          "fileCipherEncrypt/iterations:3/repeats:3/process_time"))
+        std::printf("the same in processor time of all threads: %.2f\n", *ratio);
     if (const auto ratio = reporter.ratio("codebookAttack/iterations:3/repeats:3/real_time",
                                           "fileCodebookTable/iterations:3/repeats:3/real_time"))
         std::printf("codebook attack on a 1 MiB cipher file / its table: %.2f\n", *ratio);
@@ -109,6 +112,8 @@ void printRatios(const bench::RatioReporter& reporter)
 
 BENCHMARK(fileCipherEncrypt)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(fileCodebookTable)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(fileCipherEncrypt)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(fileCodebookTable)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(codebookAttack)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(codebookTable)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
