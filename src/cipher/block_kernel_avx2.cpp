@@ -46,6 +46,11 @@ void montgomeryPowerAvx2(const MontgomeryKey& key, std::uint32_t* values, std::s
     LockstepPower<Avx2Ops, 8>(key).run(values, count);
 }
 
+void montgomeryScaleAvx2(const MontgomeryKey& key, std::uint32_t factor, std::uint32_t* values, std::size_t count)
+{
+    LockstepPower<Avx2Ops, 8>(key).scale(values, count, factor);
+}
+
 } // namespace cipher
 
 #pragma GCC pop_options

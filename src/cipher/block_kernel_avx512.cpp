@@ -48,6 +48,11 @@ void montgomeryPowerAvx512(const MontgomeryKey& key, std::uint32_t* values, std:
     LockstepPower<Avx512Ops, 8>(key).run(values, count);
 }
 
+void montgomeryScaleAvx512(const MontgomeryKey& key, std::uint32_t factor, std::uint32_t* values, std::size_t count)
+{
+    LockstepPower<Avx512Ops, 8>(key).scale(values, count, factor);
+}
+
 } // namespace cipher
 
 #pragma GCC pop_options

@@ -31,17 +31,18 @@ public:
 
     void run(std::uint32_t* values, std::size_t count) const
     {
-        std::size_t start = 0;
-        for (; start + Group <= count; start += Group)
-            group(values + start);
-        if (start == count)
-            return;
-        std::uint32_t tail[Group] = {};
-        for (std::size_t i = start; i < count; ++i)
-            tail[i - start] = values[i];
-        group(tail);
-        for (std::size_t i = start; i < count; ++i)
-            values[i] = tail[i - start];
+        inGroups(values, count, [this](std::uint32_t* group) { raiseGroup(group); });
+    }
+
+    // value·factor mod modulus for every value, one multiplication each: factor·2^32 mod modulus is a Montgomery
+    // factor.
+    void scale(std::uint32_t* values, std::size_t count, std::uint32_t factor) const
+    {
+        const Reg montgomeryFactor = multiply(Ops::broadcast(factor), m_radixSquared);
+        inGroups(values, count, [&](std::uint32_t* group) {
+            for (std::size_t r = 0; r < Registers; ++r)
+                Ops::store(multiply(Ops::load(group + r * Ops::Width), montgomeryFactor), group + r * Ops::Width);
+        });
     }
 
 private:
@@ -54,7 +55,23 @@ private:
         return Ops::subtractMod(Ops::high(product), subtracted, m_modulus);
     }
 
-    void group(std::uint32_t* values) const
+    template <class GroupWork>
+    static void inGroups(std::uint32_t* values, std::size_t count, const GroupWork& work)
+    {
+        std::size_t start = 0;
+        for (; start + Group <= count; start += Group)
+            work(values + start);
+        if (start == count)
+            return;
+        std::uint32_t tail[Group] = {};
+        for (std::size_t i = start; i < count; ++i)
+            tail[i - start] = values[i];
+        work(tail);
+        for (std::size_t i = start; i < count; ++i)
+            values[i] = tail[i - start];
+    }
+
+    void raiseGroup(std::uint32_t* values) const
     {
         Reg base[Registers];
         Reg power[Registers];

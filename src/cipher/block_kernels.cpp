@@ -9,6 +9,8 @@ namespace cipher {
 #if defined(__x86_64__)
 void montgomeryPowerAvx2(const MontgomeryKey& key, std::uint32_t* values, std::size_t count);
 void montgomeryPowerAvx512(const MontgomeryKey& key, std::uint32_t* values, std::size_t count);
+void montgomeryScaleAvx2(const MontgomeryKey& key, std::uint32_t factor, std::uint32_t* values, std::size_t count);
+void montgomeryScaleAvx512(const MontgomeryKey& key, std::uint32_t factor, std::uint32_t* values, std::size_t count);
 #endif
 
 namespace {
@@ -51,6 +53,13 @@ void portablePower(const MontgomeryKey& key, std::span<std::uint32_t> values)
             lane = montgomeryMultiply(key, lane, 1);
         std::copy_n(power.begin(), count, values.begin() + static_cast<std::ptrdiff_t>(start));
     }
+}
+
+void portableScale(const MontgomeryKey& key, std::uint32_t factor, std::span<std::uint32_t> values)
+{
+    const std::uint32_t montgomeryFactor = montgomeryMultiply(key, factor, key.radixSquared);
+    for (std::uint32_t& value : values)
+        value = montgomeryMultiply(key, value, montgomeryFactor);
 }
 
 BlockKernel fastestKernel()
@@ -127,6 +136,24 @@ void montgomeryPower(BlockKernel kernel, const MontgomeryKey& key, std::span<std
 #endif
     default:
         portablePower(key, values);
+        return;
+    }
+}
+
+void montgomeryScale(BlockKernel kernel, const MontgomeryKey& key, std::uint32_t factor,
+                     std::span<std::uint32_t> values)
+{
+    switch (kernel) {
+#if defined(__x86_64__)
+    case BlockKernel::Avx2:
+        montgomeryScaleAvx2(key, factor, values.data(), values.size());
+        return;
+    case BlockKernel::Avx512:
+        montgomeryScaleAvx512(key, factor, values.data(), values.size());
+        return;
+#endif
+    default:
+        portableScale(key, factor, values);
         return;
     }
 }

@@ -36,4 +36,9 @@ BlockKernel chosenKernel();
 // The kernel must be one that runs here.
 void montgomeryPower(BlockKernel kernel, const MontgomeryKey& key, std::span<std::uint32_t> values);
 
+// Replaces every value (any 32-bit value) by value·factor mod modulus, one multiplication each; the key's exponent
+// plays no part. The kernel must be one that runs here.
+void montgomeryScale(BlockKernel kernel, const MontgomeryKey& key, std::uint32_t factor,
+                     std::span<std::uint32_t> values);
+
 } // namespace cipher

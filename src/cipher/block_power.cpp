@@ -40,6 +40,21 @@ void BlockPower::apply(std::span<std::uint32_t> values, BlockKernel kernel) cons
         applyPlain(values);
 }
 
+void BlockPower::multiply(std::span<std::uint32_t> values, std::uint32_t factor) const
+{
+    multiply(values, factor, chosenKernel());
+}
+
+void BlockPower::multiply(std::span<std::uint32_t> values, std::uint32_t factor, BlockKernel kernel) const
+{
+    if (m_inverse != 0) {
+        montgomeryScale(kernel, {m_modulus, m_inverse, m_radixSquared, m_exponent}, factor, values);
+        return;
+    }
+    for (std::uint32_t& value : values)
+        value = static_cast<std::uint32_t>(std::uint64_t{value} * factor % m_modulus);
+}
+
 std::uint32_t BlockPower::operator()(std::uint32_t value) const
 {
     apply(std::span(&value, 1));

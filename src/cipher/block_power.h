@@ -21,6 +21,11 @@ public:
     // The same with a given kernel, one that runs here (kernelRuns).
     void apply(std::span<std::uint32_t> values, BlockKernel kernel) const;
 
+    // Replaces every value by value·factor mod modulus: what apply gives for a product, from the powers of its
+    // factors, at the cost of one multiplication.
+    void multiply(std::span<std::uint32_t> values, std::uint32_t factor) const;
+    void multiply(std::span<std::uint32_t> values, std::uint32_t factor, BlockKernel kernel) const;
+
 private:
     void applyPlain(std::span<std::uint32_t> values) const;
 

@@ -88,6 +88,9 @@ TEST(FileCodebook, FindsTheSmallestPlainBlockOfEveryCipherBlockOfTheFile)
     // Squares: up to four plaintext blocks share a cipher block, several of them below 2^24 when R is just above it.
     const cipher::BlockKey squares{4099ull * 4111, 2};
     expectAgreesWithOracle(squares, mixedCipherBlocks(squares, random, 30000));
+    // An even modulus takes the block power's plain path, the odd one its Montgomery kernels.
+    const cipher::BlockKey evenModulus{2 * 16777259ull, 3};
+    expectAgreesWithOracle(evenModulus, mixedCipherBlocks(evenModulus, random, 30000));
 }
 
 TEST(FileCodebook, KnowsNoBlockOutsideTheFile)
@@ -113,6 +116,16 @@ TEST(FileCodebook, StopsWhenAskedAndRefusesWhatItCannotDo)
         return ++calls < 2;
     }));
     EXPECT_EQ(calls, 2);
+    // Both passes report as one run: the steps only grow, over the same total.
+    std::int64_t lastDone = 0;
+    ASSERT_TRUE(FileCodebook::build(key, cipherFileOf({1, 2, 3}), [&](std::int64_t done, std::int64_t total) {
+        EXPECT_EQ(total, std::int64_t{attacks::PlainBlockCount});
+        EXPECT_GE(done, lastDone);
+        EXPECT_LE(done, total);
+        lastDone = done;
+        return true;
+    }));
+    EXPECT_GT(lastDone, std::int64_t{attacks::PlainBlockCount} / 2);
     EXPECT_THROW(FileCodebook::build({0xFFFFFF, 65537}, cipherFileOf({})), std::invalid_argument);
     cipher::BlockBuffers shortFile = cipherFileOf({1, 2});
     shortFile.CipherBlockCount = 3;

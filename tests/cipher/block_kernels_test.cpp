@@ -43,6 +43,32 @@ TEST(BlockKernels, EveryKernelThatRunsHereMatchesThePortableOne)
     }
 }
 
+// The product by a factor against the remainder of the 64-bit product, for odd moduli (Montgomery, every kernel) and
+// even ones (plain), any 32-bit values and factors.
+TEST(BlockKernels, EveryKernelMultipliesAsTheRemainderOfTheProduct)
+{
+    const std::uint64_t seed = testing_support::testSeed(1314);
+    std::mt19937_64 random(seed);
+    for (int k = 0; k < 1500; ++k) {
+        const std::uint64_t fixedModuli[] = {1, 2, 3, 0x1000001, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF};
+        const std::uint64_t modulus = k < 7 ? fixedModuli[k] : std::max<std::uint64_t>(random() >> 32, 1);
+        const auto factor = static_cast<std::uint32_t>(k % 5 == 0 ? 0xFFFFFFFF : random());
+        const BlockPower power(modulus, 65537);
+        std::vector<std::uint32_t> values(random() % 150);
+        for (std::uint32_t& value : values)
+            value = random() % 4 == 0 ? 0xFFFFFFFF : static_cast<std::uint32_t>(random());
+        std::vector<std::uint32_t> expected = values;
+        for (std::uint32_t& value : expected)
+            value = static_cast<std::uint32_t>(std::uint64_t{value} * factor % modulus);
+        for (const BlockKernel kernel : cipher::runnableKernels()) {
+            std::vector<std::uint32_t> products = values;
+            power.multiply(products, factor, kernel);
+            ASSERT_EQ(products, expected) << cipher::kernelName(kernel) << ": factor " << factor << " mod " << modulus
+                                          << " (seed " << seed << ")";
+        }
+    }
+}
+
 TEST(BlockKernels, NamesRoundTripAndTheChosenKernelRunsHere)
 {
     for (const BlockKernel kernel : {BlockKernel::Portable, BlockKernel::Avx2, BlockKernel::Avx512})
