@@ -32,15 +32,21 @@ std::unordered_map<std::uint32_t, std::uint32_t> smallestPlainBlocks(const ciphe
                                                                       const std::vector<std::uint32_t>& cipherBlocks)
 {
     std::unordered_map<std::uint32_t, std::uint32_t> found;
-    for (const std::uint32_t c : cipherBlocks)
+    std::vector<bool> lowBitsWanted(1 << 20); // spares most blocks the hash (slow in sanitized builds)
+    for (const std::uint32_t c : cipherBlocks) {
         found.emplace(c, attacks::PlainBlockCount);
+        lowBitsWanted[c % (1 << 20)] = true;
+    }
     std::vector<std::uint32_t> powers(attacks::PlainBlockCount);
     std::iota(powers.begin(), powers.end(), 0u);
     cipher::BlockPower(key.modulus, key.exponent).apply(powers);
-    for (std::uint32_t plain = 0; plain < attacks::PlainBlockCount; ++plain)
+    for (std::uint32_t plain = 0; plain < attacks::PlainBlockCount; ++plain) {
+        if (!lowBitsWanted[powers[plain] % (1 << 20)])
+            continue;
         if (const auto wanted = found.find(powers[plain]);
             wanted != found.end() && wanted->second == attacks::PlainBlockCount)
             wanted->second = plain;
+    }
     return found;
 }
 
