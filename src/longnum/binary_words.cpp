@@ -65,6 +65,67 @@ Word divideBySingle(Word* word, std::size_t size, Word divisor)
     return rest;
 }
 
+// floor((2^128 - 1) / 10^19) - 2^64: 10^19 lies above 2^63, so the division by it can use this reciprocal in place of
+// the processor's slow division (Möller and Granlund, "Improved division by invariant integers").
+constexpr Word DecimalBaseReciprocal = static_cast<Word>(~Wide{0} / WordDecimalBase);
+
+// (highPart·2^64 + low) / 10^19 for highPart below 10^19, with the remainder.
+Word divideByDecimalBase(Word highPart, Word low, Word& remainder)
+{
+    const Wide estimate = Wide{DecimalBaseReciprocal} * highPart + ((Wide{highPart + 1} << 64) | low);
+    Word quotient = high(estimate);
+    Word rest = low - quotient * WordDecimalBase;
+    if (rest > static_cast<Word>(estimate)) {
+        --quotient;
+        rest += WordDecimalBase;
+    }
+    if (rest >= WordDecimalBase) {
+        ++quotient;
+        rest -= WordDecimalBase;
+    }
+    remainder = rest;
+    return quotient;
+}
+
+// Divides word[0..size) by 10^19 in place and returns the remainder.
+Word divideByDecimalBase(Word* word, std::size_t size)
+{
+    Word rest = 0;
+    for (std::size_t i = size; i-- > 0;)
+        word[i] = divideByDecimalBase(rest, word[i], rest);
+    return rest;
+}
+
+// Writes the eight digits of a value below 10^8, most significant first: its halves of four digits, then their
+// pairs, then the digits, each split in every lane of one word at once on a little-endian machine.
+void writeEightDigits(std::uint32_t value, std::uint8_t* out)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        const Word halves = value / 10'000 | Word{value % 10'000} << 32;
+        const Word hundreds = ((halves * 5'243) >> 19) & 0x0000007F'0000007FULL; // v / 100 for v below 10^4
+        const Word pairs = hundreds | (halves - 100 * hundreds) << 16;
+        const Word tens = ((pairs * 103) >> 10) & 0x000F000F'000F000FULL; // v / 10 for v below 100
+        const Word digits = tens | (pairs - 10 * tens) << 8;
+        std::memcpy(out, &digits, sizeof digits);
+        return;
+    }
+    for (std::size_t t = 8; t-- > 0; value /= 10)
+        out[t] = static_cast<std::uint8_t>(value % 10);
+}
+
+// Writes the nineteen digits of a value below 10^19, leading zeros included.
+void writeNineteenDigits(Word value, std::uint8_t* out)
+{
+    constexpr Word Scale8 = 100'000'000;
+    const Word low16 = value % (Scale8 * Scale8);
+    const auto top = static_cast<std::uint32_t>(value / (Scale8 * Scale8));
+    out[0] = static_cast<std::uint8_t>(top / 100);
+    out[1] = static_cast<std::uint8_t>(top / 10 % 10);
+    out[2] = static_cast<std::uint8_t>(top % 10);
+    writeEightDigits(static_cast<std::uint32_t>(low16 / Scale8), out + 3);
+    writeEightDigits(static_cast<std::uint32_t>(low16 % Scale8), out + 11);
+}
+
 // Compares a[0..n) with b[0..n).
 int compare(const Word* a, const Word* b, std::size_t n)
 {
@@ -520,20 +581,19 @@ std::size_t toDigits(const WordNumber& value, std::span<std::uint8_t> out)
     WordNumber rest = value;
     std::uint8_t* position = out.data() + out.size();
     while (rest.size != 0) {
-        Word group = divideBySingle(rest.word.data(), rest.size, WordDecimalBase);
+        const Word group = divideByDecimalBase(rest.word.data(), rest.size);
         rest.size = trimmedSize(rest.word.data(), rest.size);
-        // A lower group is written in full, the top one without leading zeros; two digits per division.
-        const bool top = rest.size == 0;
-        std::size_t written = 0;
-        for (; written + 2 <= DigitsPerWord && (!top || group >= 10); written += 2) {
-            const Word pair = group % 100;
-            group /= 100;
-            position -= 2;
-            position[0] = static_cast<std::uint8_t>(pair / 10);
-            position[1] = static_cast<std::uint8_t>(pair % 10);
+        if (rest.size != 0) {
+            position -= DigitsPerWord;
+            writeNineteenDigits(group, position);
+            continue;
         }
-        if (!top || group != 0)
-            *--position = static_cast<std::uint8_t>(group);
+        // The top group without its leading zeros, so that the bytes above the value stay as they are.
+        std::array<std::uint8_t, DigitsPerWord> top{};
+        writeNineteenDigits(group, top.data());
+        const auto first = std::find_if(top.begin(), top.end(), [](std::uint8_t d) { return d != 0; });
+        position -= top.end() - first;
+        std::copy(first, top.end(), position);
     }
     return static_cast<std::size_t>(out.data() + out.size() - position);
 }
