@@ -201,6 +201,33 @@ void divideNormalised(Word* u, std::size_t m, const Word* v, std::size_t n, Word
     }
 }
 
+// Knuth's division of dividend[0..size), size at least divisor.size, by a non-zero divisor: the quotient's
+// size - divisor.size + 1 words go to quotient.
+void divideWords(const Word* dividend, std::size_t size, const WordNumber& divisor, Word* quotient,
+                 WordNumber& remainder)
+{
+    const std::size_t n = divisor.size;
+    remainder = WordNumber{};
+    if (n == 1) {
+        std::copy_n(dividend, size, quotient);
+        remainder.word[0] = divideBySingle(quotient, size, divisor.word[0]);
+        remainder.size = trimmedSize(remainder.word.data(), 1);
+        return;
+    }
+    const int shift = std::countl_zero(divisor.word[n - 1]);
+    std::array<Word, MaxWords> v{};
+    std::array<Word, 2 * MaxWords + 1> u{};
+    for (std::size_t i = n; i-- > 0;)
+        v[i] = (divisor.word[i] << shift) | (shift != 0 && i > 0 ? divisor.word[i - 1] >> (64 - shift) : 0);
+    u[size] = shift != 0 ? dividend[size - 1] >> (64 - shift) : 0;
+    for (std::size_t i = size; i-- > 0;)
+        u[i] = (dividend[i] << shift) | (shift != 0 && i > 0 ? dividend[i - 1] >> (64 - shift) : 0);
+    divideNormalised(u.data(), size - n, v.data(), n, quotient);
+    for (std::size_t i = 0; i < n; ++i)
+        remainder.word[i] = (u[i] >> shift) | (shift != 0 ? u[i + 1] << (64 - shift) : 0);
+    remainder.size = trimmedSize(remainder.word.data(), n);
+}
+
 template <std::size_t N>
 using Residue = std::array<Word, N>;
 
@@ -598,37 +625,55 @@ std::size_t toDigits(const WordNumber& value, std::span<std::uint8_t> out)
     return static_cast<std::size_t>(out.data() + out.size() - position);
 }
 
+int compare(const WordNumber& a, const WordNumber& b)
+{
+    if (a.size != b.size)
+        return a.size < b.size ? -1 : 1;
+    return compare(a.word.data(), b.word.data(), a.size);
+}
+
+WordNumber subtract(const WordNumber& a, const WordNumber& b)
+{
+    WordNumber difference = a;
+    subtractInPlace(difference.word.data(), b.word.data(), a.size);
+    difference.size = trimmedSize(difference.word.data(), a.size);
+    return difference;
+}
+
 void divide(const WordNumber& dividend, const WordNumber& divisor, WordNumber& quotient, WordNumber& remainder)
 {
-    const std::size_t n = divisor.size;
     quotient = WordNumber{};
-    if (dividend.size < n) {
+    if (dividend.size < divisor.size) {
         remainder = dividend;
         return;
     }
-    if (n == 1) {
-        quotient = dividend;
-        remainder = WordNumber{};
-        remainder.word[0] = divideBySingle(quotient.word.data(), quotient.size, divisor.word[0]);
-        remainder.size = trimmedSize(remainder.word.data(), 1);
-        quotient.size = trimmedSize(quotient.word.data(), quotient.size);
-        return;
+    divideWords(dividend.word.data(), dividend.size, divisor, quotient.word.data(), remainder);
+    quotient.size = trimmedSize(quotient.word.data(), dividend.size - divisor.size + 1);
+}
+
+WordNumber multiplyModulo(const WordNumber& a, const WordNumber& b, const WordNumber& modulus)
+{
+    // The product may need twice the words of a WordNumber.
+    std::array<Word, 2 * MaxWords> t{};
+    for (std::size_t i = 0; i < a.size; ++i) {
+        Word carry = 0;
+        for (std::size_t j = 0; j < b.size; ++j) {
+            const Wide s = Wide{a.word[i]} * b.word[j] + t[i + j] + carry;
+            t[i + j] = static_cast<Word>(s);
+            carry = high(s);
+        }
+        t[i + b.size] = carry;
     }
-    const std::size_t m = dividend.size - n;
-    const int shift = std::countl_zero(divisor.word[n - 1]);
-    std::array<Word, MaxWords> v{};
-    std::array<Word, MaxWords + 1> u{};
-    for (std::size_t i = n; i-- > 0;)
-        v[i] = (divisor.word[i] << shift) | (shift != 0 && i > 0 ? divisor.word[i - 1] >> (64 - shift) : 0);
-    u[dividend.size] = shift != 0 ? dividend.word[dividend.size - 1] >> (64 - shift) : 0;
-    for (std::size_t i = dividend.size; i-- > 0;)
-        u[i] = (dividend.word[i] << shift) | (shift != 0 && i > 0 ? dividend.word[i - 1] >> (64 - shift) : 0);
-    divideNormalised(u.data(), m, v.data(), n, quotient.word.data());
-    quotient.size = trimmedSize(quotient.word.data(), m + 1);
-    remainder = WordNumber{};
-    for (std::size_t i = 0; i < n; ++i)
-        remainder.word[i] = (u[i] >> shift) | (shift != 0 ? u[i + 1] << (64 - shift) : 0);
-    remainder.size = trimmedSize(remainder.word.data(), n);
+    const std::size_t size = trimmedSize(t.data(), a.size + b.size);
+    WordNumber remainder;
+    if (size < modulus.size) {
+        std::copy_n(t.begin(), size, remainder.word.begin());
+        remainder.size = size;
+        return remainder;
+    }
+    std::array<Word, 2 * MaxWords> quotient{};
+    divideWords(t.data(), size, modulus, quotient.data(), remainder);
+    return remainder;
 }
 
 WordNumber powerModulo(const WordNumber& base, Wide exponent, const WordNumber& modulus)

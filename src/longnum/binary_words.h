@@ -32,8 +32,18 @@ WordNumber fromDigits(std::span<const std::uint8_t> digits);
 // significant digits. out must hold them; bytes above them are left as they are.
 std::size_t toDigits(const WordNumber& value, std::span<std::uint8_t> out);
 
+// -1, 0 or 1 as a is below, equal to or above b.
+int compare(const WordNumber& a, const WordNumber& b);
+
+// a - b for a not below b.
+WordNumber subtract(const WordNumber& a, const WordNumber& b);
+
 // divisor is not zero.
 void divide(const WordNumber& dividend, const WordNumber& divisor, WordNumber& quotient, WordNumber& remainder);
+
+// (a · b) mod modulus for a below a non-zero modulus and any b: the product may need twice the words of a
+// WordNumber, so it is reduced where it is formed.
+WordNumber multiplyModulo(const WordNumber& a, const WordNumber& b, const WordNumber& modulus);
 
 // base^exponent mod modulus for a modulus of 1 to MaxModulusWords words, base of at most MaxModulusWords words and
 // exponent of at least 1.

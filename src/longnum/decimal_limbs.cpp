@@ -231,23 +231,6 @@ void toDigits(const LimbNumber& value, std::span<std::uint8_t> out)
     }
 }
 
-LimbNumber add(const LimbNumber& a, const LimbNumber& b)
-{
-    const LimbNumber& longer = a.size >= b.size ? a : b;
-    const LimbNumber& shorter = a.size >= b.size ? b : a;
-    LimbNumber sum;
-    Limb carry = 0;
-    for (std::size_t i = 0; i < longer.size; ++i) {
-        const Limb s = longer.limb[i] + (i < shorter.size ? shorter.limb[i] : 0) + carry;
-        carry = s >= Base ? 1 : 0;
-        sum.limb[i] = s - carry * Base;
-    }
-    sum.size = longer.size;
-    if (carry != 0 && sum.size < MaxLimbs)
-        sum.limb[sum.size++] = carry;
-    return sum;
-}
-
 LimbNumber multiply(const LimbNumber& a, const LimbNumber& b)
 {
     std::array<Wide, 2 * MaxLimbs> column;
@@ -257,13 +240,6 @@ LimbNumber multiply(const LimbNumber& a, const LimbNumber& b)
     for (std::size_t k = 0; k < result.size; ++k)
         result.limb[k] = static_cast<Limb>(column[k]);
     return result;
-}
-
-LimbNumber subtract(const LimbNumber& a, const LimbNumber& b)
-{
-    LimbNumber difference = a;
-    difference.size = subtractInPlace(difference.limb.data(), difference.size, b);
-    return difference;
 }
 
 void divide(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& quotient, LimbNumber& remainder)
@@ -316,25 +292,6 @@ void divide(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& q
     divideBySmall(u.data(), n, factor);
     std::copy_n(u.begin(), n, remainder.limb.begin());
     remainder.size = trimmedSize(remainder.limb.data(), n);
-}
-
-LimbNumber multiplyModulo(const LimbNumber& a, const LimbNumber& b, const LimbNumber& modulus)
-{
-    // Horner's rule over b in pieces of three digits: rest · 1000 + a · piece stays below 2000 · modulus, which
-    // fits in MaxLimbs groups for every modulus of up to 200 digits.
-    constexpr Limb Piece = 1000;
-    const auto scaled = [](LimbNumber value, Limb factor) {
-        if (const Limb carry = scale(value.limb.data(), value.size, factor); carry != 0)
-            value.limb[value.size++] = carry;
-        value.size = trimmedSize(value.limb.data(), value.size);
-        return value;
-    };
-    LimbNumber rest;
-    LimbNumber quotient;
-    for (std::size_t i = b.size; i-- > 0;)
-        for (const Limb unit : {Limb{1'000'000}, Limb{1'000}, Limb{1}})
-            divide(add(scaled(rest, Piece), scaled(a, b.limb[i] / unit % Piece)), modulus, quotient, rest);
-    return rest;
 }
 
 Reducer::Reducer(const LimbNumber& modulus) : m_modulus(modulus), m_barrett(2 * modulus.size < MaxLimbs)

@@ -33,18 +33,11 @@ void toDigits(const LimbNumber& value, std::span<std::uint8_t> out);
 // Number of significant decimal digits (0 for zero).
 std::size_t decimalLength(const LimbNumber& value);
 
-// Results must have at most 200 decimal digits.
-LimbNumber add(const LimbNumber& a, const LimbNumber& b);
+// The product must have at most 200 decimal digits.
 LimbNumber multiply(const LimbNumber& a, const LimbNumber& b);
-// a - b for a not below b.
-LimbNumber subtract(const LimbNumber& a, const LimbNumber& b);
 
 // divisor is not zero.
 void divide(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& quotient, LimbNumber& remainder);
-
-// (a · b) mod modulus for a below a non-zero modulus and any b: the product itself may need 400 digits, which no
-// LimbNumber holds, so it is reduced as it is formed.
-LimbNumber multiplyModulo(const LimbNumber& a, const LimbNumber& b, const LimbNumber& modulus);
 
 // Remainders modulo one fixed non-zero modulus. For a modulus of up to MaxLimbs / 2 groups and values below its
 // square's group width it uses Barrett's method (two products with a precomputed reciprocal in place of a long

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 using namespace longnum;
 using namespace testing_support;
@@ -303,6 +304,63 @@ TEST_F(GmpOracle, ReshenieMatchesInvertForEveryLengthUpTo200)
         }
     }
     EXPECT_TRUE(m_hooks.messages.empty());
+}
+
+// Euclid's candidate step by step on GMP: the numerator from every quotient but the last, M - t after an even
+// number of steps, and 1 where that would be negative; A above M starts from A mod M unless M divides it.
+std::string euclidCandidate(const mpz_class& a, const mpz_class& m)
+{
+    mpz_class dividend = m;
+    mpz_class divisor = a > m && a % m != 0 ? mpz_class(a % m) : a;
+    mpz_class previous = 0;
+    mpz_class current = 1;
+    std::size_t count = 0;
+    while (divisor != 0) {
+        const mpz_class next = dividend / divisor * current + previous;
+        previous = current;
+        current = next;
+        ++count;
+        const mpz_class remainder = dividend % divisor;
+        dividend = divisor;
+        divisor = remainder;
+    }
+    if (count % 2 == 1)
+        return decimal(previous);
+    return m < previous ? "1" : decimal(m - previous);
+}
+
+// Pairs with a common factor, multiples and long quotients: the candidate, the verdict and Err follow Euclid's steps
+// and the check, whatever the pair.
+TEST_F(GmpOracle, ReshenieCandidateFollowsEuclidForAnyPair)
+{
+    // Neighbouring Fibonacci numbers take the most steps, all with quotient 1.
+    for (const unsigned k : {90U, 93U, 500U, 955U}) {
+        mpz_class a;
+        mpz_class m;
+        mpz_fib2_ui(m.get_mpz_t(), a.get_mpz_t(), k);
+        for (const auto& [as, ms] : {std::pair{a, m}, std::pair{m, a}, std::pair{mpz_class(a * 3), mpz_class(m * 3)}}) {
+            Long x;
+            bool err = false;
+            solve(decimal(as), decimal(ms), x, err);
+            ASSERT_EQ(digitsOf(x), euclidCandidate(as, ms)) << decimal(as) << " * X = 1 mod " << decimal(ms);
+        }
+    }
+    for (int round = 0; round < rounds(300); ++round) {
+        const std::size_t common = lengthIn(1, round % 3 == 0 ? 1 : 60);
+        const mpz_class factor = big(text(common, true));
+        const std::size_t room = 200 - common;
+        const mpz_class a = factor * big(text(lengthIn(1, round % 5 == 0 ? 10 : room), true));
+        const mpz_class m = factor * big(text(lengthIn(1, round % 7 == 0 ? 10 : room), true));
+        SCOPED_TRACE(decimal(a) + " * X = 1 mod " + decimal(m));
+        Long x;
+        bool err = false;
+        const std::string verdict = solve(decimal(a), decimal(m), x, err);
+        ASSERT_EQ(digitsOf(x), euclidCandidate(a, m));
+        ASSERT_EQ(x.length, static_cast<std::int64_t>(digitsOf(x).size()));
+        const bool solved = big(digitsOf(x)) * a % m == 1;
+        ASSERT_EQ(err, !solved);
+        ASSERT_EQ(verdict, solved ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения");
+    }
 }
 
 // Past the limits the check may be impossible to compute; a solution is still only claimed when it is one.
