@@ -10,9 +10,6 @@ namespace longnum::words {
 namespace {
 
 constexpr std::size_t DigitsPerWord = 19;
-// Digits are read sixteen at a time, eight per machine word.
-constexpr std::size_t DigitsPerBlock = 16;
-constexpr Word BlockScale = 10'000'000'000'000'000ULL;
 
 // The value of eight digits (0..9 each, most significant first), combined in pairs, fours and eights inside one
 // word on a little-endian machine; elsewhere one by one.
@@ -87,15 +84,6 @@ Word divideByDecimalBase(Word highPart, Word low, Word& remainder)
     return quotient;
 }
 
-// Divides word[0..size) by 10^19 in place and returns the remainder.
-Word divideByDecimalBase(Word* word, std::size_t size)
-{
-    Word rest = 0;
-    for (std::size_t i = size; i-- > 0;)
-        word[i] = divideByDecimalBase(rest, word[i], rest);
-    return rest;
-}
-
 // Writes the eight digits of a value below 10^8, most significant first: its halves of four digits, then their
 // pairs, then the digits, each split in every lane of one word at once on a little-endian machine.
 void writeEightDigits(std::uint32_t value, std::uint8_t* out)
@@ -124,6 +112,55 @@ void writeNineteenDigits(Word value, std::uint8_t* out)
     out[2] = static_cast<std::uint8_t>(top % 10);
     writeEightDigits(static_cast<std::uint32_t>(low16 / Scale8), out + 3);
     writeEightDigits(static_cast<std::uint32_t>(low16 % Scale8), out + 11);
+}
+
+// Writes a group of nineteen digits below position, the top group of a value without its leading zeros, so that the
+// bytes above the value stay as they are; returns the new position.
+std::uint8_t* writeGroup(Word group, bool top, std::uint8_t* position)
+{
+    if (!top) {
+        position -= DigitsPerWord;
+        writeNineteenDigits(group, position);
+        return position;
+    }
+    std::array<std::uint8_t, DigitsPerWord> digits{};
+    writeNineteenDigits(group, digits.data());
+    const auto first = std::find_if(digits.begin(), digits.end(), [](std::uint8_t d) { return d != 0; });
+    position -= digits.end() - first;
+    std::copy(first, digits.end(), position);
+    return position;
+}
+
+// Writes K values as toDigits does, their divisions by 10^19 interleaved so that the processor overlaps their chains
+// of remainders.
+template <std::size_t K>
+std::array<std::size_t, K> toDigitsTogether(std::array<WordNumber, K> rest, const std::array<std::span<std::uint8_t>, K>& out)
+{
+    std::array<std::uint8_t*, K> position;
+    for (std::size_t k = 0; k < K; ++k)
+        position[k] = out[k].data() + out[k].size();
+    for (;;) {
+        std::size_t longest = 0;
+        for (const WordNumber& value : rest)
+            longest = std::max(longest, value.size);
+        if (longest == 0)
+            break;
+        std::array<Word, K> group{};
+        for (std::size_t i = longest; i-- > 0;)
+            for (std::size_t k = 0; k < K; ++k)
+                if (i < rest[k].size)
+                    rest[k].word[i] = divideByDecimalBase(group[k], rest[k].word[i], group[k]);
+        for (std::size_t k = 0; k < K; ++k) {
+            if (rest[k].size == 0)
+                continue;
+            rest[k].size = trimmedSize(rest[k].word.data(), rest[k].size);
+            position[k] = writeGroup(group[k], rest[k].size == 0, position[k]);
+        }
+    }
+    std::array<std::size_t, K> length;
+    for (std::size_t k = 0; k < K; ++k)
+        length[k] = static_cast<std::size_t>(out[k].data() + out[k].size() - position[k]);
+    return length;
 }
 
 // Compares a[0..n) with b[0..n).
@@ -590,39 +627,37 @@ WordNumber fromDigits(std::span<const std::uint8_t> digits)
         if (carry != 0)
             value.word[value.size++] = carry;
     };
-    const std::size_t lead = digits.size() % DigitsPerBlock;
+    const std::size_t lead = digits.size() % DigitsPerWord;
     Word group = 0;
     Word scale = 1;
-    for (std::size_t t = 0; t < lead; ++t) {
+    std::size_t t = 0;
+    for (; t + 8 <= lead; t += 8) {
+        group = group * 100'000'000 + eightDigits(&digits[t]);
+        scale *= 100'000'000;
+    }
+    for (; t < lead; ++t) {
         group = group * 10 + digits[t];
         scale *= 10;
     }
     addScaled(group, scale);
-    for (std::size_t position = lead; position < digits.size(); position += DigitsPerBlock)
-        addScaled(eightDigits(&digits[position]) * 100'000'000 + eightDigits(&digits[position + 8]), BlockScale);
+    for (std::size_t position = lead; position < digits.size(); position += DigitsPerWord) {
+        const std::uint8_t* chunk = &digits[position];
+        const Word top = chunk[0] * 100U + chunk[1] * 10U + chunk[2];
+        addScaled((top * 100'000'000 + eightDigits(chunk + 3)) * 100'000'000 + eightDigits(chunk + 11),
+                  WordDecimalBase);
+    }
     return value;
 }
 
 std::size_t toDigits(const WordNumber& value, std::span<std::uint8_t> out)
 {
-    WordNumber rest = value;
-    std::uint8_t* position = out.data() + out.size();
-    while (rest.size != 0) {
-        const Word group = divideByDecimalBase(rest.word.data(), rest.size);
-        rest.size = trimmedSize(rest.word.data(), rest.size);
-        if (rest.size != 0) {
-            position -= DigitsPerWord;
-            writeNineteenDigits(group, position);
-            continue;
-        }
-        // The top group without its leading zeros, so that the bytes above the value stay as they are.
-        std::array<std::uint8_t, DigitsPerWord> top{};
-        writeNineteenDigits(group, top.data());
-        const auto first = std::find_if(top.begin(), top.end(), [](std::uint8_t d) { return d != 0; });
-        position -= top.end() - first;
-        std::copy(first, top.end(), position);
-    }
-    return static_cast<std::size_t>(out.data() + out.size() - position);
+    return toDigitsTogether<1>({value}, {out})[0];
+}
+
+std::array<std::size_t, 2> toDigits(const WordNumber& first, std::span<std::uint8_t> firstOut,
+                                    const WordNumber& second, std::span<std::uint8_t> secondOut)
+{
+    return toDigitsTogether<2>({first, second}, {firstOut, secondOut});
 }
 
 int compare(const WordNumber& a, const WordNumber& b)

@@ -109,8 +109,9 @@ void Dividik(const TLongDigits& A, const TLongDigits& B, TLongDigits& Q, TLongDi
     words::divide(words::fromDigits(lowDigits(A, nA)), words::fromDigits(lowDigits(B, nB)), quotient, remainder);
     Q.digits.fill(0);
     Ost.digits.fill(0);
-    nQ = std::max<std::int64_t>(static_cast<std::int64_t>(words::toDigits(quotient, Q.digits)), 1);
-    nOst = std::max<std::int64_t>(static_cast<std::int64_t>(words::toDigits(remainder, Ost.digits)), 1);
+    const auto [quotientDigits, remainderDigits] = words::toDigits(quotient, Q.digits, remainder, Ost.digits);
+    nQ = std::max<std::int64_t>(static_cast<std::int64_t>(quotientDigits), 1);
+    nOst = std::max<std::int64_t>(static_cast<std::int64_t>(remainderDigits), 1);
     // A zero dividend no longer than the divisor (a product with a zero factor) comes back as it is, length and all.
     if (zeroDividend && nA <= divisorLength)
         nOst = nA;
