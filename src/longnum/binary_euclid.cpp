@@ -118,8 +118,14 @@ SignedSteps leadingSteps(const WordNumber& a, const WordNumber& b)
         const SignedWord highDenominator = y + steps.d;
         if (lowNumerator < 0 || highNumerator < 0 || lowDenominator <= 0 || highDenominator <= 0)
             break;
-        const SignedWord q = lowNumerator / lowDenominator;
-        if (q != highNumerator / highDenominator)
+        // Most quotients are 1; the other end is checked by a product, a division being slow.
+        SignedWord q = 0;
+        if (lowNumerator >= lowDenominator)
+            q = lowNumerator - lowDenominator < lowDenominator ? 1 : lowNumerator / lowDenominator;
+        SignedWord multiple = 0;
+        if (__builtin_mul_overflow(q, highDenominator, &multiple))
+            break;
+        if (highNumerator < multiple || highNumerator - multiple >= highDenominator)
             break;
         steps.a = std::exchange(steps.c, steps.a - q * steps.c);
         steps.b = std::exchange(steps.d, steps.b - q * steps.d);
