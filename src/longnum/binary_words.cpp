@@ -62,26 +62,38 @@ Word divideBySingle(Word* word, std::size_t size, Word divisor)
     return rest;
 }
 
-// floor((2^128 - 1) / 10^19) - 2^64: 10^19 lies above 2^63, so the division by it can use this reciprocal in place of
-// the processor's slow division (Möller and Granlund, "Improved division by invariant integers").
-constexpr Word DecimalBaseReciprocal = static_cast<Word>(~Wide{0} / WordDecimalBase);
-
-// (highPart·2^64 + low) / 10^19 for highPart below 10^19, with the remainder.
-Word divideByDecimalBase(Word highPart, Word low, Word& remainder)
+// floor((2^128 - 1) / divisor) - 2^64 for a divisor with its top bit set: with it a division by that divisor takes two
+// products in place of the processor's slow division (Möller and Granlund, "Improved division by invariant integers").
+Word reciprocalOf(Word divisor)
 {
-    const Wide estimate = Wide{DecimalBaseReciprocal} * highPart + ((Wide{highPart + 1} << 64) | low);
+    Word rest = 0;
+    return divideWide(~divisor, ~Word{0}, divisor, rest);
+}
+
+// (highPart·2^64 + low) / divisor for highPart below divisor, divisor with its top bit set, with the remainder.
+Word divideByReciprocal(Word highPart, Word low, Word divisor, Word reciprocal, Word& remainder)
+{
+    const Wide estimate = Wide{reciprocal} * highPart + ((Wide{highPart + 1} << 64) | low);
     Word quotient = high(estimate);
-    Word rest = low - quotient * WordDecimalBase;
+    Word rest = low - quotient * divisor;
     if (rest > static_cast<Word>(estimate)) {
         --quotient;
-        rest += WordDecimalBase;
+        rest += divisor;
     }
-    if (rest >= WordDecimalBase) {
+    if (rest >= divisor) {
         ++quotient;
-        rest -= WordDecimalBase;
+        rest -= divisor;
     }
     remainder = rest;
     return quotient;
+}
+
+// 10^19 lies above 2^63.
+constexpr Word DecimalBaseReciprocal = static_cast<Word>(~Wide{0} / WordDecimalBase);
+
+Word divideByDecimalBase(Word highPart, Word low, Word& remainder)
+{
+    return divideByReciprocal(highPart, low, WordDecimalBase, DecimalBaseReciprocal, remainder);
 }
 
 // Writes the eight digits of a value below 10^8, most significant first: its halves of four digits, then their
@@ -191,6 +203,7 @@ void divideNormalised(Word* u, std::size_t m, const Word* v, std::size_t n, Word
 {
     const Word top = v[n - 1];
     const Word next = v[n - 2];
+    const Word reciprocal = reciprocalOf(top);
     for (std::size_t j = m + 1; j-- > 0;) {
         Word qHat = 0;
         Word rHat = 0;
@@ -202,7 +215,7 @@ void divideNormalised(Word* u, std::size_t m, const Word* v, std::size_t n, Word
             rHatOverflows = high(r) != 0;
             rHat = static_cast<Word>(r);
         } else {
-            qHat = divideWide(u[j + n], u[j + n - 1], top, rHat);
+            qHat = divideByReciprocal(u[j + n], u[j + n - 1], top, reciprocal, rHat);
         }
         while (!rHatOverflows && Wide{qHat} * next > ((Wide{rHat} << 64) | u[j + n - 2])) {
             --qHat;
@@ -252,8 +265,9 @@ void divideWords(const Word* dividend, std::size_t size, const WordNumber& divis
         return;
     }
     const int shift = std::countl_zero(divisor.word[n - 1]);
-    std::array<Word, MaxWords> v{};
-    std::array<Word, 2 * MaxWords + 1> u{};
+    // Every word that is read is written first.
+    std::array<Word, MaxWords> v;
+    std::array<Word, 2 * MaxWords + 1> u;
     for (std::size_t i = n; i-- > 0;)
         v[i] = (divisor.word[i] << shift) | (shift != 0 && i > 0 ? divisor.word[i - 1] >> (64 - shift) : 0);
     u[size] = shift != 0 ? dividend[size - 1] >> (64 - shift) : 0;
