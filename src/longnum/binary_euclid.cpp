@@ -1,5 +1,7 @@
 #include "longnum/binary_euclid.h"
 
+#include "longnum/word_digits.h"
+
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -9,8 +11,6 @@ namespace longnum::words {
 namespace {
 
 using SignedWord = std::int64_t;
-
-Word high(Wide value) { return static_cast<Word>(value >> 64); }
 
 void trim(WordNumber& value, std::size_t size)
 {
