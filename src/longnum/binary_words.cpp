@@ -27,38 +27,6 @@ Word divideBySingle(Word* word, std::size_t size, Word divisor)
     return rest;
 }
 
-// Writes K values as toDigits does, their divisions by 10^19 interleaved so that the processor overlaps their chains
-// of remainders.
-template <std::size_t K>
-std::array<std::size_t, K> toDigitsTogether(std::array<WordNumber, K> rest, const std::array<std::span<std::uint8_t>, K>& out)
-{
-    std::array<std::uint8_t*, K> position;
-    for (std::size_t k = 0; k < K; ++k)
-        position[k] = out[k].data() + out[k].size();
-    for (;;) {
-        std::size_t longest = 0;
-        for (const WordNumber& value : rest)
-            longest = std::max(longest, value.size);
-        if (longest == 0)
-            break;
-        std::array<Word, K> group{};
-        for (std::size_t i = longest; i-- > 0;)
-            for (std::size_t k = 0; k < K; ++k)
-                if (i < rest[k].size)
-                    rest[k].word[i] = divideByDecimalBase(group[k], rest[k].word[i], group[k]);
-        for (std::size_t k = 0; k < K; ++k) {
-            if (rest[k].size == 0)
-                continue;
-            rest[k].size = trimmedSize(rest[k].word.data(), rest[k].size);
-            position[k] = writeGroup(group[k], rest[k].size == 0, position[k]);
-        }
-    }
-    std::array<std::size_t, K> length;
-    for (std::size_t k = 0; k < K; ++k)
-        length[k] = static_cast<std::size_t>(out[k].data() + out[k].size() - position[k]);
-    return length;
-}
-
 // Compares a[0..n) with b[0..n).
 int compare(const Word* a, const Word* b, std::size_t n)
 {
@@ -537,13 +505,16 @@ WordNumber fromDigits(std::span<const std::uint8_t> digits)
 
 std::size_t toDigits(const WordNumber& value, std::span<std::uint8_t> out)
 {
-    return toDigitsTogether<1>({value}, {out})[0];
-}
-
-std::array<std::size_t, 2> toDigits(const WordNumber& first, std::span<std::uint8_t> firstOut,
-                                    const WordNumber& second, std::span<std::uint8_t> secondOut)
-{
-    return toDigitsTogether<2>({first, second}, {firstOut, secondOut});
+    WordNumber rest = value;
+    std::uint8_t* position = out.data() + out.size();
+    while (rest.size != 0) {
+        Word group = 0;
+        for (std::size_t i = rest.size; i-- > 0;)
+            rest.word[i] = divideByDecimalBase(group, rest.word[i], group);
+        rest.size = trimmedSize(rest.word.data(), rest.size);
+        position = writeGroup(group, rest.size == 0, position);
+    }
+    return static_cast<std::size_t>(out.data() + out.size() - position);
 }
 
 int compare(const WordNumber& a, const WordNumber& b)

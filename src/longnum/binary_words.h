@@ -32,10 +32,6 @@ WordNumber fromDigits(std::span<const std::uint8_t> digits);
 // significant digits. out must hold them; bytes above them are left as they are.
 std::size_t toDigits(const WordNumber& value, std::span<std::uint8_t> out);
 
-// The same for two values at once, faster than one after the other; returns both counts.
-std::array<std::size_t, 2> toDigits(const WordNumber& first, std::span<std::uint8_t> firstOut,
-                                    const WordNumber& second, std::span<std::uint8_t> secondOut);
-
 // -1, 0 or 1 as a is below, equal to or above b.
 int compare(const WordNumber& a, const WordNumber& b);
 

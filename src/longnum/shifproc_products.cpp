@@ -1,6 +1,6 @@
 #include "longnum/shifproc.h"
 
-#include "longnum/binary_words.h"
+#include "longnum/decimal_words.h"
 #include "longnum/shifproc_detail.h"
 
 #include <algorithm>
@@ -104,14 +104,14 @@ void Dividik(const TLongDigits& A, const TLongDigits& B, TLongDigits& Q, TLongDi
         setFailed(Ost, nOst, Err);
         return;
     }
-    words::WordNumber quotient;
-    words::WordNumber remainder;
-    words::divide(words::fromDigits(lowDigits(A, nA)), words::fromDigits(lowDigits(B, nB)), quotient, remainder);
+    decimal_words::DecimalNumber quotient;
+    decimal_words::DecimalNumber remainder;
+    decimal_words::divide(decimal_words::fromDigits(lowDigits(A, nA)), decimal_words::fromDigits(lowDigits(B, nB)),
+                          quotient, remainder);
     Q.digits.fill(0);
     Ost.digits.fill(0);
-    const auto [quotientDigits, remainderDigits] = words::toDigits(quotient, Q.digits, remainder, Ost.digits);
-    nQ = std::max<std::int64_t>(static_cast<std::int64_t>(quotientDigits), 1);
-    nOst = std::max<std::int64_t>(static_cast<std::int64_t>(remainderDigits), 1);
+    nQ = std::max<std::int64_t>(static_cast<std::int64_t>(decimal_words::toDigits(quotient, Q.digits)), 1);
+    nOst = std::max<std::int64_t>(static_cast<std::int64_t>(decimal_words::toDigits(remainder, Ost.digits)), 1);
     // A zero dividend no longer than the divisor (a product with a zero factor) comes back as it is, length and all.
     if (zeroDividend && nA <= divisorLength)
         nOst = nA;

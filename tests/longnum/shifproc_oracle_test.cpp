@@ -181,6 +181,30 @@ TEST_F(GmpOracle, DividikGivesTheTrueQuotientAndRemainderUpTo200Digits)
     EXPECT_TRUE(m_hooks.messages.empty());
 }
 
+// Pairs whose quotient estimate from the leading groups of nineteen digits is one too large, so the step adds the
+// divisor back: rare in random operands.
+TEST_F(GmpOracle, DividikCorrectsAQuotientEstimateThatIsOneTooLarge)
+{
+    const std::pair<std::string, std::string> pairs[] = {
+        {"1000000000000000000130335162310803273250000000000000000001",
+         "500000000000000000065167581155401636625000000000000000001"},
+        {"9999999999999999998000000000000000000399999999999999999960000000000000000000",
+         "999999999999999999900000000000000000029999999999999999999"},
+        {"2500000000000000000249999999999999999923896465450013647634779293090002729527",
+         "499999999999999999949999999999999999994779293090002729528"},
+    };
+    for (const auto& [as, bs] : pairs) {
+        const Long a = longOf(as);
+        const Long b = longOf(bs);
+        Long q;
+        Long r;
+        bool err = true;
+        Dividik(a.digits, b.digits, q.digits, r.digits, a.length, b.length, q.length, r.length, err);
+        ASSERT_EQ(digitsOf(q), decimal(big(as) / big(bs))) << as << " / " << bs;
+        ASSERT_EQ(digitsOf(r), decimal(big(as) % big(bs))) << as << " % " << bs;
+    }
+}
+
 // Every small pair, where the division's short paths and the solver's step parity live.
 constexpr int GridLimit = 48;
 

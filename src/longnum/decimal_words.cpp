@@ -1,0 +1,159 @@
+#include "longnum/decimal_words.h"
+
+#include "longnum/word_digits.h"
+
+#include <algorithm>
+
+namespace longnum::decimal_words {
+
+namespace {
+
+using words::high;
+using words::Wide;
+
+constexpr Word Base = words::WordDecimalBase;
+
+std::size_t trimmedSize(const Word* group, std::size_t size)
+{
+    while (size > 0 && group[size - 1] == 0)
+        --size;
+    return size;
+}
+
+// group[0..size) *= factor for a factor below the base; returns the carry out of the top.
+Word scale(Word* group, std::size_t size, Word factor)
+{
+    Word carry = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const Wide product = Wide{group[i]} * factor + carry;
+        carry = words::divideByDecimalBase(high(product), static_cast<Word>(product), group[i]);
+    }
+    return carry;
+}
+
+// group[0..size) /= divisor for a non-zero divisor below the base; returns the remainder.
+Word divideBySmall(Word* group, std::size_t size, Word divisor)
+{
+    Word rest = 0;
+    for (std::size_t i = size; i-- > 0;) {
+        const Wide value = Wide{rest} * Base + group[i];
+        group[i] = words::divideWide(high(value), static_cast<Word>(value), divisor, rest);
+    }
+    return rest;
+}
+
+// The estimate of Knuth's step for the top groups u[n], u[n-1], u[n-2] and the divisor's v[n-1], v[n-2]: at most
+// one above the true quotient digit.
+Word estimateQuotient(const Word* u, std::size_t n, Word top, Word next)
+{
+    Word qHat = Base - 1;
+    Word rHat = 0;
+    bool rHatBeyondBase = false;
+    if (u[n] >= top) {
+        const Wide rest = Wide{u[n]} * Base + u[n - 1] - Wide{qHat} * top;
+        rHatBeyondBase = rest >= Base;
+        rHat = static_cast<Word>(rest);
+    } else {
+        const Wide numerator = Wide{u[n]} * Base + u[n - 1];
+        qHat = words::divideWide(high(numerator), static_cast<Word>(numerator), top, rHat);
+    }
+    while (!rHatBeyondBase && Wide{qHat} * next > Wide{rHat} * Base + u[n - 2]) {
+        --qHat;
+        rHatBeyondBase = rHat >= Base - top;
+        rHat += rHatBeyondBase ? 0 : top;
+    }
+    return qHat;
+}
+
+// u[0..n] -= qHat·v[0..n); false when that went below zero (then v has been added back once and the caller lowers
+// qHat by one).
+bool subtractMultiple(Word* u, const Word* v, std::size_t n, Word qHat)
+{
+    Word carry = 0;
+    Word borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Word low = 0;
+        const Wide product = Wide{qHat} * v[i] + carry;
+        carry = words::divideByDecimalBase(high(product), static_cast<Word>(product), low);
+        const Word owed = low + borrow;
+        borrow = u[i] < owed ? 1 : 0;
+        u[i] = borrow != 0 ? u[i] + (Base - owed) : u[i] - owed;
+    }
+    const Word owed = carry + borrow;
+    if (u[n] >= owed) {
+        u[n] -= owed;
+        return true;
+    }
+    Word addCarry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Word room = Base - v[i] - addCarry;
+        const Word sum = u[i] >= room ? u[i] - room : u[i] + v[i] + addCarry;
+        addCarry = u[i] >= room ? 1 : 0;
+        u[i] = sum;
+    }
+    // The carry out of the add-back cancels the negative top.
+    u[n] = u[n] + addCarry - owed;
+    return false;
+}
+
+} // namespace
+
+DecimalNumber fromDigits(std::span<const std::uint8_t> digits)
+{
+    DecimalNumber value;
+    std::size_t k = 0;
+    for (std::size_t end = digits.size(); end > 0; ++k) {
+        const std::size_t length = std::min(end, words::DigitsPerWord);
+        end -= length;
+        value.group[k] = words::digitsValue(digits.data() + end, length);
+    }
+    value.size = trimmedSize(value.group.data(), k);
+    return value;
+}
+
+std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out)
+{
+    std::uint8_t* position = out.data() + out.size();
+    for (std::size_t i = 0; i < value.size; ++i)
+        position = words::writeGroup(value.group[i], i + 1 == value.size, position);
+    return static_cast<std::size_t>(out.data() + out.size() - position);
+}
+
+void divide(const DecimalNumber& dividend, const DecimalNumber& divisor, DecimalNumber& quotient,
+            DecimalNumber& remainder)
+{
+    const std::size_t n = divisor.size;
+    quotient = DecimalNumber{};
+    if (dividend.size < n) {
+        remainder = dividend;
+        return;
+    }
+    const std::size_t m = dividend.size - n;
+    remainder = DecimalNumber{};
+    if (n == 1) {
+        quotient = dividend;
+        remainder.group[0] = divideBySmall(quotient.group.data(), dividend.size, divisor.group[0]);
+        remainder.size = trimmedSize(remainder.group.data(), 1);
+        quotient.size = trimmedSize(quotient.group.data(), dividend.size);
+        return;
+    }
+    // Knuth's normalisation for a decimal base: both scaled so that the divisor's top group is at least Base / 2.
+    const Word factor = Base / (divisor.group[n - 1] + 1);
+    std::array<Word, MaxGroups> v = divisor.group;
+    std::array<Word, MaxGroups + 1> u{};
+    std::copy_n(dividend.group.begin(), dividend.size, u.begin());
+    scale(v.data(), n, factor);
+    u[dividend.size] = scale(u.data(), dividend.size, factor);
+    for (std::size_t j = m + 1; j-- > 0;) {
+        Word qHat = estimateQuotient(u.data() + j, n, v[n - 1], v[n - 2]);
+        if (!subtractMultiple(u.data() + j, v.data(), n, qHat))
+            --qHat;
+        quotient.group[j] = qHat;
+    }
+    quotient.size = trimmedSize(quotient.group.data(), m + 1);
+    std::copy_n(u.begin(), n, remainder.group.begin());
+    divideBySmall(remainder.group.data(), n, factor);
+    remainder.size = trimmedSize(remainder.group.data(), n);
+}
+
+} // namespace longnum::decimal_words
