@@ -31,6 +31,7 @@ inline Word eightDigits(const std::uint8_t* digits)
         value = value * 10 + digits[t];
     return value;
 }
+
 // The value of count digits, at most nineteen.
 inline Word digitsValue(const std::uint8_t* digits, std::size_t count)
 {
