@@ -12,13 +12,6 @@ namespace {
 
 using SignedWord = std::int64_t;
 
-void trim(WordNumber& value, std::size_t size)
-{
-    while (size > 0 && value.word[size - 1] == 0)
-        --size;
-    value.size = size;
-}
-
 // p·s + q·t; the result has at most MaxWords - 1 words.
 WordNumber sum(Word p, const WordNumber& s, Word q, const WordNumber& t)
 {
@@ -36,7 +29,7 @@ WordNumber sum(Word p, const WordNumber& s, Word q, const WordNumber& t)
     const Wide top = Wide{carryS} + carryT;
     result.word[n] = static_cast<Word>(top);
     result.word[n + 1] = high(top);
-    trim(result, n + 2);
+    result.size = trimmedSize(result.word.data(), n + 2);
     return result;
 }
 
@@ -60,7 +53,7 @@ WordNumber difference(Word p, const WordNumber& s, Word q, const WordNumber& t)
         result.word[i] = d - borrow;
         borrow = nextBorrow;
     }
-    trim(result, n);
+    result.size = trimmedSize(result.word.data(), n);
     return result;
 }
 

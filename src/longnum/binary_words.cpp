@@ -10,13 +10,6 @@ namespace longnum::words {
 
 namespace {
 
-std::size_t trimmedSize(const Word* word, std::size_t size)
-{
-    while (size > 0 && word[size - 1] == 0)
-        --size;
-    return size;
-}
-
 // Divides word[0..size) by divisor in place and returns the remainder.
 Word divideBySingle(Word* word, std::size_t size, Word divisor)
 {

@@ -9,16 +9,10 @@ namespace longnum::decimal_words {
 namespace {
 
 using words::high;
+using words::trimmedSize;
 using words::Wide;
 
 constexpr Word Base = words::WordDecimalBase;
-
-std::size_t trimmedSize(const Word* group, std::size_t size)
-{
-    while (size > 0 && group[size - 1] == 0)
-        --size;
-    return size;
-}
 
 // group[0..size) *= factor for a factor below the base; returns the carry out of the top.
 Word scale(Word* group, std::size_t size, Word factor)

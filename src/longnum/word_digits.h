@@ -52,6 +52,14 @@ inline constexpr Word WordDecimalBase = 10'000'000'000'000'000'000ULL;
 
 inline Word high(Wide value) { return static_cast<Word>(value >> 64); }
 
+// The count of words up to the highest non-zero one among word[0..size).
+inline std::size_t trimmedSize(const Word* word, std::size_t size)
+{
+    while (size > 0 && word[size - 1] == 0)
+        --size;
+    return size;
+}
+
 // (high·2^64 + low) / divisor for high below divisor, with the remainder.
 inline Word divideWide(Word highPart, Word low, Word divisor, Word& remainder)
 {

@@ -57,6 +57,26 @@ protected:
         }
     }
 
+    // Dividik's quotient and remainder are GMP's, with clean digits above their lengths and no failure.
+    static void expectDividedAsGmp(const std::string& as, const std::string& bs)
+    {
+        const Long a = longOf(as);
+        const Long b = longOf(bs);
+        Long q;
+        Long r;
+        bool err = true;
+        Dividik(a.digits, b.digits, q.digits, r.digits, a.length, b.length, q.length, r.length, err);
+        mpz_class quotient;
+        mpz_class remainder;
+        mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), mpz_class(as, 10).get_mpz_t(),
+                    mpz_class(bs, 10).get_mpz_t());
+        ASSERT_EQ(digitsOf(q), quotient.get_str()) << as << " / " << bs;
+        ASSERT_EQ(digitsOf(r), remainder.get_str()) << as << " % " << bs;
+        ASSERT_TRUE(cleanAboveLength(q.digits, q.length));
+        ASSERT_TRUE(cleanAboveLength(r.digits, r.length));
+        ASSERT_FALSE(err);
+    }
+
     std::uint64_t m_seed;
     DigitTexts m_texts;
     ::testing::ScopedTrace m_trace;
@@ -161,21 +181,7 @@ TEST_F(GmpOracle, DividikGivesTheTrueQuotientAndRemainderUpTo200Digits)
             const std::size_t nb = round % 2 == 0 ? lengthIn(1, na) : lengthIn(1, 200);
             const std::string as = text(na);
             const std::string bs = text(nb, true);
-            const Long a = longOf(as);
-            const Long b = longOf(bs);
-            Long q;
-            Long r;
-            bool err = true;
-            Dividik(a.digits, b.digits, q.digits, r.digits, a.length, b.length, q.length, r.length, err);
-            mpz_class quotient;
-            mpz_class remainder;
-            mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), big(as).get_mpz_t(),
-                        big(bs).get_mpz_t());
-            ASSERT_EQ(digitsOf(q), decimal(quotient)) << as << " / " << bs;
-            ASSERT_EQ(digitsOf(r), decimal(remainder)) << as << " % " << bs;
-            ASSERT_TRUE(cleanAboveLength(q.digits, q.length));
-            ASSERT_TRUE(cleanAboveLength(r.digits, r.length));
-            ASSERT_FALSE(err);
+            ASSERT_NO_FATAL_FAILURE(expectDividedAsGmp(as, bs));
         }
     }
     EXPECT_TRUE(m_hooks.messages.empty());
@@ -193,16 +199,8 @@ TEST_F(GmpOracle, DividikCorrectsAQuotientEstimateThatIsOneTooLarge)
         {"2500000000000000000249999999999999999923896465450013647634779293090002729527",
          "499999999999999999949999999999999999994779293090002729528"},
     };
-    for (const auto& [as, bs] : pairs) {
-        const Long a = longOf(as);
-        const Long b = longOf(bs);
-        Long q;
-        Long r;
-        bool err = true;
-        Dividik(a.digits, b.digits, q.digits, r.digits, a.length, b.length, q.length, r.length, err);
-        ASSERT_EQ(digitsOf(q), decimal(big(as) / big(bs))) << as << " / " << bs;
-        ASSERT_EQ(digitsOf(r), decimal(big(as) % big(bs))) << as << " % " << bs;
-    }
+    for (const auto& [as, bs] : pairs)
+        ASSERT_NO_FATAL_FAILURE(expectDividedAsGmp(as, bs));
 }
 
 // Every small pair, where the division's short paths and the solver's step parity live.
