@@ -213,22 +213,11 @@ TEST_F(GmpOracle, DividikAndReshenieOnEverySmallPair)
             const std::string as = std::to_string(av);
             const std::string ms = std::to_string(mv);
             SCOPED_TRACE(as + ", " + ms);
-            const Long a = longOf(as);
-            const Long m = longOf(ms);
-            Long q;
-            Long r;
-            bool err = true;
-            Dividik(a.digits, m.digits, q.digits, r.digits, a.length, m.length, q.length, r.length, err);
-            mpz_class quotient;
-            mpz_class remainder;
-            mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t());
-            ASSERT_EQ(digitsOf(q), decimal(quotient));
-            ASSERT_EQ(digitsOf(r), decimal(remainder));
-            ASSERT_TRUE(cleanAboveLength(q.digits, q.length) && cleanAboveLength(r.digits, r.length));
-            ASSERT_FALSE(err);
+            ASSERT_NO_FATAL_FAILURE(expectDividedAsGmp(as, ms));
             if (av == 0)
                 continue;
             Long x;
+            bool err = true;
             const std::string verdict = solve(as, ms, x, err);
             mpz_class inverse;
             const bool invertible
