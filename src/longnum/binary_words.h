@@ -1,8 +1,8 @@
 #pragma once
 
 // Internal to the long arithmetic: numbers as 64-bit words (least significant first) for the modular power, with
-// Montgomery multiplication for an odd modulus and Barrett's reduction otherwise. Conversion from and to the
-// one-digit-per-byte form is exact.
+// Montgomery multiplication for an odd modulus and the Chinese remainder theorem otherwise, and for the congruence
+// solver. Conversion from and to the one-digit-per-byte form is exact.
 
 #include <array>
 #include <cstddef>
