@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,12 +26,14 @@ constexpr cipher::BlockKey PublicKey{4292870399u, 65537};
 
 void fileCipherEncrypt(benchmark::State& state)
 {
-    cipher::BlockBuffers buffers;
-    buffers.InputBytes.resize(3 * std::size_t{attacks::PlainBlockCount});
+    std::vector<std::uint8_t> input(3 * std::size_t{attacks::PlainBlockCount});
     for (std::uint32_t block = 0; block < attacks::PlainBlockCount; ++block)
         for (std::size_t byte = 0; byte < 3; ++byte)
-            buffers.InputBytes[3 * std::size_t{block} + byte] = static_cast<std::uint8_t>(block >> (8 * byte));
-    buffers.OutputBytes.resize(4 * std::size_t{attacks::PlainBlockCount});
+            input[3 * std::size_t{block} + byte] = static_cast<std::uint8_t>(block >> (8 * byte));
+    std::vector<std::uint8_t> output(4 * std::size_t{attacks::PlainBlockCount});
+    cipher::BlockBuffers buffers;
+    buffers.InputBytes = input;
+    buffers.OutputBytes = output;
     buffers.InputCount = static_cast<std::int64_t>(buffers.InputBytes.size());
     buffers.InputBlockCount = attacks::PlainBlockCount;
     for (auto _ : state) {
@@ -43,19 +46,19 @@ void fileCipherEncrypt(benchmark::State& state)
 cipher::BlockBuffers cipherFile()
 {
     constexpr std::size_t Blocks = std::size_t{1} << 18;
-    cipher::BlockBuffers plain;
+    cipher::BlockBuffers file;
+    file.Storage = cipher::allocateStorage("bench", 4 * Blocks);
+    file.OutputBytes = file.Storage.span();
+    file.InputBytes = file.OutputBytes.last(3 * Blocks);
     std::mt19937 random(12);
-    plain.InputBytes.resize(3 * Blocks);
-    for (std::uint8_t& byte : plain.InputBytes)
+    for (std::uint8_t& byte : file.InputBytes)
         byte = static_cast<std::uint8_t>(random());
-    plain.OutputBytes.resize(4 * Blocks);
-    plain.InputBlockCount = Blocks;
-    cipher::encryptBlocks(plain, PublicKey);
-    cipher::BlockBuffers encrypted;
-    encrypted.InputBytes = std::move(plain.OutputBytes);
-    encrypted.CipherCount = static_cast<std::int64_t>(encrypted.InputBytes.size());
-    encrypted.CipherBlockCount = Blocks;
-    return encrypted;
+    file.InputBlockCount = Blocks;
+    cipher::encryptBlocks(file, PublicKey);
+    file.InputBytes = file.OutputBytes;
+    file.CipherCount = static_cast<std::int64_t>(file.InputBytes.size());
+    file.CipherBlockCount = Blocks;
+    return file;
 }
 
 void fileCodebookTable(benchmark::State& state)

@@ -86,11 +86,13 @@ void coreBlockLoop(benchmark::State& state)
 {
     const bool encrypting = state.range(0) == 0;
     std::mt19937 random(2);
-    cipher::BlockBuffers buffers;
-    buffers.InputBytes.resize(4 * LoopBlocks);
-    for (std::uint8_t& byte : buffers.InputBytes)
+    std::vector<std::uint8_t> input(4 * LoopBlocks);
+    for (std::uint8_t& byte : input)
         byte = static_cast<std::uint8_t>(random());
-    buffers.OutputBytes.resize(4 * LoopBlocks);
+    std::vector<std::uint8_t> output(4 * LoopBlocks);
+    cipher::BlockBuffers buffers;
+    buffers.InputBytes = input;
+    buffers.OutputBytes = output;
     buffers.InputBlockCount = buffers.CipherBlockCount = LoopBlocks;
     buffers.CipherCount = 4 * LoopBlocks;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -41,27 +42,27 @@ void powerChunk(const BlockPower& power, BlockBuffers& buffers, std::size_t firs
             out[byte] = static_cast<std::uint8_t>(values[i] >> (8 * byte));
 }
 
-// Threads take chunks in turn from a shared counter; only the calling thread reports progress.
-void runChunks(const BlockPower& power, BlockBuffers& buffers, std::size_t blockCount, ChunkWork work,
-               const ProgressFn& progress)
+// Threads take chunks of the blocks [first, end) in turn from a shared counter; only the calling thread reports
+// progress.
+void runChunks(const BlockPower& power, BlockBuffers& buffers, std::size_t first, std::size_t end, ChunkWork work,
+               ProgressReporter& reporter)
 {
-    ProgressReporter reporter(progress, static_cast<std::int64_t>(blockCount) - 1);
-    const std::size_t chunkCount = (blockCount + ChunkBlocks - 1) / ChunkBlocks;
+    const std::size_t chunkCount = (end - first + ChunkBlocks - 1) / ChunkBlocks;
     std::atomic<std::size_t> nextChunk{0};
     std::atomic<std::size_t> blocksDone{0};
     auto takeChunk = [&]() {
         const std::size_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
         if (chunk >= chunkCount)
             return false;
-        const std::size_t first = chunk * ChunkBlocks;
-        const std::size_t count = std::min(ChunkBlocks, blockCount - first);
-        work(power, buffers, first, count);
+        const std::size_t start = first + chunk * ChunkBlocks;
+        const std::size_t count = std::min(ChunkBlocks, end - start);
+        work(power, buffers, start, count);
         blocksDone.fetch_add(count, std::memory_order_relaxed);
         return true;
     };
 
     const unsigned wanted = std::min({std::max(std::thread::hardware_concurrency(), 1u), MaxThreads,
-                                      static_cast<unsigned>(blockCount / BlocksPerThread + 1)});
+                                      static_cast<unsigned>((end - first) / BlocksPerThread + 1)});
     std::vector<std::jthread> helpers;
     for (unsigned i = 1; i < wanted; ++i) {
         try {
@@ -75,9 +76,33 @@ void runChunks(const BlockPower& power, BlockBuffers& buffers, std::size_t block
     }
     while (takeChunk())
         reporter.advanceTo(
-            static_cast<std::int64_t>(std::min(blocksDone.load(std::memory_order_relaxed), blockCount - 1)));
+            static_cast<std::int64_t>(first + std::min(blocksDone.load(std::memory_order_relaxed), end - first - 1)));
     helpers.clear();
-    reporter.advanceTo(static_cast<std::int64_t>(blockCount) - 1);
+}
+
+// The end of the next run of blocks from `first` that may be raised side by side: no output of it may overwrite
+// the input of a block not read yet. That holds for all blocks when the buffers lie apart or each output lies
+// exactly on its input; with the input in the tail of the output (the loaders' layout for a plaintext), up to
+// where the outputs reach the input of block `first`, and always for one chunk, which reads all its input first.
+std::size_t runEnd(const BlockBuffers& buffers, std::size_t inputSize, std::size_t first, std::size_t blockCount)
+{
+    const auto in = reinterpret_cast<std::uintptr_t>(buffers.InputBytes.data());
+    const auto out = reinterpret_cast<std::uintptr_t>(buffers.OutputBytes.data());
+    if (in >= out + 4 * blockCount || out >= in + inputSize * blockCount || (in == out && inputSize == 4))
+        return blockCount;
+    const std::size_t reach = (in - out + inputSize * first) / 4;
+    return std::min(blockCount, std::max(first + ChunkBlocks, reach));
+}
+
+// Overlapping buffers must have the input end where the output ends or after it, so that every output block lies
+// before the input of any later block.
+void requireLayout(const BlockBuffers& buffers, std::size_t inputSize, std::size_t blockCount)
+{
+    const auto in = reinterpret_cast<std::uintptr_t>(buffers.InputBytes.data());
+    const auto out = reinterpret_cast<std::uintptr_t>(buffers.OutputBytes.data());
+    const bool apart = in >= out + 4 * blockCount || out >= in + inputSize * blockCount;
+    if (!apart && in + inputSize * blockCount < out + 4 * blockCount)
+        throw std::invalid_argument("block loop: the input must end where the output ends or after it");
 }
 
 template <std::size_t InputSize>
@@ -88,8 +113,16 @@ void runBlocks(BlockBuffers& buffers, const BlockKey& key, std::int64_t blockCou
     if (blockCount < 0 || buffers.InputBytes.size() < InputSize * static_cast<std::uint64_t>(blockCount)
         || buffers.OutputBytes.size() < 4 * static_cast<std::uint64_t>(blockCount))
         throw std::invalid_argument("block loop: the buffers do not hold what the counts say");
+    const auto count = static_cast<std::size_t>(blockCount);
+    requireLayout(buffers, InputSize, count);
     const BlockPower power(key.modulus, key.exponent);
-    runChunks(power, buffers, static_cast<std::size_t>(blockCount), powerChunk<InputSize>, progress);
+    ProgressReporter reporter(progress, blockCount - 1);
+    for (std::size_t first = 0; first < count;) {
+        const std::size_t end = runEnd(buffers, InputSize, first, count);
+        runChunks(power, buffers, first, end, powerChunk<InputSize>, reporter);
+        first = end;
+    }
+    reporter.advanceTo(blockCount - 1);
 }
 
 } // namespace

@@ -8,15 +8,9 @@
 // Progress: position i while block i is worked on, maximum the block count - 1, always called on the calling
 // thread. Large files are shared among the machine's cores; the loops return when every block is done.
 //
-// One command as the window runs it (the command line does the same without dialogs):
-//   key = readEncryptKey(edR, edS); no key: end (the messages are shown, no dialog opens)
-//   open dialog titled texts::OpenPlainTitle; cancelled: end; else loadPlainFile(buffers, path)
-//   encryptBlocks(buffers, *key, progress)
-//   save dialog titled texts::SaveCipherTitle, which asks before it replaces a file;
-//   chosen: writeCipherFile(buffers, path, clockSeededRandom(), progress)
-//   at the end, also after a cancel or an exception: the bar back to 0 and buffers.release()
-// Decryption: readDecryptKey, texts::OpenCipherTitle, loadCipherFile, decryptBlocks, texts::SaveDecryptedTitle,
-// writeDecryptedFile.
+// InputBytes and OutputBytes may lie apart, or overlap as the loaders lay them out: each output block over its own
+// cipher block, or the plaintext in the tail of the output. Overlapping buffers whose input ends before the
+// output's end throw std::invalid_argument before anything changes; the input is gone once the loop has run.
 
 #include "cipher/block_files.h"
 #include "cipher/block_key.h"

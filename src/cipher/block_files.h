@@ -11,28 +11,33 @@
 // Loaders and writers throw FileError (file_io.h) with the Russian text for the general error report; a loader
 // that throws leaves the buffers and counts as they were, a writer that throws leaves the target as it was.
 
+#include "cipher/buffer_memory.h"
 #include "cipher/file_io.h"
 #include "cipher/progress.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <vector>
+#include <span>
 
 namespace cipher {
 
 // The window's module-level state of the file cipher; the command line keeps one for a command.
+// A loader takes one allocation for both buffers, so that a file costs little more memory than its cipher blocks:
+// the block loops write each output block over input that they have already read.
 struct BlockBuffers {
-    // After loadPlainFile: the plaintext and its zero padding (InputCount bytes);
-    // after loadCipherFile: the whole cipher file (CipherCount bytes).
-    std::vector<std::uint8_t> InputBytes;
+    // After loadPlainFile: the plaintext and its zero padding (InputCount bytes), the tail of OutputBytes;
+    // after loadCipherFile: the whole cipher file (CipherCount bytes), the same bytes as OutputBytes.
+    std::span<std::uint8_t> InputBytes;
     // The result blocks, 4 bytes each: 4 × InputBlockCount bytes after loadPlainFile, CipherCount bytes after
-    // loadCipherFile (bytes after the last whole block stay zero).
-    std::vector<std::uint8_t> OutputBytes;
+    // loadCipherFile (bytes after the last whole block are the cipher file's filler).
+    std::span<std::uint8_t> OutputBytes;
     std::int64_t InputCount = 0;       // plaintext size raised to a multiple of 3
     std::int64_t InputBlockCount = 0;  // InputCount / 3
     std::int64_t CipherCount = 0;      // cipher file size
     std::int64_t CipherBlockCount = 0; // CipherCount div 4
+    // The memory a loader took for both views; empty when the views lie in memory of the caller's.
+    ByteStorage Storage;
 
     // Gives both buffers length 0 and their memory back; the counts keep their values.
     void release();
@@ -64,5 +69,18 @@ void writeCipherFile(const BlockBuffers& buffers, const OutputTarget& target, co
 // Writes the decrypted file from the CipherBlockCount blocks of OutputBytes. Progress runs over the bytes of
 // OutputBytes, maximum CipherCount - 1.
 void writeDecryptedFile(const BlockBuffers& buffers, const OutputTarget& target, const ProgressFn& progress = {});
+
+// The number of plaintext blocks of a file of `size` bytes, the last one padded with zero bytes.
+std::uint64_t plainBlockCount(std::uint64_t size);
+
+// Reads bytes.size() bytes, or what the file still has and zero bytes for the rest (a file that shrank meanwhile),
+// moving the reporter over the byte positions.
+void readFully(InputFile& file, std::span<std::uint8_t> bytes, ProgressReporter& reporter);
+
+// Bytes 0 to 2 of each of the 4-byte blocks, packed together at `to`, which may be the blocks' own first byte.
+void packDecryptedBlocks(const std::uint8_t* blocks, std::size_t blockCount, std::uint8_t* to);
+
+// How much of the packed bytes of a whole decrypted file it keeps: all but up to two trailing zero bytes.
+std::size_t lengthWithoutPadding(std::span<const std::uint8_t> packed);
 
 } // namespace cipher

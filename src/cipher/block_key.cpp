@@ -22,12 +22,15 @@ std::string_view fieldSuffix(KeyField field)
     return texts::WrongNumberInX;
 }
 
-bool passesTextCheck(std::string_view text, KeyField field)
+// The text's value when it passes the check; otherwise its message is shown.
+std::optional<std::int64_t> passesTextCheck(std::string_view text, KeyField field)
 {
-    const std::size_t position = keyTextErrorPosition(text);
-    if (position != 0)
-        longnum::ShowMessage(keyTextMessage(position, field));
-    return position == 0;
+    const longnum::Int64Parse parsed = longnum::parseInt64Text(text);
+    if (parsed.errorPos != 0) {
+        longnum::ShowMessage(keyTextMessage(parsed.errorPos, field));
+        return std::nullopt;
+    }
+    return parsed.value;
 }
 
 // The long-number reader refuses what the text check lets through but is not plain decimal digits.
@@ -58,13 +61,16 @@ std::string keyTextMessage(std::size_t position, KeyField field)
 
 std::optional<BlockKey> readKey(std::string_view rText, std::string_view exponentText, KeyField exponentField)
 {
-    if (!passesTextCheck(rText, KeyField::R) || !passesTextCheck(exponentText, exponentField))
+    const std::optional<std::int64_t> r = passesTextCheck(rText, KeyField::R);
+    if (!r)
+        return std::nullopt;
+    const std::optional<std::int64_t> exponent = passesTextCheck(exponentText, exponentField);
+    if (!exponent)
         return std::nullopt;
     if (!readsAsLongNumber(rText) || !readsAsLongNumber(exponentText))
         return std::nullopt;
     // Both texts are now plain decimal digits within the signed 64-bit range.
-    const BlockKey key{static_cast<std::uint64_t>(longnum::parseInt64Text(rText).value),
-                       static_cast<std::uint64_t>(longnum::parseInt64Text(exponentText).value)};
+    const BlockKey key{static_cast<std::uint64_t>(*r), static_cast<std::uint64_t>(*exponent)};
     if (key.modulus < SmallestModulus || key.modulus > LargestModulus) {
         longnum::ShowMessage(texts::ModulusOutOfRange);
         return std::nullopt;

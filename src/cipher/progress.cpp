@@ -22,8 +22,9 @@ std::int64_t firstPositionAbove(std::int64_t percent, std::int64_t maximum)
 }
 } // namespace
 
-ProgressReporter::ProgressReporter(const ProgressFn& progress, std::int64_t maximum)
-    : m_progress(progress), m_maximum(maximum), m_nextReport(firstPositionAbove(0, maximum))
+ProgressReporter::ProgressReporter(ProgressFn progress, std::int64_t maximum)
+    : m_progress(std::move(progress)), m_maximum(maximum), m_nextReport(firstPositionAbove(0, maximum)),
+      m_paced(m_progress && m_progress.heartbeat().count() > 0), m_lastCall(Clock::now())
 {
     if (m_progress)
         m_progress(0, m_maximum);
@@ -33,8 +34,21 @@ void ProgressReporter::report(std::int64_t position)
 {
     const std::int64_t percent = percentOf(position, m_maximum);
     m_nextReport = firstPositionAbove(percent, m_maximum);
-    if (m_progress)
-        m_progress(position, m_maximum);
+    m_reported = position;
+    if (!m_progress)
+        return;
+    m_progress(position, m_maximum);
+    if (m_paced)
+        m_lastCall = Clock::now();
+}
+
+void ProgressReporter::repeatIfDue()
+{
+    const Clock::time_point now = Clock::now();
+    if (now - m_lastCall < m_progress.heartbeat())
+        return;
+    m_progress(m_reported, m_maximum);
+    m_lastCall = Clock::now();
 }
 
 } // namespace cipher

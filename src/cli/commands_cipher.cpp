@@ -4,6 +4,7 @@
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
 #include "cipher/block_key.h"
+#include "cipher/block_streams.h"
 #include "cipher/cipher_texts.h"
 #include "cipher/key_file.h"
 #include "cli/cli_texts.h"
@@ -71,6 +72,27 @@ cipher::KeyTexts keyTexts(const CipherOptions& options, Direction direction)
     return {*options.modulus, encrypting ? *options.exponent : "", encrypting ? "" : *options.exponent};
 }
 
+cipher::PieceProgress pieceProgress(TerminalProgress& progress)
+{
+    return {progress.phase(texts::BlocksPhase), progress.phase(texts::WritingPhase)};
+}
+
+// A stream has no size beforehand: it is read whole, as far as the memory holds it, and then goes the window's road.
+void runWholeStream(cipher::InputFile& input, const cipher::OutputTarget& output, const cipher::BlockKey& key,
+                    Direction direction, TerminalProgress& progress)
+{
+    cipher::BlockBuffers buffers;
+    if (direction == Direction::Encrypt) {
+        cipher::loadPlainFile(buffers, input);
+        cipher::encryptBlocks(buffers, key, progress.phase(texts::BlocksPhase));
+        cipher::writeCipherFile(buffers, output, cipher::clockSeededRandom(), progress.phase(texts::WritingPhase));
+    } else {
+        cipher::loadCipherFile(buffers, input);
+        cipher::decryptBlocks(buffers, key, progress.phase(texts::BlocksPhase));
+        cipher::writeDecryptedFile(buffers, output, progress.phase(texts::WritingPhase));
+    }
+}
+
 int runCipherCommand(const CipherOptions& options, Io io, Direction direction)
 {
     const bool encrypting = direction == Direction::Encrypt;
@@ -84,17 +106,15 @@ int runCipherCommand(const CipherOptions& options, Io io, Direction direction)
 
     // A FIFO or a device has nothing to replace as a whole: it gets the bytes as they come.
     const cipher::OutputTarget output = outputTarget(options.output, {.throughStreams = true});
-    cipher::BlockBuffers buffers;
     TerminalProgress progress(io);
-    if (encrypting) {
-        withInput(options.input, [&](cipher::InputFile& file) { cipher::loadPlainFile(buffers, file); });
-        cipher::encryptBlocks(buffers, *key, progress.phase(texts::BlocksPhase));
-        cipher::writeCipherFile(buffers, output, cipher::clockSeededRandom(), progress.phase(texts::WritingPhase));
-    } else {
-        withInput(options.input, [&](cipher::InputFile& file) { cipher::loadCipherFile(buffers, file); });
-        cipher::decryptBlocks(buffers, *key, progress.phase(texts::BlocksPhase));
-        cipher::writeDecryptedFile(buffers, output, progress.phase(texts::WritingPhase));
-    }
+    withInput(options.input, [&](cipher::InputFile& file) {
+        if (file.isStream())
+            runWholeStream(file, output, *key, direction, progress);
+        else if (encrypting)
+            cipher::encryptFilePieces(file, output, *key, cipher::clockSeededRandom(), pieceProgress(progress));
+        else
+            cipher::decryptFilePieces(file, output, *key, pieceProgress(progress));
+    });
     return 0;
 }
 

@@ -64,3 +64,6 @@ std::optional<QString> QtUiServices::saveFileName(QWidget* parent, FileDialogSta
 int QtUiServices::runModal(QDialog& dialog) { return dialog.exec(); }
 
 void QtUiServices::processEvents() { QCoreApplication::processEvents(); }
+
+// Input waits in the queue until the command has ended; exposures, resizes and repaints go through.
+void QtUiServices::processPaintEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

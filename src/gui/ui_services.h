@@ -34,6 +34,9 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* parent, FileDialogState& dialog) = 0;
     virtual int runModal(QDialog& dialog) = 0;
     virtual void processEvents() = 0;
+    // Paints what waits to be painted, in every window, and takes no input: a command that calls it runs on
+    // to its end without a click or a key starting anything else meanwhile.
+    virtual void processPaintEvents() = 0;
 };
 
 // The real thing: message boxes, file dialogs, exec() and the event loop.
@@ -46,4 +49,5 @@ public:
     std::optional<QString> saveFileName(QWidget* parent, FileDialogState& dialog) override;
     int runModal(QDialog& dialog) override;
     void processEvents() override;
+    void processPaintEvents() override;
 };

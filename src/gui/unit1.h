@@ -12,6 +12,9 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
 
 class BlockInspectorWindow;
 class KeyWizard;
@@ -91,9 +94,9 @@ private:
     void LoadCipherFile(bool& Cancelled);
     void EncryptBlocks(const cipher::BlockKey& key);
     void DecryptBlocks(const cipher::BlockKey& key);
-    // What tells encryption from decryption; the road is the same.
-    struct CipherCommand;
-    void runCipherCommand(const CipherCommand& command);
+    std::optional<std::filesystem::path> chooseTarget(std::string_view title);
+    void endFileCommand();
+    cipher::ProgressFn paintedProgress();
 
     void showModal(QDialog* dialog); // the dialog's result is of no interest
     void restoreMinimisedDialog();

@@ -1,5 +1,11 @@
 // The main window's file cipher: encrypt and decrypt whole files, and write and read the key file. The work is the
-// core's; the window supplies the dialogs, the progress bar and the one processing of events after a dialog.
+// core's; the window supplies the dialogs, the progress bar, the one processing of events after a dialog, and the
+// paints while the work goes on.
+//
+// One command: the key from edR and edS (or edX), refused with its messages before any dialog opens; the open
+// dialog, whose cancel ends the command; the file loaded and its blocks computed; the save dialog, which asks before
+// it replaces a file; the file written. However the command ends once a file is loaded, the bar goes back to 0 and
+// the buffers are released.
 
 #include "gui/busy_cursor.h"
 #include "gui/long_edit.h"
@@ -16,6 +22,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <string_view>
@@ -23,8 +30,8 @@
 
 namespace {
 
-using BlockWriter = void (*)(const cipher::BlockBuffers& buffers, const cipher::OutputTarget& target,
-                             const cipher::ProgressFn& progress);
+// Half the longest pause a window may take without painting, leaving time for the paint itself.
+constexpr std::chrono::milliseconds PaintInterval{50};
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -47,17 +54,6 @@ void showProgress(QProgressBar& bar, std::int64_t position, std::int64_t maximum
     }
 }
 
-cipher::ProgressFn barProgress(QProgressBar* bar)
-{
-    return [bar](std::int64_t position, std::int64_t maximum) { showProgress(*bar, position, maximum); };
-}
-
-void writeCipher(const cipher::BlockBuffers& buffers, const cipher::OutputTarget& target,
-                 const cipher::ProgressFn& progress)
-{
-    cipher::writeCipherFile(buffers, target, cipher::clockSeededRandom(), progress);
-}
-
 // Runs its action when the scope ends, also by an exception.
 template <class Action>
 class AtScopeEnd {
@@ -73,56 +69,67 @@ private:
 
 } // namespace
 
-struct TForm1::CipherCommand {
-    cipher::KeyField exponentField;
-    const QLineEdit* exponentEdit;
-    std::string_view openTitle;
-    void (TForm1::*load)(bool& Cancelled);
-    void (TForm1::*blocks)(const cipher::BlockKey& key);
-    std::string_view saveTitle;
-    BlockWriter write;
-};
-
 void TForm1::btnSaveShifrClick()
 {
-    runCipherCommand({cipher::KeyField::S, edS, cipher::texts::OpenPlainTitle, &TForm1::LoadPlainFile,
-                      &TForm1::EncryptBlocks, cipher::texts::SaveCipherTitle, writeCipher});
+    const BusyCursor busy;
+    const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(editBytes(*edR), editBytes(*edS));
+    if (!key)
+        return;
+    OpenDialog1.title = text(cipher::texts::OpenPlainTitle);
+    bool Cancelled = false;
+    LoadPlainFile(Cancelled);
+    if (Cancelled)
+        return;
+    const AtScopeEnd end([this]() { endFileCommand(); });
+    EncryptBlocks(*key);
+    if (const std::optional<std::filesystem::path> target = chooseTarget(cipher::texts::SaveCipherTitle))
+        cipher::writeCipherFile(m_blocks, *target, cipher::clockSeededRandom(), paintedProgress());
 }
 
 void TForm1::btnDecodeClick()
 {
-    runCipherCommand({cipher::KeyField::X, edX, cipher::texts::OpenCipherTitle, &TForm1::LoadCipherFile,
-                      &TForm1::DecryptBlocks, cipher::texts::SaveDecryptedTitle, cipher::writeDecryptedFile});
-}
-
-// A key that cannot bring the blocks back is refused, with its messages, before any dialog opens. Once a file is
-// loaded, the command ends with the bar at 0 and the buffers released, however it ends: a failure of the block
-// loop or of the writing ends it before anything more is written.
-void TForm1::runCipherCommand(const CipherCommand& command)
-{
     const BusyCursor busy;
-    const std::optional<cipher::BlockKey> key =
-        cipher::readKey(editBytes(*edR), editBytes(*command.exponentEdit), command.exponentField);
+    const std::optional<cipher::BlockKey> key = cipher::readDecryptKey(editBytes(*edR), editBytes(*edX));
     if (!key)
         return;
-    OpenDialog1.title = text(command.openTitle);
+    OpenDialog1.title = text(cipher::texts::OpenCipherTitle);
     bool Cancelled = false;
-    (this->*command.load)(Cancelled);
+    LoadCipherFile(Cancelled);
     if (Cancelled)
         return;
-    const AtScopeEnd end([this]() {
-        ProgressBar1->setValue(0);
-        m_blocks.release();
-    });
-    (this->*command.blocks)(*key);
+    const AtScopeEnd end([this]() { endFileCommand(); });
+    DecryptBlocks(*key);
+    if (const std::optional<std::filesystem::path> target = chooseTarget(cipher::texts::SaveDecryptedTitle))
+        cipher::writeDecryptedFile(m_blocks, *target, paintedProgress());
+}
 
-    SaveDialog1.title = text(command.saveTitle);
+// The save dialog; a chosen name that is the loaded file itself under any name is refused.
+std::optional<std::filesystem::path> TForm1::chooseTarget(std::string_view title)
+{
+    SaveDialog1.title = text(title);
     const std::optional<QString> target = m_services.saveFileName(this, SaveDialog1);
     if (!target)
-        return;
+        return std::nullopt;
     m_services.processEvents();
     cipher::refuseOutputOverInput(filePath(OpenDialog1.lastFileName), filePath(*target));
-    command.write(m_blocks, filePath(*target), barProgress(ProgressBar1));
+    return filePath(*target);
+}
+
+void TForm1::endFileCommand()
+{
+    ProgressBar1->setValue(0);
+    m_blocks.release();
+}
+
+// Each shown value, and whenever PaintInterval passes without one, the window paints: it stays painted through
+// the loading, the blocks and the writing of a large file.
+cipher::ProgressFn TForm1::paintedProgress()
+{
+    return {[this](std::int64_t position, std::int64_t maximum) {
+                showProgress(*ProgressBar1, position, maximum);
+                m_services.processPaintEvents();
+            },
+            PaintInterval};
 }
 
 void TForm1::LoadPlainFile(bool& Cancelled)
@@ -132,7 +139,7 @@ void TForm1::LoadPlainFile(bool& Cancelled)
     if (Cancelled)
         return;
     m_services.processEvents(); // the window repaints where the dialog was
-    cipher::loadPlainFile(m_blocks, filePath(*source), barProgress(ProgressBar1));
+    cipher::loadPlainFile(m_blocks, filePath(*source), paintedProgress());
 }
 
 void TForm1::LoadCipherFile(bool& Cancelled)
@@ -142,17 +149,17 @@ void TForm1::LoadCipherFile(bool& Cancelled)
     if (Cancelled)
         return;
     m_services.processEvents();
-    cipher::loadCipherFile(m_blocks, filePath(*source), barProgress(ProgressBar1));
+    cipher::loadCipherFile(m_blocks, filePath(*source), paintedProgress());
 }
 
 void TForm1::EncryptBlocks(const cipher::BlockKey& key)
 {
-    cipher::encryptBlocks(m_blocks, key, barProgress(ProgressBar1));
+    cipher::encryptBlocks(m_blocks, key, paintedProgress());
 }
 
 void TForm1::DecryptBlocks(const cipher::BlockKey& key)
 {
-    cipher::decryptBlocks(m_blocks, key, barProgress(ProgressBar1));
+    cipher::decryptBlocks(m_blocks, key, paintedProgress());
 }
 
 // The key file is chosen in OpenDialog1, which does not ask before replacing a file, so the command asks itself.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -126,21 +127,20 @@ std::uint64_t solveSecretExponent(std::uint64_t s, std::uint64_t phi)
 std::array<std::uint8_t, 4> throughBlockLoop(std::array<std::uint8_t, 4> block, const cipher::BlockKey& key,
                                              bool encrypting)
 {
+    std::array<std::uint8_t, 4> result{};
     cipher::BlockBuffers buffers;
-    buffers.OutputBytes.assign(4, 0);
+    buffers.OutputBytes = result;
     if (encrypting) {
-        buffers.InputBytes.assign(block.begin(), block.begin() + 3);
+        buffers.InputBytes = std::span(block).first(3);
         buffers.InputCount = 3;
         buffers.InputBlockCount = 1;
         cipher::encryptBlocks(buffers, key);
     } else {
-        buffers.InputBytes.assign(block.begin(), block.end());
+        buffers.InputBytes = block;
         buffers.CipherCount = 4;
         buffers.CipherBlockCount = 1;
         cipher::decryptBlocks(buffers, key);
     }
-    std::array<std::uint8_t, 4> result{};
-    std::copy(buffers.OutputBytes.begin(), buffers.OutputBytes.end(), result.begin());
     return result;
 }
 

@@ -64,7 +64,8 @@ TEST(BlockRepeats, TiesGoByFirstOccurrenceAndTheListIsCut)
 TEST(BlockRepeats, CipherBlocksOfALoadedFile)
 {
     cipher::BlockBuffers buffers;
-    buffers.InputBytes = {1, 0, 0, 0, 0x78, 0x56, 0x34, 0x12, 0xEE};
+    std::vector<std::uint8_t> cipherFile{1, 0, 0, 0, 0x78, 0x56, 0x34, 0x12, 0xEE};
+    buffers.InputBytes = cipherFile;
     buffers.CipherCount = 9;
     buffers.CipherBlockCount = 2;
     EXPECT_EQ(attacks::cipherBlocks(buffers), (std::vector<std::uint32_t>{1, 0x12345678}));

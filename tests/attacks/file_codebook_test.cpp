@@ -19,7 +19,8 @@ using attacks::FileCodebook;
 cipher::BlockBuffers cipherFileOf(const std::vector<std::uint32_t>& cipherBlocks)
 {
     cipher::BlockBuffers buffers;
-    buffers.InputBytes.resize(4 * cipherBlocks.size());
+    buffers.Storage = cipher::allocateStorage("test", 4 * cipherBlocks.size());
+    buffers.InputBytes = buffers.OutputBytes = buffers.Storage.span();
     for (std::size_t i = 0; i < cipherBlocks.size(); ++i)
         attacks::writeBlockValue(&buffers.InputBytes[4 * i], 4, cipherBlocks[i]);
     buffers.CipherCount = static_cast<std::int64_t>(buffers.InputBytes.size());

@@ -16,6 +16,7 @@ namespace {
 using cipher::BlockBuffers;
 using cipher::FileError;
 using testing_support::Bytes;
+using testing_support::bytesOf;
 using testing_support::ScratchDir;
 
 // Runs a call that must throw FileError and gives its text.
@@ -50,8 +51,10 @@ TEST(BlockFiles, PlainFileIsPaddedWithZerosToWholeBlocks)
         EXPECT_EQ(buffers.CipherCount, 99);
         Bytes padded = plain;
         padded.resize(static_cast<std::size_t>(row.inputCount), 0);
-        EXPECT_EQ(buffers.InputBytes, padded);
-        EXPECT_EQ(buffers.OutputBytes, Bytes(static_cast<std::size_t>(row.inputCount / 3 * 4), 0));
+        EXPECT_EQ(bytesOf(buffers.InputBytes), padded);
+        // One allocation: the blocks are written over the plaintext, which fills the output's tail.
+        EXPECT_EQ(buffers.OutputBytes.size(), static_cast<std::size_t>(row.inputCount / 3 * 4));
+        EXPECT_TRUE(testing_support::isTailOf(buffers.InputBytes, buffers.OutputBytes));
     }
 }
 
@@ -64,8 +67,10 @@ TEST(BlockFiles, CipherFileIsLoadedWholeAndCountsOnlyWholeBlocks)
     cipher::loadCipherFile(buffers, dir / "cipher");
     EXPECT_EQ(buffers.CipherCount, 13);
     EXPECT_EQ(buffers.CipherBlockCount, 3);
-    EXPECT_EQ(buffers.InputBytes, cipherFile);
-    EXPECT_EQ(buffers.OutputBytes, Bytes(13, 0));
+    EXPECT_EQ(bytesOf(buffers.InputBytes), cipherFile);
+    // Each block is decrypted in place.
+    EXPECT_EQ(buffers.OutputBytes.data(), buffers.InputBytes.data());
+    EXPECT_EQ(buffers.OutputBytes.size(), 13u);
     EXPECT_EQ(buffers.InputCount, 0);
 }
 
@@ -103,10 +108,13 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        BlockBuffers buffers{{7, 7, 7}, {8, 8, 8, 8}, 3, 1, 5, 1};
+        Bytes input{7, 7, 7};
+        Bytes output{8, 8, 8, 8};
+        BlockBuffers buffers{input, output, 3, 1, 5, 1, {}};
         EXPECT_EQ(fileErrorOf([&] { row.load(buffers, row.path, {}); }), row.expected);
-        EXPECT_EQ(buffers.InputBytes, Bytes({7, 7, 7}));
-        EXPECT_EQ(buffers.OutputBytes, Bytes({8, 8, 8, 8}));
+        EXPECT_EQ(buffers.InputBytes.data(), input.data());
+        EXPECT_EQ(bytesOf(buffers.InputBytes), Bytes({7, 7, 7}));
+        EXPECT_EQ(bytesOf(buffers.OutputBytes), Bytes({8, 8, 8, 8}));
         EXPECT_EQ(buffers.InputCount + buffers.InputBlockCount + buffers.CipherCount + buffers.CipherBlockCount, 10);
     }
 }
@@ -152,8 +160,9 @@ TEST(BlockFiles, DecryptedFileKeepsEveryByteButThePadding)
     const ScratchDir dir;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
+        Bytes blocks = row.blocks;
         BlockBuffers buffers;
-        buffers.OutputBytes = row.blocks;
+        buffers.OutputBytes = blocks;
         buffers.CipherCount = static_cast<std::int64_t>(row.blocks.size());
         buffers.CipherBlockCount = buffers.CipherCount / 4;
         cipher::writeDecryptedFile(buffers, dir / "out");
@@ -164,9 +173,10 @@ TEST(BlockFiles, DecryptedFileKeepsEveryByteButThePadding)
 TEST(BlockFiles, CipherFileIsTheBlocksAndTheFiller)
 {
     const ScratchDir dir;
+    Bytes blocks{1, 2, 3, 4, 5, 6, 7, 8};
     BlockBuffers buffers;
     buffers.InputBlockCount = 2;
-    buffers.OutputBytes = {1, 2, 3, 4, 5, 6, 7, 8};
+    buffers.OutputBytes = blocks;
     for (std::uint32_t fillerCount = 0; fillerCount < 4; ++fillerCount) {
         SCOPED_TRACE(fillerCount);
         std::vector<std::uint32_t> bounds;
@@ -175,7 +185,7 @@ TEST(BlockFiles, CipherFileIsTheBlocksAndTheFiller)
             return bound == 4 ? fillerCount : 200 + static_cast<std::uint32_t>(bounds.size());
         };
         cipher::writeCipherFile(buffers, dir / "cipher", scripted);
-        Bytes expected = buffers.OutputBytes;
+        Bytes expected = blocks;
         for (std::uint32_t i = 0; i < fillerCount; ++i)
             expected.push_back(static_cast<std::uint8_t>(202 + i));
         EXPECT_EQ(testing_support::readBytes(dir / "cipher"), expected);
@@ -231,8 +241,9 @@ TEST(BlockFiles, StandardInputIsReadToItsEnd)
     EXPECT_EQ(buffers.InputCount, 3'000'003);
     EXPECT_EQ(buffers.InputBlockCount, 1'000'001);
     plain.resize(3'000'003, 0);
-    EXPECT_EQ(buffers.InputBytes, plain);
+    EXPECT_EQ(bytesOf(buffers.InputBytes), plain);
     EXPECT_EQ(buffers.OutputBytes.size(), 4'000'004u);
+    EXPECT_TRUE(testing_support::isTailOf(buffers.InputBytes, buffers.OutputBytes));
 }
 
 } // namespace

@@ -53,10 +53,12 @@ TEST(Progress, ReporterCallsOnlyWhenThePercentageChanges)
 
 TEST(Progress, BlockLoopsReportOnTheCallingThread)
 {
+    testing_support::Bytes input(3 * 300'000, 7);
+    testing_support::Bytes output(4 * 300'000, 0);
     cipher::BlockBuffers buffers;
     buffers.InputBlockCount = 300'000; // enough for the loops to share the work among threads
-    buffers.InputBytes.assign(3 * 300'000, 7);
-    buffers.OutputBytes.assign(4 * 300'000, 0);
+    buffers.InputBytes = input;
+    buffers.OutputBytes = output;
     Calls calls;
     const auto caller = std::this_thread::get_id();
     cipher::encryptBlocks(buffers, {0x1000001, 65537}, [&](std::int64_t position, std::int64_t maximum) {

@@ -135,10 +135,12 @@ TEST(RoundTrip, WrongKeyGivesOtherBytesOfTheSameLength)
 
 TEST(RoundTrip, InvalidKeysAreRefusedBeforeAnythingChanges)
 {
-    BlockBuffers buffers{{1, 2, 3}, {9, 9, 9, 9}, 3, 1, 0, 0};
+    Bytes input{1, 2, 3};
+    Bytes output{9, 9, 9, 9};
+    BlockBuffers buffers{input, output, 3, 1, 0, 0, {}};
     EXPECT_THROW(cipher::encryptBlocks(buffers, {0xFFFFFF, 3}), std::invalid_argument);
     EXPECT_THROW(cipher::encryptBlocks(buffers, {0x1000001, 0}), std::invalid_argument);
-    EXPECT_EQ(buffers.OutputBytes, Bytes({9, 9, 9, 9}));
+    EXPECT_EQ(output, Bytes({9, 9, 9, 9}));
 }
 
 } // namespace

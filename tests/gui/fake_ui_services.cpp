@@ -1,5 +1,6 @@
 #include "fake_ui_services.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 void FakeUiServices::record(Kind kind, const QString& text)
@@ -63,6 +64,12 @@ void FakeUiServices::processEvents()
     const auto action = std::move(eventActions.front());
     eventActions.pop_front();
     action();
+}
+
+void FakeUiServices::processPaintEvents()
+{
+    ++processPaintEventsCalls;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QStringList FakeUiServices::texts(Kind kind) const

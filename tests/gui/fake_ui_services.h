@@ -35,6 +35,8 @@ public:
     std::optional<QString> saveFileName(QWidget* parent, FileDialogState& dialog) override;
     int runModal(QDialog& dialog) override;
     void processEvents() override;
+    // Really paints (with no input to process offscreen) and counts the calls.
+    void processPaintEvents() override;
 
     // Texts of one kind, in the order shown.
     QStringList texts(Kind kind) const;
@@ -65,6 +67,7 @@ public:
     // Each call of processEvents takes the next action, if any: this is where a test clicks during a loop.
     std::deque<std::function<void()>> eventActions;
     int processEventsCalls = 0;
+    int processPaintEventsCalls = 0;
 
 private:
     void record(Kind kind, const QString& text);

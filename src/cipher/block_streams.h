@@ -1,0 +1,31 @@
+#pragma once
+
+// The command line's road for a plain file of any size: the file goes through the block loop a piece at a time,
+// so the memory holds one piece however large the file is. The bytes written are those of the whole-file road
+// (loadPlainFile, encryptBlocks, writeCipherFile and the decrypting three), with the same refusals before the
+// output is touched, through the same safe writer.
+
+#include "cipher/block_files.h"
+#include "cipher/block_key.h"
+#include "cipher/file_io.h"
+#include "cipher/progress.h"
+
+namespace cipher {
+
+// Blocks per piece: 16 MiB of cipher blocks, enough for every core to share in each piece.
+inline constexpr std::size_t StreamPieceBlocks = std::size_t{4} << 20;
+
+// The progress of the whole file, moved piece by piece: the blocks done (maximum the block count - 1) and the bytes
+// written (maximum as the whole-file writer's).
+struct PieceProgress {
+    ProgressFn blocks;
+    ProgressFn writing;
+};
+
+// The key must be valid (isValidKey).
+void encryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key, const RandomBelow& random,
+                       const PieceProgress& progress = {});
+void decryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key,
+                       const PieceProgress& progress = {});
+
+} // namespace cipher
