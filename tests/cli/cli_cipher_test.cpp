@@ -2,10 +2,12 @@
 
 #include "cli/cli.h"
 #include "support/scratch_files.h"
+#include "support/test_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
@@ -365,6 +367,36 @@ TEST_F(CliCipher, EndlessStandardInputStopsAtTheSizeLimit)
     EXPECT_EQ(shell(script), 1);
     EXPECT_EQ(readText(path("err")), "rsadesk-cli: Файл «стандартный ввод» слишком велик: он не поместится в памяти\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"err"}));
+}
+
+// A plain file goes through in pieces: under an address-space limit smaller than the file, the real program
+// encrypts and decrypts it, and the plaintext comes back. The long run takes 512 MiB under 256 MiB.
+TEST_F(CliCipher, FileLargerThanTheAddressSpaceLimitGoesThroughInPieces)
+{
+    if (UnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
+    const bool soak = testing_support::soakRequested();
+    const std::size_t size = soak ? std::size_t{512} << 20 : std::size_t{48} << 20;
+    const std::string limitKiB = soak ? "262144" : "40960";
+    {
+        std::mt19937_64 random(7);
+        std::string plain(size, '\0');
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            const std::uint64_t value = random();
+            std::memcpy(plain.data() + i, &value, 8);
+        }
+        plain.back() = 'z';
+        writeText(path("plain"), plain);
+    }
+    const std::string cli = "ulimit -v " + limitKiB + "; " + quoted(RSADESK_CLI_PATH);
+    const std::string script = cli + " encrypt -R " + R + " -S " + S + " " + quoted(path("plain")) + " "
+                               + quoted(path("cipher")) + " 2>" + quoted(path("err")) + " && " + cli + " decrypt -R "
+                               + R + " -X " + X + " " + quoted(path("cipher")) + " " + quoted(path("back")) + " 2>"
+                               + quoted(path("err"));
+    ASSERT_EQ(shell(script), 0) << readText(path("err"));
+    EXPECT_EQ(std::filesystem::file_size(path("cipher")) / 4, (size + 2) / 3);
+    EXPECT_TRUE(readText(path("back")) == readText(path("plain")));
+    EXPECT_EQ(names(), (std::vector<std::string>{"back", "cipher", "err", "plain"}));
 }
 
 } // namespace

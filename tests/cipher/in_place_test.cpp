@@ -1,0 +1,161 @@
+// The block loops over one allocation, as the loaders lay it out, and the command line's road a piece at a time,
+// each held to the road over separate buffers and whole files.
+
+#include "cipher/block_cipher.h"
+#include "cipher/block_files.h"
+#include "cipher/block_streams.h"
+
+#include "cipher_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using cipher::BlockBuffers;
+using testing_support::Bytes;
+using testing_support::bytesOf;
+using testing_support::ScratchDir;
+
+// R = 4294967291 is prime, so X = S^-1 mod (R - 1).
+constexpr cipher::BlockKey Encrypt{4294967291u, 3};
+constexpr cipher::BlockKey Decrypt{4294967291u, 2863311527u};
+
+// The blocks from separate buffers, which the loops cannot overwrite.
+Bytes apartFrom(const Bytes& input, std::size_t inputSize, const cipher::BlockKey& key)
+{
+    Bytes in = input;
+    Bytes out(input.size() / inputSize * 4);
+    BlockBuffers buffers;
+    buffers.InputBytes = in;
+    buffers.OutputBytes = out;
+    buffers.InputBlockCount = buffers.CipherBlockCount = static_cast<std::int64_t>(input.size() / inputSize);
+    if (inputSize == 3)
+        cipher::encryptBlocks(buffers, key);
+    else
+        cipher::decryptBlocks(buffers, key);
+    return out;
+}
+
+// Enough blocks for many runs of the encrypting loop over its own input, each shared among threads, and the chunk
+// sizes around them.
+TEST(InPlace, LoopsOverTheLoadersLayoutGiveTheBlocksOfSeparateBuffers)
+{
+    std::mt19937_64 random(testing_support::testSeed(17));
+    for (const std::size_t blockCount : {std::size_t{1}, std::size_t{1023}, std::size_t{1025}, std::size_t{700'001}}) {
+        SCOPED_TRACE(blockCount);
+        const Bytes plain = testing_support::randomBytes(random, 3 * blockCount);
+        Bytes storage(4 * blockCount, 0xEE);
+        std::copy(plain.begin(), plain.end(), storage.begin() + static_cast<std::ptrdiff_t>(blockCount));
+        BlockBuffers buffers;
+        buffers.OutputBytes = storage;
+        buffers.InputBytes = buffers.OutputBytes.last(3 * blockCount);
+        buffers.InputBlockCount = static_cast<std::int64_t>(blockCount);
+        cipher::encryptBlocks(buffers, Encrypt);
+        const Bytes expected = apartFrom(plain, 3, Encrypt);
+        ASSERT_EQ(storage, expected);
+
+        buffers.InputBytes = buffers.OutputBytes;
+        buffers.CipherBlockCount = static_cast<std::int64_t>(blockCount);
+        cipher::decryptBlocks(buffers, Decrypt);
+        EXPECT_EQ(storage, apartFrom(expected, 4, Decrypt));
+    }
+}
+
+// An input that ends before its output does would be overwritten before it is read: refused, nothing changes.
+TEST(InPlace, OverlapThatWouldLoseInputIsRefused)
+{
+    Bytes storage(4 * 3000, 7);
+    const Bytes before = storage;
+    BlockBuffers buffers;
+    buffers.OutputBytes = std::span(storage).last(4 * 2000);
+    buffers.InputBytes = std::span(storage).first(3 * 2000);
+    buffers.InputBlockCount = 2000;
+    EXPECT_THROW(cipher::encryptBlocks(buffers, Encrypt), std::invalid_argument);
+    buffers.InputBytes = std::span(storage).subspan(4, 4 * 2000);
+    buffers.OutputBytes = std::span(storage).subspan(8, 4 * 2000);
+    buffers.CipherBlockCount = 2000;
+    EXPECT_THROW(cipher::decryptBlocks(buffers, Decrypt), std::invalid_argument);
+    EXPECT_EQ(storage, before);
+}
+
+struct PieceFiles {
+    ScratchDir dir;
+    std::filesystem::path plain = dir / "plain", cipher = dir / "cipher", whole = dir / "whole",
+                          pieces = dir / "pieces";
+};
+
+cipher::RandomBelow scriptedFiller(std::uint32_t count)
+{
+    return [count](std::uint32_t bound) { return bound == 4 ? count : 0x5C; };
+}
+
+// The pieces' road writes exactly the bytes of the whole-file road, for files that end inside, at and just past a
+// piece, with and without padding and filler.
+TEST(FilePieces, SameBytesAsTheWholeFileRoad)
+{
+    const PieceFiles files;
+    std::mt19937_64 random(testing_support::testSeed(23));
+    constexpr std::size_t Piece = 3 * cipher::StreamPieceBlocks;
+    for (const std::size_t size : {std::size_t{1}, std::size_t{5}, Piece, Piece + 1}) {
+        SCOPED_TRACE(size);
+        const auto filler = static_cast<std::uint32_t>(size % 4);
+        Bytes plain = testing_support::randomBytes(random, size);
+        plain.back() = 0; // padding and a trailing zero alike
+        testing_support::writeBytes(files.plain, plain);
+        {
+            BlockBuffers buffers;
+            cipher::loadPlainFile(buffers, files.plain);
+            cipher::encryptBlocks(buffers, Encrypt);
+            cipher::writeCipherFile(buffers, files.whole, scriptedFiller(filler));
+        }
+        cipher::InputFile plainFile(files.plain);
+        cipher::encryptFilePieces(plainFile, files.pieces, Encrypt, scriptedFiller(filler));
+        const Bytes cipherBytes = testing_support::readBytes(files.whole);
+        ASSERT_EQ(testing_support::readBytes(files.pieces), cipherBytes);
+
+        testing_support::writeBytes(files.cipher, cipherBytes);
+        {
+            BlockBuffers buffers;
+            cipher::loadCipherFile(buffers, files.cipher);
+            cipher::decryptBlocks(buffers, Decrypt);
+            cipher::writeDecryptedFile(buffers, files.whole);
+        }
+        cipher::InputFile cipherFile(files.cipher);
+        cipher::decryptFilePieces(cipherFile, files.pieces, Decrypt);
+        const Bytes back = testing_support::readBytes(files.pieces);
+        EXPECT_EQ(back, testing_support::readBytes(files.whole));
+        EXPECT_TRUE(std::equal(back.begin(), back.end(), plain.begin())) << "a prefix of the plaintext";
+    }
+}
+
+// The loaders' refusals come before the output is touched, and the progress of both bars reaches its end.
+TEST(FilePieces, RefusalsLeaveTheTargetAndProgressReachesTheEnd)
+{
+    const PieceFiles files;
+    testing_support::writeBytes(files.plain, {});
+    testing_support::writeBytes(files.cipher, {1, 2, 3});
+    testing_support::writeText(files.whole, "old");
+    cipher::InputFile empty(files.plain);
+    EXPECT_THROW(cipher::encryptFilePieces(empty, files.whole, Encrypt, scriptedFiller(0)), cipher::FileError);
+    cipher::InputFile shortFile(files.cipher);
+    EXPECT_THROW(cipher::decryptFilePieces(shortFile, files.whole, Decrypt), cipher::FileError);
+    EXPECT_EQ(testing_support::readText(files.whole), "old");
+
+    testing_support::writeBytes(files.plain, Bytes(3'000'000, 0x41));
+    std::vector<std::pair<std::int64_t, std::int64_t>> blocks, writing;
+    const cipher::PieceProgress progress{
+        [&](std::int64_t position, std::int64_t maximum) { blocks.emplace_back(position, maximum); },
+        [&](std::int64_t position, std::int64_t maximum) { writing.emplace_back(position, maximum); }};
+    cipher::InputFile plainFile(files.plain);
+    cipher::encryptFilePieces(plainFile, files.pieces, Encrypt, scriptedFiller(3), progress);
+    ASSERT_FALSE(blocks.empty() || writing.empty());
+    EXPECT_EQ(blocks.back(), std::make_pair(std::int64_t{999'999}, std::int64_t{999'999}));
+    EXPECT_EQ(writing.back(), std::make_pair(std::int64_t{3'999'999}, std::int64_t{3'999'999}));
+    EXPECT_TRUE(std::is_sorted(blocks.begin(), blocks.end()));
+}
+
+} // namespace
