@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -48,6 +49,31 @@ TEST(Progress, ReporterCallsOnlyWhenThePercentageChanges)
         if (maximum >= 100) {
             EXPECT_EQ(calls.size(), 101u);
         }
+    }
+}
+
+// A function with a heartbeat hears again, with the values it last received, once that long has passed; one without
+// never does. Only lower bounds of time: a slow machine gives more repeats, never fewer.
+TEST(Progress, HeartbeatRepeatsTheLastValuesWhileAPercentageTakesLong)
+{
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced);
+        Calls calls;
+        const cipher::ProgressFn::Show record
+            = [&](std::int64_t position, std::int64_t max) { calls.emplace_back(position, max); };
+        cipher::ProgressReporter reporter(paced ? cipher::ProgressFn(record, std::chrono::milliseconds(5))
+                                                : cipher::ProgressFn(record),
+                                          1000);
+        reporter.advanceTo(15);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        reporter.advanceTo(17);
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[0], std::make_pair(std::int64_t{0}, std::int64_t{1000}));
+        EXPECT_EQ(calls[1], std::make_pair(std::int64_t{15}, std::int64_t{1000}));
+        EXPECT_EQ(calls.size(), paced ? 3u : 2u);
+        EXPECT_EQ(calls.back(), calls[1]);
+        reporter.advanceTo(1000);
+        EXPECT_EQ(calls.back(), std::make_pair(std::int64_t{1000}, std::int64_t{1000}));
     }
 }
 

@@ -143,6 +143,22 @@ struct BarLog {
     std::vector<std::pair<int, int>> changes;
 };
 
+// The paints of one widget: the value and range it showed each time.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QProgressBar* bar) : m_bar(bar) { bar->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.emplace_back(m_bar->value(), m_bar->maximum());
+        return false;
+    }
+    std::vector<std::pair<int, int>> painted;
+
+private:
+    QProgressBar* m_bar;
+};
+
 } // namespace
 
 class FileCommandsTest : public QObject {
@@ -157,6 +173,8 @@ private slots:
     void roundTrip();
     void progressShowsTheLoopThenTheWriting_data();
     void progressShowsTheLoopThenTheWriting();
+    void windowPaintsEveryPhase_data();
+    void windowPaintsEveryPhase();
     void cancelledDialogs_data();
     void cancelledDialogs();
     void dialogsKeepTheirTitlesAndNames();
@@ -335,6 +353,51 @@ void FileCommandsTest::progressShowsTheLoopThenTheWriting()
     // The busy cursor is up for the whole command, and gone after it.
     QVERIFY(std::all_of(cursors.begin(), cursors.end(), [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void FileCommandsTest::windowPaintsEveryPhase_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("encrypt") << Command::Encrypt;
+    QTest::newRow("decrypt") << Command::Decrypt;
+}
+
+// Loading reads 4 MiB at a time: a file of a few reads shows the bar partway through each phase.
+constexpr qsizetype PaintedFileSize = 9 << 20;
+
+// The window paints while a file command works, without taking input: the bar is seen filling in the loading,
+// the block loop and the writing, and the command still runs to its end.
+void FileCommandsTest::windowPaintsEveryPhase()
+{
+    QFETCH(Command, command);
+    FileCommands window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.writeFile("plain.bin", mixedBytes(PaintedFileSize));
+    window.run(Command::Encrypt, "plain.bin", "cipher.bin");
+    window.services.processPaintEventsCalls = 0;
+    window.services.processEventsCalls = 0;
+
+    BarLog changes(window.bar);
+    PaintLog paints(window.bar);
+    window.run(command, command == Command::Encrypt ? "plain.bin" : "cipher.bin", "out.bin");
+    QCOMPARE(window.shownTexts(), QStringList());
+    QCOMPARE(window.services.processEventsCalls, 2); // still once after each dialog, and nothing more
+    QVERIFY(window.services.processPaintEventsCalls > 0);
+    const QList<int> maxima = changes.maxima();
+    QCOMPARE(maxima.size(), 3);
+    for (const int maximum : maxima) {
+        const auto full = std::find(paints.painted.begin(), paints.painted.end(), std::pair(maximum, maximum));
+        QVERIFY2(full != paints.painted.end(), qPrintable("no full bar painted for " + QString::number(maximum)));
+        const auto partway = std::find_if(paints.painted.begin(), paints.painted.end(), [maximum](const auto& shown) {
+            return shown.second == maximum && shown.first > 0 && shown.first < maximum;
+        });
+        QVERIFY2(partway != paints.painted.end(), qPrintable("no bar painted partway to " + QString::number(maximum)));
+    }
+    if (command == Command::Decrypt)
+        QCOMPARE(window.readFile("out.bin"), mixedBytes(PaintedFileSize));
+    else
+        QCOMPARE(window.readFile("out.bin").size() / 4, window.readFile("cipher.bin").size() / 4);
 }
 
 void FileCommandsTest::cancelledDialogs_data()
