@@ -42,7 +42,12 @@ void printGoal(const RatioReporter& reporter, const std::string& name, const std
                const std::string& reference, double goal)
 {
     if (const auto ratio = reporter.ratio(measured, reference))
-        std::printf("%s: %.2f (goal \u2264 %.1f)\n", name.c_str(), *ratio, goal);
+        printRatio(name, *ratio, goal);
+}
+
+void printRatio(const std::string& name, double ratio, double goal)
+{
+    std::printf("%s: %.2f (goal \u2264 %.2f)\n", name.c_str(), ratio, goal);
 }
 
 int runWithRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& printRatios)

@@ -32,6 +32,9 @@ private:
 void printGoal(const RatioReporter& reporter, const std::string& name, const std::string& measured,
                const std::string& reference, double goal);
 
+// Prints "name: ratio (goal ≤ goal)".
+void printRatio(const std::string& name, double ratio, double goal);
+
 // Runs the registered benchmarks, then lets printRatios read the reporter.
 int runWithRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& printRatios);
 
