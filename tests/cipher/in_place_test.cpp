@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +84,58 @@ TEST(InPlace, OverlapThatWouldLoseInputIsRefused)
     buffers.CipherBlockCount = 2000;
     EXPECT_THROW(cipher::decryptBlocks(buffers, Decrypt), std::invalid_argument);
     EXPECT_EQ(storage, before);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+
+std::uint64_t addressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:"))
+            return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+// Under an address-space limit that leaves room for less than the file's buffer, though the limit itself is larger,
+// the allocation fails: the size message, buffers as they were, and the room is whole again for a smaller file.
+// Run in a child process, whose limit ends with it.
+TEST(InPlace, FailedAllocationGivesTheSizeMessageAndTakesNothing)
+{
+    if (UnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer reserves address space of its own";
+    const ScratchDir dir;
+    const auto large = dir / "large", small = dir / "small";
+    testing_support::writeBytes(small, Bytes(30 << 20, 0x41));
+    testing_support::writeBytes(large, {});
+    std::filesystem::resize_file(large, std::uint64_t{90} << 20);
+    const std::string expected = "Файл «" + large.string() + "» слишком велик: он не поместится в памяти";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{addressSpaceInUse() + (std::uint64_t{100} << 20), RLIM_INFINITY};
+        int failures = ::setrlimit(RLIMIT_AS, &limit) == 0 ? 0 : 10;
+        for (int round = 0; round < 3; ++round) {
+            BlockBuffers buffers;
+            try {
+                cipher::loadPlainFile(buffers, large); // 120 MiB of storage: below the limit, above the room left
+                ++failures;
+            } catch (const cipher::FileError& error) {
+                failures += error.what() == expected ? 0 : 1;
+            }
+            failures += buffers.InputBytes.empty() ? 0 : 1;
+            cipher::loadPlainFile(buffers, small);
+            failures += buffers.InputCount == 30 << 20 ? 0 : 1;
+        }
+        ::_exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 struct PieceFiles {
