@@ -268,6 +268,24 @@ void AtomicFileWriter::write(std::span<const std::uint8_t> bytes)
         if (written <= 0)
             fail(written < 0 ? errno : EIO);
         bytes = bytes.subspan(static_cast<std::size_t>(written));
+        m_written += written;
+    }
+    if (!m_straightThrough)
+        writeBehind();
+}
+
+// A large file goes to the disk while it is written, a step at a time, so that commit()'s flush waits for little
+// and the caller keeps control (a window keeps painting) all along: each full step starts its writeback and waits
+// for the step before it. Only a hastening: failures are left for the flush in commit() to report.
+void AtomicFileWriter::writeBehind()
+{
+    constexpr off_t Step = off_t{4} << 20;
+    while (m_written - m_sentToDisk >= Step) {
+        ::sync_file_range(m_fd, m_sentToDisk, Step, SYNC_FILE_RANGE_WRITE);
+        if (m_sentToDisk >= Step)
+            ::sync_file_range(m_fd, m_sentToDisk - Step, Step,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        m_sentToDisk += Step;
     }
 }
 

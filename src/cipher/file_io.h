@@ -119,6 +119,7 @@ private:
     void putInPlace();
     void nameTemporary(const std::function<bool(const std::filesystem::path&)>& create);
     void forgetTemporary() noexcept;
+    void writeBehind();
     [[noreturn]] void fail(int error);
     void discard() noexcept;
 
@@ -132,6 +133,8 @@ private:
     std::filesystem::path m_temporary; // a named temporary file; empty for an anonymous one
     int m_signalSlot = -1;              // where the signal handler finds m_temporary
     int m_fd = -1;
+    off_t m_written = 0;    // bytes written so far
+    off_t m_sentToDisk = 0; // where the writeback started so far ends
 };
 
 } // namespace cipher
