@@ -13,9 +13,10 @@ namespace {
 // One pass over the file's blocks, a piece at a time, with the storage of one piece and the file's two reporters.
 class Pieces {
 public:
-    Pieces(InputFile& file, std::uint64_t blockCount, std::int64_t writeMaximum, const PieceProgress& progress)
-        : m_file(file), m_blockCount(blockCount),
-          m_storage(allocateStorage(file.path(), 4 * std::min<std::uint64_t>(blockCount, StreamPieceBlocks))),
+    Pieces(InputFile& file, std::uint64_t blockCount, std::size_t pieceBlocks, std::int64_t writeMaximum,
+           const PieceProgress& progress)
+        : m_file(file), m_blockCount(blockCount), m_pieceBlocks(pieceBlocks),
+          m_storage(allocateStorage(file.path(), 4 * std::min<std::uint64_t>(blockCount, pieceBlocks))),
           m_blocks(progress.blocks, static_cast<std::int64_t>(blockCount) - 1),
           m_writing(progress.writing, writeMaximum)
     {
@@ -26,9 +27,8 @@ public:
     void run(Piece piece)
     {
         std::int64_t written = 0;
-        for (std::uint64_t first = 0; first < m_blockCount; first += StreamPieceBlocks) {
-            const auto count
-                = static_cast<std::size_t>(std::min<std::uint64_t>(StreamPieceBlocks, m_blockCount - first));
+        for (std::uint64_t first = 0; first < m_blockCount; first += m_pieceBlocks) {
+            const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(m_pieceBlocks, m_blockCount - first));
             written += static_cast<std::int64_t>(piece(first, count, m_storage.span().first(4 * count)));
             m_writing.advanceTo(written - 1);
         }
@@ -52,6 +52,7 @@ public:
 private:
     InputFile& m_file;
     std::uint64_t m_blockCount;
+    std::size_t m_pieceBlocks;
     ByteStorage m_storage;
     ProgressReporter m_blocks;
     ProgressReporter m_writing;
@@ -60,13 +61,13 @@ private:
 } // namespace
 
 void encryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key, const RandomBelow& random,
-                       const PieceProgress& progress)
+                       const PieceProgress& progress, std::size_t pieceBlocks)
 {
     const std::uint64_t size = file.size();
     if (size == 0)
         throw FileError(texts::fillIn(texts::EmptyPlainFile, file.path().string()));
     const std::uint64_t blockCount = plainBlockCount(size);
-    Pieces pieces(file, blockCount, static_cast<std::int64_t>(4 * blockCount) - 1, progress);
+    Pieces pieces(file, blockCount, pieceBlocks, static_cast<std::int64_t>(4 * blockCount) - 1, progress);
     AtomicFileWriter output(target);
     pieces.run([&](std::uint64_t first, std::size_t count, std::span<std::uint8_t> storage) {
         BlockBuffers piece;
@@ -88,13 +89,13 @@ void encryptFilePieces(InputFile& file, const OutputTarget& target, const BlockK
 }
 
 void decryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key,
-                       const PieceProgress& progress)
+                       const PieceProgress& progress, std::size_t pieceBlocks)
 {
     const std::uint64_t size = file.size();
     if (size < 4)
         throw FileError(texts::fillIn(texts::ShortCipherFile, file.path().string()));
     const std::uint64_t blockCount = size / 4;
-    Pieces pieces(file, blockCount, static_cast<std::int64_t>(size) - 1, progress);
+    Pieces pieces(file, blockCount, pieceBlocks, static_cast<std::int64_t>(size) - 1, progress);
     AtomicFileWriter output(target);
     pieces.run([&](std::uint64_t first, std::size_t count, std::span<std::uint8_t> storage) {
         BlockBuffers piece;

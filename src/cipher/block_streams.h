@@ -22,10 +22,10 @@ struct PieceProgress {
     ProgressFn writing;
 };
 
-// The key must be valid (isValidKey).
+// The key must be valid (isValidKey); pieces smaller than the usual ones serve tests.
 void encryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key, const RandomBelow& random,
-                       const PieceProgress& progress = {});
+                       const PieceProgress& progress = {}, std::size_t pieceBlocks = StreamPieceBlocks);
 void decryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key,
-                       const PieceProgress& progress = {});
+                       const PieceProgress& progress = {}, std::size_t pieceBlocks = StreamPieceBlocks);
 
 } // namespace cipher

@@ -150,13 +150,14 @@ cipher::RandomBelow scriptedFiller(std::uint32_t count)
 }
 
 // The pieces' road writes exactly the bytes of the whole-file road, for files that end inside, at and just past a
-// piece, with and without padding and filler.
+// piece, with and without padding and filler; small pieces make many of them.
 TEST(FilePieces, SameBytesAsTheWholeFileRoad)
 {
     const PieceFiles files;
     std::mt19937_64 random(testing_support::testSeed(23));
-    constexpr std::size_t Piece = 3 * cipher::StreamPieceBlocks;
-    for (const std::size_t size : {std::size_t{1}, std::size_t{5}, Piece, Piece + 1}) {
+    constexpr std::size_t PieceBlocks = 2000;
+    constexpr std::size_t Piece = 3 * PieceBlocks;
+    for (const std::size_t size : {std::size_t{1}, std::size_t{5}, Piece - 1, Piece, Piece + 1, 7 * Piece + 2}) {
         SCOPED_TRACE(size);
         const auto filler = static_cast<std::uint32_t>(size % 4);
         Bytes plain = testing_support::randomBytes(random, size);
@@ -169,7 +170,7 @@ TEST(FilePieces, SameBytesAsTheWholeFileRoad)
             cipher::writeCipherFile(buffers, files.whole, scriptedFiller(filler));
         }
         cipher::InputFile plainFile(files.plain);
-        cipher::encryptFilePieces(plainFile, files.pieces, Encrypt, scriptedFiller(filler));
+        cipher::encryptFilePieces(plainFile, files.pieces, Encrypt, scriptedFiller(filler), {}, PieceBlocks);
         const Bytes cipherBytes = testing_support::readBytes(files.whole);
         ASSERT_EQ(testing_support::readBytes(files.pieces), cipherBytes);
 
@@ -181,7 +182,7 @@ TEST(FilePieces, SameBytesAsTheWholeFileRoad)
             cipher::writeDecryptedFile(buffers, files.whole);
         }
         cipher::InputFile cipherFile(files.cipher);
-        cipher::decryptFilePieces(cipherFile, files.pieces, Decrypt);
+        cipher::decryptFilePieces(cipherFile, files.pieces, Decrypt, {}, PieceBlocks);
         const Bytes back = testing_support::readBytes(files.pieces);
         EXPECT_EQ(back, testing_support::readBytes(files.whole));
         EXPECT_TRUE(std::equal(back.begin(), back.end(), plain.begin())) << "a prefix of the plaintext";
