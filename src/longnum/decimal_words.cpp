@@ -14,17 +14,6 @@ using words::Wide;
 
 constexpr Word Base = words::WordDecimalBase;
 
-// group[0..size) *= factor for a factor below the base; returns the carry out of the top.
-Word scale(Word* group, std::size_t size, Word factor)
-{
-    Word carry = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const Wide product = Wide{group[i]} * factor + carry;
-        carry = words::divideByDecimalBase(high(product), static_cast<Word>(product), group[i]);
-    }
-    return carry;
-}
-
 // group[0..size) /= divisor for a non-zero divisor below the base; returns the remainder.
 Word divideBySmall(Word* group, std::size_t size, Word divisor)
 {
@@ -90,27 +79,58 @@ bool subtractMultiple(Word* u, const Word* v, std::size_t n, Word qHat)
     return false;
 }
 
-} // namespace
-
-DecimalNumber fromDigits(std::span<const std::uint8_t> digits)
+Word powerOfTen(std::size_t exponent)
 {
-    DecimalNumber value;
-    std::size_t k = 0;
-    for (std::size_t end = digits.size(); end > 0; ++k) {
-        const std::size_t length = std::min(end, words::DigitsPerWord);
-        end -= length;
-        value.group[k] = words::digitsValue(digits.data() + end, length);
-    }
-    value.size = trimmedSize(value.group.data(), k);
-    return value;
+    Word power = 1;
+    for (; exponent > 0; --exponent)
+        power *= 10;
+    return power;
 }
 
-std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out)
+std::size_t writeDigits(const DecimalNumber& value, std::span<std::uint8_t> out)
 {
     std::uint8_t* position = out.data() + out.size();
     for (std::size_t i = 0; i < value.size; ++i)
         position = words::writeGroup(value.group[i], i + 1 == value.size, position);
     return static_cast<std::size_t>(out.data() + out.size() - position);
+}
+
+} // namespace
+
+std::size_t zerosToFillTop(std::size_t length)
+{
+    return (words::DigitsPerWord - length % words::DigitsPerWord) % words::DigitsPerWord;
+}
+
+DecimalNumber fromDigits(std::span<const std::uint8_t> digits, std::size_t zerosBelow)
+{
+    DecimalNumber value;
+    std::size_t k = 0;
+    std::size_t room = words::DigitsPerWord - zerosBelow;
+    Word scale = powerOfTen(zerosBelow);
+    for (std::size_t end = digits.size(); end > 0; ++k) {
+        const std::size_t length = std::min(end, room);
+        end -= length;
+        value.group[k] = words::digitsValue(digits.data() + end, length) * scale;
+        room = words::DigitsPerWord;
+        scale = 1;
+    }
+    value.size = trimmedSize(value.group.data(), k);
+    return value;
+}
+
+std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out, std::size_t zerosBelow)
+{
+    if (zerosBelow == 0)
+        return writeDigits(value, out);
+    // The value's trailing zeros are written into a scratch row and left there.
+    std::array<std::uint8_t, MaxGroups * words::DigitsPerWord> row{};
+    const std::size_t written = writeDigits(value, row);
+    if (written == 0)
+        return 0;
+    const std::size_t length = written - zerosBelow;
+    std::copy_n(row.end() - written, length, out.end() - length);
+    return length;
 }
 
 void divide(const DecimalNumber& dividend, const DecimalNumber& divisor, DecimalNumber& quotient,
@@ -131,22 +151,17 @@ void divide(const DecimalNumber& dividend, const DecimalNumber& divisor, Decimal
         quotient.size = trimmedSize(quotient.group.data(), dividend.size);
         return;
     }
-    // Knuth's normalisation for a decimal base: both scaled so that the divisor's top group is at least Base / 2.
-    const Word factor = Base / (divisor.group[n - 1] + 1);
-    std::array<Word, MaxGroups> v = divisor.group;
     std::array<Word, MaxGroups + 1> u{};
     std::copy_n(dividend.group.begin(), dividend.size, u.begin());
-    scale(v.data(), n, factor);
-    u[dividend.size] = scale(u.data(), dividend.size, factor);
+    const Word* v = divisor.group.data();
     for (std::size_t j = m + 1; j-- > 0;) {
         Word qHat = estimateQuotient(u.data() + j, n, v[n - 1], v[n - 2]);
-        if (!subtractMultiple(u.data() + j, v.data(), n, qHat))
+        if (qHat != 0 && !subtractMultiple(u.data() + j, v, n, qHat))
             --qHat;
         quotient.group[j] = qHat;
     }
     quotient.size = trimmedSize(quotient.group.data(), m + 1);
     std::copy_n(u.begin(), n, remainder.group.begin());
-    divideBySmall(remainder.group.data(), n, factor);
     remainder.size = trimmedSize(remainder.group.data(), n);
 }
 

@@ -13,8 +13,8 @@ namespace longnum::decimal_words {
 
 using words::Word;
 
-// 200 decimal digits need 11 groups.
-inline constexpr std::size_t MaxGroups = 11;
+// 200 decimal digits followed by up to eighteen zeros need 12 groups.
+inline constexpr std::size_t MaxGroups = 12;
 
 // size counts groups up to the highest non-zero one (0 for zero).
 struct DecimalNumber {
@@ -22,14 +22,19 @@ struct DecimalNumber {
     std::size_t size = 0;
 };
 
-// digits: most significant first, each 0..9, at most 200 of them.
-DecimalNumber fromDigits(std::span<const std::uint8_t> digits);
+// The zeros to write after a number of length significant digits so that its top group is full.
+std::size_t zerosToFillTop(std::size_t length);
 
-// Writes the value right-aligned so that its units digit is the last byte of out, and returns its number of
-// significant digits. out must hold them; bytes above them are left as they are.
-std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out);
+// The value of digits followed by zerosBelow zeros (fewer than nineteen); digits: most significant first, each 0..9,
+// at most 200 of them.
+DecimalNumber fromDigits(std::span<const std::uint8_t> digits, std::size_t zerosBelow = 0);
 
-// Knuth's division in base 10^19; divisor is not zero.
+// Writes value / 10^zerosBelow (value is a multiple of it) right-aligned so that its units digit is the last byte of
+// out, and returns its number of significant digits. out must hold them; bytes above them are left as they are.
+std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out, std::size_t zerosBelow = 0);
+
+// Knuth's division in base 10^19; divisor is not zero. A divisor whose top group is full (see zerosToFillTop) needs
+// no normalising product and few corrections of the trial quotient.
 void divide(const DecimalNumber& dividend, const DecimalNumber& divisor, DecimalNumber& quotient,
             DecimalNumber& remainder);
 
