@@ -10,6 +10,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace longnum::words {
 
 inline constexpr std::size_t DigitsPerWord = 19;
@@ -32,12 +36,44 @@ inline Word eightDigits(const std::uint8_t* digits)
     return value;
 }
 
+inline Word sixteenDigitsPortable(const std::uint8_t* digits)
+{
+    return eightDigits(digits) * 100'000'000 + eightDigits(digits + 8);
+}
+
+#if defined(__SSE2__)
+// The same in vector lanes: digit pairs, then fours, then eights, each by one multiply-and-add of neighbouring lanes.
+inline Word sixteenDigitsSse2(const std::uint8_t* digits)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digits));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tenAndOne = _mm_set1_epi32(0x0001'000A);
+    const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), tenAndOne),
+                                          _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), tenAndOne));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x0001'0064));
+    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x0001'2710));
+    const auto high = static_cast<std::uint32_t>(_mm_cvtsi128_si32(eights));
+    const auto low = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
+    return Word{high} * 100'000'000 + low;
+}
+#endif
+
+// The value of sixteen digits, most significant first.
+inline Word sixteenDigits(const std::uint8_t* digits)
+{
+#if defined(__SSE2__)
+    return sixteenDigitsSse2(digits);
+#else
+    return sixteenDigitsPortable(digits);
+#endif
+}
+
 // The value of count digits, at most nineteen.
 inline Word digitsValue(const std::uint8_t* digits, std::size_t count)
 {
     if (count == DigitsPerWord) {
         const Word top = digits[0] * 100U + digits[1] * 10U + digits[2];
-        return (top * 100'000'000 + eightDigits(digits + 3)) * 100'000'000 + eightDigits(digits + 11);
+        return top * 10'000'000'000'000'000 + sixteenDigits(digits + 3);
     }
     Word value = 0;
     std::size_t t = 0;
@@ -126,17 +162,50 @@ inline void writeEightDigits(std::uint32_t value, std::uint8_t* out)
         out[t] = static_cast<std::uint8_t>(value % 10);
 }
 
+inline void writeSixteenDigitsPortable(Word value, std::uint8_t* out)
+{
+    writeEightDigits(static_cast<std::uint32_t>(value / 100'000'000), out);
+    writeEightDigits(static_cast<std::uint32_t>(value % 100'000'000), out + 8);
+}
+
+#if defined(__SSE2__)
+// The same in vector lanes: both halves split into fours, pairs and digits at once.
+inline void writeSixteenDigitsSse2(Word value, std::uint8_t* out)
+{
+    const __m128i eights = _mm_set_epi64x(static_cast<long long>(value % 100'000'000),
+                                          static_cast<long long>(value / 100'000'000));
+    // v / 10^4 for v below 10^8 is (v · 3518437209) >> 45.
+    const __m128i highFours = _mm_srli_epi64(_mm_mul_epu32(eights, _mm_set1_epi32(static_cast<int>(3'518'437'209U))), 45);
+    const __m128i lowFours = _mm_sub_epi32(eights, _mm_mul_epu32(highFours, _mm_set1_epi32(10'000)));
+    const __m128i fours = _mm_or_si128(highFours, _mm_slli_epi64(lowFours, 32));
+    const __m128i highPairs = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5'243)), 3); // v / 100
+    const __m128i lowPairs = _mm_sub_epi16(fours, _mm_mullo_epi16(highPairs, _mm_set1_epi16(100)));
+    const __m128i pairs = _mm_or_si128(highPairs, _mm_slli_epi32(lowPairs, 16));
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6'554)); // v / 10 for v below 100
+    const __m128i units = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(tens, _mm_slli_epi16(units, 8)));
+}
+#endif
+
+// Writes the sixteen digits of a value below 10^16, leading zeros included.
+inline void writeSixteenDigits(Word value, std::uint8_t* out)
+{
+#if defined(__SSE2__)
+    writeSixteenDigitsSse2(value, out);
+#else
+    writeSixteenDigitsPortable(value, out);
+#endif
+}
+
 // Writes the nineteen digits of a value below 10^19, leading zeros included.
 inline void writeNineteenDigits(Word value, std::uint8_t* out)
 {
-    constexpr Word Scale8 = 100'000'000;
-    const Word low16 = value % (Scale8 * Scale8);
-    const auto top = static_cast<std::uint32_t>(value / (Scale8 * Scale8));
+    constexpr Word Scale16 = 10'000'000'000'000'000;
+    const auto top = static_cast<std::uint32_t>(value / Scale16);
     out[0] = static_cast<std::uint8_t>(top / 100);
     out[1] = static_cast<std::uint8_t>(top / 10 % 10);
     out[2] = static_cast<std::uint8_t>(top % 10);
-    writeEightDigits(static_cast<std::uint32_t>(low16 / Scale8), out + 3);
-    writeEightDigits(static_cast<std::uint32_t>(low16 % Scale8), out + 11);
+    writeSixteenDigits(value % Scale16, out + 3);
 }
 
 // Writes a group of nineteen digits below position, the top group of a value without its leading zeros, so that the
