@@ -48,16 +48,40 @@ Word estimateQuotient(const Word* u, std::size_t n, Word top, Word next)
     return qHat;
 }
 
+// floor(group · 2^64 / Base) for each group below the base: with it a product by any factor below the base splits
+// into base digits by two multiplications and one correction (Shoup's precomputed quotient).
+std::array<Word, MaxGroups> splitQuotients(const Word* group, std::size_t size)
+{
+    std::array<Word, MaxGroups> quotient{};
+    for (std::size_t i = 0; i < size; ++i) {
+        Word rest = 0;
+        quotient[i] = words::divideByDecimalBase(group[i], 0, rest);
+    }
+    return quotient;
+}
+
 // u[0..n] -= qHat·v[0..n); false when that went below zero (then v has been added back once and the caller lowers
-// qHat by one).
-bool subtractMultiple(Word* u, const Word* v, std::size_t n, Word qHat)
+// qHat by one). vSplit holds splitQuotients of v.
+bool subtractMultiple(Word* u, const Word* v, const Word* vSplit, std::size_t n, Word qHat)
 {
     Word carry = 0;
     Word borrow = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        Word low = 0;
-        const Wide product = Wide{qHat} * v[i] + carry;
-        carry = words::divideByDecimalBase(high(product), static_cast<Word>(product), low);
+        // qHat below the base keeps the first remainder below twice the base and within a word.
+        Word productHigh = high(Wide{qHat} * vSplit[i]);
+        Word low = qHat * v[i] - productHigh * Base;
+        if (low >= Base) {
+            low -= Base;
+            ++productHigh;
+        }
+        const Word room = Base - carry;
+        if (low >= room) {
+            low -= room;
+            ++productHigh;
+        } else {
+            low += carry;
+        }
+        carry = productHigh;
         const Word owed = low + borrow;
         borrow = u[i] < owed ? 1 : 0;
         u[i] = borrow != 0 ? u[i] + (Base - owed) : u[i] - owed;
@@ -154,9 +178,10 @@ void divide(const DecimalNumber& dividend, const DecimalNumber& divisor, Decimal
     std::array<Word, MaxGroups + 1> u{};
     std::copy_n(dividend.group.begin(), dividend.size, u.begin());
     const Word* v = divisor.group.data();
+    const std::array<Word, MaxGroups> vSplit = splitQuotients(v, n);
     for (std::size_t j = m + 1; j-- > 0;) {
         Word qHat = estimateQuotient(u.data() + j, n, v[n - 1], v[n - 2]);
-        if (qHat != 0 && !subtractMultiple(u.data() + j, v, n, qHat))
+        if (qHat != 0 && !subtractMultiple(u.data() + j, v, vSplit.data(), n, qHat))
             --qHat;
         quotient.group[j] = qHat;
     }
