@@ -103,20 +103,24 @@ bool subtractMultiple(Word* u, const Word* v, const Word* vSplit, std::size_t n,
     return false;
 }
 
-Word powerOfTen(std::size_t exponent)
-{
-    Word power = 1;
-    for (; exponent > 0; --exponent)
-        power *= 10;
-    return power;
-}
-
+// Writes the value right-aligned in out, which holds zeros: where there is room the top group is written whole, its
+// leading zeros onto zeros.
 std::size_t writeDigits(const DecimalNumber& value, std::span<std::uint8_t> out)
 {
+    if (value.size == 0)
+        return 0;
     std::uint8_t* position = out.data() + out.size();
-    for (std::size_t i = 0; i < value.size; ++i)
-        position = words::writeGroup(value.group[i], i + 1 == value.size, position);
-    return static_cast<std::size_t>(out.data() + out.size() - position);
+    for (std::size_t i = 0; i + 1 < value.size; ++i) {
+        position -= words::DigitsPerWord;
+        words::writeNineteenDigits(value.group[i], position);
+    }
+    const Word top = value.group[value.size - 1];
+    const auto below = static_cast<std::size_t>(out.data() + out.size() - position);
+    if (position - out.data() >= static_cast<std::ptrdiff_t>(words::DigitsPerWord))
+        words::writeNineteenDigits(top, position - words::DigitsPerWord);
+    else
+        words::writeGroup(top, true, position);
+    return below + words::significantDigitsOf(top);
 }
 
 } // namespace
@@ -131,7 +135,7 @@ DecimalNumber fromDigits(std::span<const std::uint8_t> digits, std::size_t zeros
     DecimalNumber value;
     std::size_t k = 0;
     std::size_t room = words::DigitsPerWord - zerosBelow;
-    Word scale = powerOfTen(zerosBelow);
+    Word scale = words::PowersOfTen[zerosBelow];
     for (std::size_t end = digits.size(); end > 0; ++k) {
         const std::size_t length = std::min(end, room);
         end -= length;

@@ -30,7 +30,7 @@ std::size_t zerosToFillTop(std::size_t length);
 DecimalNumber fromDigits(std::span<const std::uint8_t> digits, std::size_t zerosBelow = 0);
 
 // Writes value / 10^zerosBelow (value is a multiple of it) right-aligned so that its units digit is the last byte of
-// out, and returns its number of significant digits. out must hold them; bytes above them are left as they are.
+// out, and returns its number of significant digits. out must hold them and be all zeros.
 std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out, std::size_t zerosBelow = 0);
 
 // Knuth's division in base 10^19; divisor is not zero. A divisor whose top group is full (see zerosToFillTop) needs

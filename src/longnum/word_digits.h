@@ -208,6 +208,21 @@ inline void writeNineteenDigits(Word value, std::uint8_t* out)
     writeSixteenDigits(value % Scale16, out + 3);
 }
 
+inline constexpr std::array<Word, DigitsPerWord + 1> PowersOfTen = [] {
+    std::array<Word, DigitsPerWord + 1> power{};
+    power[0] = 1;
+    for (std::size_t t = 1; t < power.size(); ++t)
+        power[t] = power[t - 1] * 10;
+    return power;
+}();
+
+// The number of significant digits of a non-zero value: 1233 / 4096 lies just above log10(2).
+inline std::size_t significantDigitsOf(Word value)
+{
+    const auto estimate = static_cast<std::size_t>(std::bit_width(value)) * 1233 >> 12;
+    return estimate + 1 - (value < PowersOfTen[estimate] ? 1 : 0);
+}
+
 // Writes a group of nineteen digits below position, the top group of a value without its leading zeros, so that the
 // bytes above the value stay as they are; returns the new position.
 inline std::uint8_t* writeGroup(Word group, bool top, std::uint8_t* position)

@@ -29,6 +29,19 @@ std::vector<Word> sixteenDigitValues()
     return values;
 }
 
+TEST(WordDigits, SignificantDigitsAroundEachPowerOfTen)
+{
+    Word power = 1;
+    for (std::size_t digits = 1; digits <= longnum::words::DigitsPerWord; ++digits, power *= 10) {
+        EXPECT_EQ(longnum::words::significantDigitsOf(power), digits) << power;
+        EXPECT_EQ(longnum::words::significantDigitsOf(power * 10 - 1), digits) << power;
+        if (power > 1) {
+            EXPECT_EQ(longnum::words::significantDigitsOf(power - 1), digits - 1) << power;
+        }
+    }
+    EXPECT_EQ(longnum::words::significantDigitsOf(~Word{0}), 20U);
+}
+
 #if defined(__SSE2__)
 TEST(WordDigits, VectorPathsAgreeWithThePortableOnes)
 {
