@@ -197,14 +197,21 @@ inline void writeSixteenDigits(Word value, std::uint8_t* out)
 #endif
 }
 
-// Writes the nineteen digits of a value below 10^19, leading zeros included.
+// The three digits of each value below 1000 in the first three bytes of four, as memory holds them.
+inline constexpr std::array<std::array<std::uint8_t, 4>, 1000> ThreeDigits = [] {
+    std::array<std::array<std::uint8_t, 4>, 1000> digits{};
+    for (std::size_t value = 0; value < digits.size(); ++value)
+        digits[value] = {static_cast<std::uint8_t>(value / 100), static_cast<std::uint8_t>(value / 10 % 10),
+                         static_cast<std::uint8_t>(value % 10), 0};
+    return digits;
+}();
+
+// Writes the nineteen digits of a value below 10^19, leading zeros included: the top three as four bytes, whose last
+// the next sixteen overwrite.
 inline void writeNineteenDigits(Word value, std::uint8_t* out)
 {
     constexpr Word Scale16 = 10'000'000'000'000'000;
-    const auto top = static_cast<std::uint32_t>(value / Scale16);
-    out[0] = static_cast<std::uint8_t>(top / 100);
-    out[1] = static_cast<std::uint8_t>(top / 10 % 10);
-    out[2] = static_cast<std::uint8_t>(top % 10);
+    std::memcpy(out, ThreeDigits[value / Scale16].data(), 4);
     writeSixteenDigits(value % Scale16, out + 3);
 }
 
