@@ -1,6 +1,7 @@
 #include "gui/block_table_model.h"
 
 #include "gui/block_inspector_texts.h"
+#include "gui/qt_text.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,7 +12,7 @@ namespace texts = block_inspector_texts;
 
 constexpr std::int64_t PageRows = 256;
 
-QString hex(std::span<const std::uint8_t> bytes) { return QString::fromStdString(attacks::hexBytes(bytes)); }
+QString hex(std::span<const std::uint8_t> bytes) { return qtText(attacks::hexBytes(bytes)); }
 
 } // namespace
 
@@ -67,18 +68,18 @@ QString BlockTableModel::cellText(const attacks::BlockRow& row, int column)
     case PlainBytes:
         return known ? hex(row.plainBytes) : QString();
     case Text:
-        return known ? QString::fromStdString(attacks::printableText(row.plainBytes)) : QString();
+        return known ? qtText(attacks::printableText(row.plainBytes)) : QString();
     case PlainValue:
-        return known ? QString::number(*row.plainValue) : QString::fromUtf8(texts::notInCodebook);
+        return known ? QString::number(*row.plainValue) : qtText(texts::notInCodebook);
     case CipherValue:
         return QString::number(row.cipherValue);
     case CipherBytes:
         return hex(row.cipherBytes);
     case Filler:
         if (row.fillerIsPadding)
-            return QString::fromUtf8(texts::padding).arg(row.filler.size());
+            return qtText(texts::padding).arg(row.filler.size());
         if (!row.filler.empty())
-            return QString::fromUtf8(texts::randomFiller).arg(hex(row.filler));
+            return qtText(texts::randomFiller).arg(hex(row.filler));
         return {};
     default:
         return {};
@@ -93,5 +94,5 @@ QVariant BlockTableModel::headerData(int section, Qt::Orientation orientation, i
         texts::columnIndex,      texts::columnOffset,      texts::columnPlainBytes,  texts::columnText,
         texts::columnPlainValue, texts::columnCipherValue, texts::columnCipherBytes, texts::columnFiller,
     };
-    return section >= 0 && section < ColumnCount ? QString::fromUtf8(headers[section]) : QVariant();
+    return section >= 0 && section < ColumnCount ? qtText(headers[section]) : QVariant();
 }

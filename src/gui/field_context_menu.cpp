@@ -1,5 +1,6 @@
 #include "gui/field_context_menu.h"
 
+#include "gui/qt_text.h"
 #include "gui/step_windows_texts.h"
 
 #include <QAction>
@@ -7,7 +8,7 @@
 
 QAction* makeShowStepsAction(QWidget& dialog)
 {
-    auto* action = new QAction(QString::fromUtf8(step_windows_texts::showSteps), &dialog);
+    auto* action = new QAction(qtText(step_windows_texts::showSteps), &dialog);
     action->setObjectName(QStringLiteral("actShowSteps"));
     return action;
 }

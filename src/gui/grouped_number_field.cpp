@@ -1,6 +1,7 @@
 #include "gui/grouped_number_field.h"
 
 #include "gui/grouped_number_field_texts.h"
+#include "gui/qt_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -81,7 +82,7 @@ QMenu* GroupedNumberField::createContextMenu()
         disconnect(copy, &QAction::triggered, nullptr, nullptr);
         connect(copy, &QAction::triggered, this, &GroupedNumberField::copySelection);
     }
-    auto* whole = new QAction(QString::fromUtf8(grouped_number_field_texts::copyWithoutBlanks), menu);
+    auto* whole = new QAction(qtText(grouped_number_field_texts::copyWithoutBlanks), menu);
     whole->setObjectName(QStringLiteral("copy-without-blanks"));
     connect(whole, &QAction::triggered, this, &GroupedNumberField::copyWhole);
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().constFirst();

@@ -1,5 +1,7 @@
 #include "gui/handler_guard.h"
 
+#include "gui/qt_text.h"
+
 #include <QString>
 
 #include <exception>
@@ -10,7 +12,7 @@ void runGuarded(UiServices& services, QWidget* owner, const std::function<void()
         handler();
     } catch (const std::exception& error) {
         // longnum::RangeError says "Range check error"; every other error says what went wrong.
-        services.errorReport(owner, QString::fromUtf8(error.what()));
+        services.errorReport(owner, qtText(error.what()));
     } catch (...) {
         services.errorReport(owner, QStringLiteral("Неизвестная ошибка"));
     }

@@ -1,5 +1,7 @@
 #include "gui/help_text.h"
 
+#include "gui/qt_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,7 +82,7 @@ std::optional<QStringList> loadHelpFile(const QString& path)
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Не удаётся прочитать файл " + path + ": " + file.errorString()).toStdString());
+        throw std::runtime_error(coreText("Не удаётся прочитать файл " + path + ": " + file.errorString()));
     return helpLines(file.readAll());
 }
 

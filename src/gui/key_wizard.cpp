@@ -2,6 +2,7 @@
 
 #include "gui/handler_guard.h"
 #include "gui/key_wizard_texts.h"
+#include "gui/qt_text.h"
 #include "gui/widget_table.h"
 
 #include "cipher/cipher_texts.h"
@@ -9,7 +10,6 @@
 #include "longnum/int_text.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,8 +41,6 @@ constexpr std::array controls{
     ControlSpec{"Label3", Kind::Label, 8, 68, 0, 0, texts::labelS},
 };
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
 } // namespace
 
 KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits random, QWidget* parent)
@@ -50,7 +48,7 @@ KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits 
       m_services(services), m_host(std::move(host)), m_random(std::move(random))
 {
     setObjectName(QStringLiteral("KeyWizard"));
-    setWindowTitle(QString::fromUtf8(texts::caption));
+    setWindowTitle(qtText(texts::caption));
     setFont(windowFont());
     buildControls(*this, controls);
     setFixedSize(clientWidth, clientHeight);
@@ -63,8 +61,8 @@ KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits 
     edP->installEventFilter(this);
     edQ->installEventFilter(this);
     m_saveDialog.kind = FileDialogState::Kind::Save;
-    m_saveDialog.title = QString::fromUtf8(texts::saveTitle);
-    m_saveDialog.lastFileName = QString::fromUtf8(texts::defaultFileName);
+    m_saveDialog.title = qtText(texts::saveTitle);
+    m_saveDialog.lastFileName = qtText(texts::defaultFileName);
 
     const std::array<std::pair<const char*, void (KeyWizard::*)()>, 5> handlers{{
         {"btnDraw", &KeyWizard::btnDrawClick},
@@ -88,11 +86,11 @@ bool KeyWizard::eventFilter(QObject* watched, QEvent* event)
 
 std::optional<std::int64_t> KeyWizard::number(QLineEdit& edit, const char* wrongNumberSuffix)
 {
-    const longnum::Int64Parse parsed = longnum::parseInt64Text(edit.text().toStdString());
+    const longnum::Int64Parse parsed = longnum::parseInt64Text(coreText(edit.text()));
     if (parsed.errorPos == 0)
         return parsed.value;
-    m_services.message(this, text(cipher::texts::WrongPositionPrefix) + QString::number(parsed.errorPos)
-                                 + QString::fromUtf8(wrongNumberSuffix));
+    m_services.message(this, qtText(cipher::texts::WrongPositionPrefix) + QString::number(parsed.errorPos)
+                                 + qtText(wrongNumberSuffix));
     return std::nullopt;
 }
 
@@ -111,7 +109,7 @@ keys::KeyReport KeyWizard::listFindings(const keys::KeyCandidate& candidate)
     keys::KeyReport report = keys::checkKey(candidate);
     QStringList lines;
     for (const keys::Finding& finding : report.findings)
-        lines.append(QString::fromUtf8(finding.holds ? texts::holds : texts::fails) + text(finding.text));
+        lines.append(qtText(finding.holds ? texts::holds : texts::fails) + qtText(finding.text));
     memoFindings->setPlainText(lines.join(QLatin1Char('\n')));
     return report;
 }
@@ -123,7 +121,7 @@ std::optional<keys::CheckedKey> KeyWizard::acceptedKey()
         return std::nullopt;
     const keys::KeyReport report = listFindings(*candidate);
     if (!report.key)
-        m_services.message(this, QString::fromUtf8(texts::keyRefused));
+        m_services.message(this, qtText(texts::keyRefused));
     return report.key;
 }
 
@@ -134,7 +132,7 @@ void KeyWizard::btnDrawClick()
         return;
     const auto pair = keys::drawPrimePair(*s, m_random);
     if (!pair) {
-        m_services.message(this, text(cipher::texts::fillIn(keys::texts::NoPairForExponent, std::to_string(*s))));
+        m_services.message(this, qtText(cipher::texts::fillIn(keys::texts::NoPairForExponent, std::to_string(*s))));
         return;
     }
     edP->setText(QString::number(pair->p));
@@ -164,5 +162,5 @@ void KeyWizard::btnWriteKeysClick()
     // The save dialog asks before it replaces a file.
     const std::optional<QString> target = m_services.saveFileName(this, m_saveDialog);
     if (target)
-        cipher::writeKeyFile(std::filesystem::path(QFile::encodeName(*target).toStdString()), key->texts());
+        cipher::writeKeyFile(filePath(*target), key->texts());
 }

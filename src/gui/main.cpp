@@ -1,4 +1,5 @@
 #include "cipher/file_io.h"
+#include "gui/qt_text.h"
 #include "gui/qt_translations.h"
 #include "gui/startup.h"
 #include "gui/ui_services.h"
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     installQtTranslations(application);
     QApplication::setApplicationName(QStringLiteral("rsadesk"));
-    QApplication::setApplicationVersion(QString::fromUtf8(rsadesk::Version));
+    QApplication::setApplicationVersion(qtText(rsadesk::Version));
     QCommandLineParser arguments;
     arguments.addHelpOption();
     arguments.addVersionOption();

@@ -1,5 +1,6 @@
 #include "gui/power_steps_window.h"
 
+#include "gui/qt_text.h"
 #include "gui/step_windows_texts.h"
 
 #include "steps/power_steps.h"
@@ -26,7 +27,7 @@ std::unique_ptr<steps::StepTable> PowerStepsWindow::buildTable()
     // fields are read in the order X, M, N.
     for (const std::size_t index : {XIndex, NIndex, MIndex}) {
         if (field(index).text().isEmpty()) {
-            services().message(this, QString::fromUtf8(texts::emptyNumber));
+            services().message(this, qtText(texts::emptyNumber));
             fail();
             return nullptr;
         }

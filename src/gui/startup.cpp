@@ -3,6 +3,7 @@
 #include "gui/euclid_window.h"
 #include "gui/handler_guard.h"
 #include "gui/power_steps_window.h"
+#include "gui/qt_text.h"
 #include "gui/step_windows_texts.h"
 #include "gui/stepen21.h"
 #include "gui/unit1.h"
@@ -14,10 +15,7 @@
 
 AppWindows::AppWindows(UiServices& services)
     : m_services(services),
-      m_hooks({[this](std::string_view text) {
-                   m_services.message(messageParent(),
-                                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-               },
+      m_hooks({[this](std::string_view text) { m_services.message(messageParent(), qtText(text)); },
                {}})
 {
     m_form1 = std::make_unique<TForm1>(services);
@@ -47,7 +45,7 @@ void AppWindows::openSteps(StepWindow& window, const QStringList& values)
 void AppWindows::addStepsToPracticeMenu()
 {
     const auto addItem = [this](const char* text, const char* objectName, StepWindow& window) {
-        QAction* item = m_form1->practiceMenu()->addAction(QString::fromUtf8(text));
+        QAction* item = m_form1->practiceMenu()->addAction(qtText(text));
         item->setObjectName(QString::fromLatin1(objectName));
         connectGuarded(item, &QAction::triggered, m_form1.get(), m_services,
                        [this, &window]() { openSteps(window, {}); });

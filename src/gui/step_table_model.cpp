@@ -1,5 +1,7 @@
 #include "gui/step_table_model.h"
 
+#include "gui/qt_text.h"
+
 #include "longnum/range_error.h"
 
 #include <QString>
@@ -27,8 +29,8 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const
         return {};
     const auto column = static_cast<std::size_t>(index.column());
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(
-            m_table->cell(static_cast<std::size_t>(index.row()), column, steps::Digits::Grouped));
+        return qtText(m_table->cell(static_cast<std::size_t>(index.row()), column,
+                                    steps::Digits::Grouped));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter
                                    | (m_table->columns()[column].numeric ? Qt::AlignRight : Qt::AlignLeft));
@@ -40,5 +42,5 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     if (!m_table || orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     const std::string_view title = m_table->columns()[static_cast<std::size_t>(section)].title;
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    return qtText(title);
 }

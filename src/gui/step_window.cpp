@@ -2,6 +2,7 @@
 
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
+#include "gui/qt_text.h"
 #include "gui/step_table_model.h"
 #include "gui/step_windows_texts.h"
 #include "gui/widget_table.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -44,7 +44,7 @@ QString lines(const std::vector<std::string>& texts)
 {
     QStringList joined;
     for (const std::string& text : texts)
-        joined << QString::fromStdString(text);
+        joined << qtText(text);
     return joined.join(u'\n');
 }
 
@@ -64,7 +64,7 @@ QPlainTextEdit* summaryBox(QWidget& window, const char* objectName, int lineCoun
 
 QPushButton* button(QWidget& window, const char* objectName, const char* text)
 {
-    auto* pushButton = new QPushButton(QString::fromUtf8(text), &window);
+    auto* pushButton = new QPushButton(qtText(text), &window);
     pushButton->setObjectName(QString::fromLatin1(objectName));
     pushButton->setAutoDefault(false);
     return pushButton;
@@ -79,12 +79,12 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
       m_services(services)
 {
     setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(QString::fromUtf8(caption));
+    setWindowTitle(qtText(caption));
     setFont(windowFont());
     resize(initialSize);
     for (auto [dialog, title] : {std::pair{&m_csvDialog, texts::saveCsvTitle}, {&m_textDialog, texts::saveTextTitle}}) {
         dialog->kind = FileDialogState::Kind::Save;
-        dialog->title = QString::fromUtf8(title);
+        dialog->title = qtText(title);
     }
 
     auto* fieldGrid = new QGridLayout;
@@ -93,7 +93,7 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
         edit->setObjectName(QString::fromLatin1(entry.objectName));
         edit->setFont(monoFont(monoPixelSize));
         const int row = static_cast<int>(m_fields.size());
-        fieldGrid->addWidget(new QLabel(QString::fromUtf8(entry.label), this), row, 0);
+        fieldGrid->addWidget(new QLabel(qtText(entry.label), this), row, 0);
         fieldGrid->addWidget(edit, row, 1);
         m_fields.push_back(edit);
     }
@@ -115,7 +115,7 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + rowPadding);
     m_conclusion = summaryBox(*this, "memoConclusion", conclusionLines);
 
-    auto* copyAction = new QAction(QString::fromUtf8(texts::copyRows), m_view);
+    auto* copyAction = new QAction(qtText(texts::copyRows), m_view);
     copyAction->setObjectName(QStringLiteral("actCopyRows"));
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -125,9 +125,9 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
     auto* copyButton = button(*this, "btnCopyRows", texts::copyRows);
     auto* saveButton = button(*this, "btnSave", texts::save);
     auto* saveMenu = new QMenu(saveButton);
-    QAction* saveCsv = saveMenu->addAction(QString::fromUtf8(texts::saveCsv));
+    QAction* saveCsv = saveMenu->addAction(qtText(texts::saveCsv));
     saveCsv->setObjectName(QStringLiteral("actSaveCsv"));
-    QAction* saveText = saveMenu->addAction(QString::fromUtf8(texts::saveText));
+    QAction* saveText = saveMenu->addAction(qtText(texts::saveText));
     saveText->setObjectName(QStringLiteral("actSaveText"));
     saveButton->setMenu(saveMenu);
     auto* closeButton = button(*this, "btnClose", texts::close);
@@ -167,7 +167,7 @@ std::optional<mpz_class> StepWindow::readField(std::size_t index) const
     return steps::readNumber(editBytes(field(index)));
 }
 
-void StepWindow::fail() { m_services.message(this, QString::fromUtf8(texts::failed)); }
+void StepWindow::fail() { m_services.message(this, qtText(texts::failed)); }
 
 void StepWindow::compute()
 {
@@ -175,7 +175,7 @@ void StepWindow::compute()
     try {
         table = buildTable();
     } catch (const steps::InputError& error) {
-        m_services.message(this, QString::fromUtf8(error.what()));
+        m_services.message(this, qtText(error.what()));
         fail();
         return;
     }
@@ -207,21 +207,21 @@ void StepWindow::copyRows() const
         rows.resize(table->rowCount());
         std::ranges::generate(rows, [row = std::size_t{0}]() mutable { return row++; });
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(steps::toTabSeparated(*table, rows)));
+    QGuiApplication::clipboard()->setText(qtText(steps::toTabSeparated(*table, rows)));
 }
 
 void StepWindow::save(FileDialogState& dialog, std::string (*write)(const steps::StepTable&))
 {
     const steps::StepTable* table = m_model->table();
     if (!table) {
-        m_services.message(this, QString::fromUtf8(texts::nothingToSave));
+        m_services.message(this, qtText(texts::nothingToSave));
         return;
     }
     const std::optional<QString> name = m_services.saveFileName(this, dialog);
     if (!name)
         return;
     const std::string text = write(*table);
-    cipher::AtomicFileWriter file(cipher::OutputTarget(QFile::encodeName(*name).toStdString()));
+    cipher::AtomicFileWriter file(cipher::OutputTarget(filePath(*name)));
     file.write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     file.commit();
 }

@@ -4,6 +4,7 @@
 #include "gui/grouped_number_field.h"
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
+#include "gui/qt_text.h"
 #include "gui/stepen21_texts.h"
 #include "gui/widget_table.h"
 
@@ -51,7 +52,7 @@ Tstepen::Tstepen(UiServices& services, QWidget* parent)
       m_services(services)
 {
     setObjectName(QStringLiteral("stepen"));
-    setWindowTitle(QString::fromUtf8(texts::caption));
+    setWindowTitle(qtText(texts::caption));
     setFont(windowFont());
     setFixedSize(clientWidth, clientHeight);
     buildControls(*this, controls);
@@ -85,7 +86,7 @@ void Tstepen::BitBtn1Click()
     // A text of blanks only is not empty here; it reads as zero.
     for (const QLineEdit* edit : {Edit1, Edit2, Edit3}) {
         if (edit->text().isEmpty()) {
-            m_services.message(this, QString::fromUtf8(texts::emptyNumber));
+            m_services.message(this, qtText(texts::emptyNumber));
             fail();
             return;
         }
@@ -105,7 +106,7 @@ void Tstepen::BitBtn1Click()
         fail();
         return;
     }
-    Label5->setText(QString::fromStdString(groupDigits(result, resultGroup)));
+    Label5->setText(qtText(groupDigits(result, resultGroup)));
 }
 
 void Tstepen::BitBtn3Click()
@@ -115,4 +116,4 @@ void Tstepen::BitBtn3Click()
     Edit3->clear();
 }
 
-void Tstepen::fail() { m_services.message(this, QString::fromUtf8(texts::failed)); }
+void Tstepen::fail() { m_services.message(this, qtText(texts::failed)); }

@@ -2,6 +2,7 @@
 
 #include "gui/handler_guard.h"
 #include "gui/help_text.h"
+#include "gui/qt_text.h"
 #include "gui/stepen21.h"
 #include "gui/unit1_texts.h"
 #include "gui/ura1.h"
@@ -70,7 +71,7 @@ TForm1::TForm1(UiServices& services, QWidget* parent)
       m_services(services)
 {
     OpenDialog1.kind = FileDialogState::Kind::Open;
-    OpenDialog1.title = QString::fromUtf8(cipher::texts::OpenDialogInitialTitle);
+    OpenDialog1.title = qtText(cipher::texts::OpenDialogInitialTitle);
     SaveDialog1.kind = FileDialogState::Kind::Save;
     buildWindow();
     connectHandlers();
@@ -90,7 +91,7 @@ void TForm1::releaseBlockBuffers() { m_blocks.release(); }
 void TForm1::buildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(texts::caption));
+    setWindowTitle(qtText(texts::caption));
     setFont(windowFont());
     // Not a fixed size: window managers offer the maximise button only to a window that may grow. The controls keep
     // their places in a larger window; the menu bar sits above them.
@@ -140,11 +141,11 @@ void TForm1::FormCreate()
 {
     BitBtn1->setText(QString());
     runGuarded(m_services, this, [this]() {
-        const std::optional<QStringList> help = loadHelpFrom(helpFolders(), QString::fromUtf8(texts::helpFileName));
+        const std::optional<QStringList> help = loadHelpFrom(helpFolders(), qtText(texts::helpFileName));
         if (help)
             Memo2->setPlainText(help->join(u'\n'));
         else
-            message(QString::fromUtf8(texts::helpMissing));
+            message(qtText(texts::helpMissing));
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include "gui/busy_cursor.h"
 #include "gui/long_edit.h"
+#include "gui/qt_text.h"
 #include "gui/unit1.h"
 
 #include "cipher/block_cipher.h"
@@ -32,10 +33,6 @@ namespace {
 
 // Half the longest pause a window may take without painting, leaving time for the paint itself.
 constexpr std::chrono::milliseconds PaintInterval{50};
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-std::filesystem::path filePath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 // The bar counts in int, so a larger range is scaled down; and a range of 0 to 0 would turn it into a busy
 // indicator, so a loop of one step (maximum 0, already complete) shows a full bar of 0 to 1.
@@ -75,7 +72,7 @@ void TForm1::btnSaveShifrClick()
     const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(editBytes(*edR), editBytes(*edS));
     if (!key)
         return;
-    OpenDialog1.title = text(cipher::texts::OpenPlainTitle);
+    OpenDialog1.title = qtText(cipher::texts::OpenPlainTitle);
     bool Cancelled = false;
     LoadPlainFile(Cancelled);
     if (Cancelled)
@@ -92,7 +89,7 @@ void TForm1::btnDecodeClick()
     const std::optional<cipher::BlockKey> key = cipher::readDecryptKey(editBytes(*edR), editBytes(*edX));
     if (!key)
         return;
-    OpenDialog1.title = text(cipher::texts::OpenCipherTitle);
+    OpenDialog1.title = qtText(cipher::texts::OpenCipherTitle);
     bool Cancelled = false;
     LoadCipherFile(Cancelled);
     if (Cancelled)
@@ -106,7 +103,7 @@ void TForm1::btnDecodeClick()
 // The save dialog; a chosen name that is the loaded file itself under any name is refused.
 std::optional<std::filesystem::path> TForm1::chooseTarget(std::string_view title)
 {
-    SaveDialog1.title = text(title);
+    SaveDialog1.title = qtText(title);
     const std::optional<QString> target = m_services.saveFileName(this, SaveDialog1);
     if (!target)
         return std::nullopt;
@@ -167,14 +164,14 @@ void TForm1::btnWriteClick()
 {
     const std::optional<QString> target = m_services.openFileName(this, OpenDialog1);
     if (!target) {
-        message(text(cipher::texts::ChooseFile));
+        message(qtText(cipher::texts::ChooseFile));
         return;
     }
-    const QString question = text(cipher::texts::fillIn(cipher::texts::ReplaceQuestion, target->toStdString()));
+    const QString question = qtText(cipher::texts::fillIn(cipher::texts::ReplaceQuestion, coreText(*target)));
     if (QFileInfo::exists(*target) && !m_services.confirm(this, question))
         return;
     cipher::writeKeyFile(filePath(*target),
-                         {edR->text().toStdString(), edS->text().toStdString(), edX->text().toStdString()});
+                         {coreText(edR->text()), coreText(edS->text()), coreText(edX->text())});
 }
 
 // A file the core refuses (unreadable, too large, fewer than three lines) changes no edit.
@@ -187,7 +184,7 @@ void TForm1::btnReadClick()
         return;
     }
     const cipher::KeyTexts keys = cipher::readKeyFile(filePath(*source));
-    edR->setText(text(keys.r));
-    edS->setText(text(keys.s));
-    edX->setText(text(keys.x));
+    edR->setText(qtText(keys.r));
+    edS->setText(qtText(keys.s));
+    edX->setText(qtText(keys.x));
 }

@@ -1,3 +1,4 @@
+#include "gui/qt_text.h"
 #include "gui/unit1.h"
 
 #include "gui/block_inspector_window.h"
@@ -34,9 +35,9 @@ void TForm1::showKeyWizard()
         const KeyWizardHost host{
             [this] { return edCislo->text(); },
             [this](const cipher::KeyTexts& keys) {
-                edR->setText(QString::fromStdString(keys.r));
-                edS->setText(QString::fromStdString(keys.s));
-                edX->setText(QString::fromStdString(keys.x));
+                edR->setText(qtText(keys.r));
+                edS->setText(qtText(keys.s));
+                edX->setText(qtText(keys.x));
             }};
         m_keyWizard = new KeyWizard(m_services, host, keys::systemRandomBits(), this);
     }
@@ -45,7 +46,7 @@ void TForm1::showKeyWizard()
 
 cipher::KeyTexts TForm1::keyEdits() const
 {
-    return {edR->text().toStdString(), edS->text().toStdString(), edX->text().toStdString()};
+    return {coreText(edR->text()), coreText(edS->text()), coreText(edX->text())};
 }
 
 void TForm1::showWeakRsa()

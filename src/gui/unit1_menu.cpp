@@ -4,6 +4,7 @@
 #include "gui/block_inspector_texts.h"
 #include "gui/handler_guard.h"
 #include "gui/key_wizard_texts.h"
+#include "gui/qt_text.h"
 #include "gui/unit1.h"
 #include "gui/unit1_texts.h"
 #include "gui/weak_rsa_texts.h"
@@ -12,7 +13,6 @@
 #include "version.h"
 
 #include <QAction>
-#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +27,7 @@ namespace texts = unit1_texts;
 
 QAction* addCommand(QMenu* menu, const char* text, const char* objectName, const QKeySequence& shortcut = {})
 {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
+    QAction* action = menu->addAction(qtText(text));
     action->setObjectName(QString::fromLatin1(objectName));
     action->setShortcut(shortcut);
     return action;
@@ -35,7 +35,7 @@ QAction* addCommand(QMenu* menu, const char* text, const char* objectName, const
 
 QMenu* addNamedMenu(QMenuBar* bar, const char* title, const char* objectName)
 {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(title));
+    QMenu* menu = bar->addMenu(qtText(title));
     menu->setObjectName(QString::fromLatin1(objectName));
     return menu;
 }
@@ -45,8 +45,8 @@ QMenu* addNamedMenu(QMenuBar* bar, const char* title, const char* objectName)
 void TForm1::buildMenus()
 {
     m_primeListDialog.kind = FileDialogState::Kind::Save;
-    m_primeListDialog.title = QString::fromUtf8(texts::savePrimesTitle);
-    m_primeListDialog.lastFileName = QString::fromUtf8(texts::savePrimesFileName);
+    m_primeListDialog.title = qtText(texts::savePrimesTitle);
+    m_primeListDialog.lastFileName = qtText(texts::savePrimesFileName);
 
     QMenu* file = addNamedMenu(menuBar(), texts::fileMenu, "menuFile");
     connectGuarded(addCommand(file, texts::savePrimes, "actionSavePrimes", QKeySequence::Save), &QAction::triggered,
@@ -76,14 +76,14 @@ void TForm1::addKeyWindowsToPracticeMenu()
 void TForm1::savePrimeList()
 {
     if (Memo1->document()->isEmpty()) {
-        message(QString::fromUtf8(texts::primeListEmpty));
+        message(qtText(texts::primeListEmpty));
         return;
     }
     const std::optional<QString> target = m_services.saveFileName(this, m_primeListDialog);
     if (!target)
         return;
     const QByteArray bytes = (Memo1->toPlainText() + u'\n').toUtf8();
-    cipher::AtomicFileWriter writer(cipher::OutputTarget(QFile::encodeName(*target).toStdString()));
+    cipher::AtomicFileWriter writer(cipher::OutputTarget(filePath(*target)));
     writer.write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                            static_cast<std::size_t>(bytes.size())));
     writer.commit();
@@ -92,6 +92,6 @@ void TForm1::savePrimeList()
 void TForm1::showAbout()
 {
     const QString paragraphs = QStringLiteral("\n\n");
-    message(QString::fromUtf8(texts::programName) + u' ' + QString::fromUtf8(rsadesk::Version) + paragraphs
-            + QString::fromUtf8(texts::aboutPurpose) + paragraphs + QString::fromUtf8(texts::aboutLicence));
+    message(qtText(texts::programName) + u' ' + qtText(rsadesk::Version) + paragraphs
+            + qtText(texts::aboutPurpose) + paragraphs + qtText(texts::aboutLicence));
 }

@@ -1,6 +1,7 @@
 // The main window's primality commands: the range search, the full and the fast check, and the abort button.
 
 #include "gui/event_pacer.h"
+#include "gui/qt_text.h"
 #include "gui/unit1.h"
 #include "gui/unit1_texts.h"
 
@@ -20,11 +21,9 @@ namespace texts = unit1_texts;
 constexpr std::int64_t announceAbove = 10000000000035;
 constexpr std::int64_t fullTestProgressStep = 100000;
 
-std::int64_t editNumber(const QLineEdit* edit) { return longnum::textToInt64(edit->text().toStdString()); }
+std::int64_t editNumber(const QLineEdit* edit) { return longnum::textToInt64(coreText(edit->text())); }
 
 QString decimal(std::int64_t value) { return QString::number(value); }
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
@@ -47,11 +46,11 @@ void TForm1::Button1Click()
     const std::int64_t min = editNumber(edMin);
     const std::int64_t max = editNumber(edMax);
     if (min > primes::SearchLimit) {
-        message(text(texts::minTooLarge));
+        message(qtText(texts::minTooLarge));
         return;
     }
     if (max > primes::SearchLimit) {
-        message(text(texts::maxTooLarge));
+        message(qtText(texts::maxTooLarge));
         return;
     }
     EventPacer pacer(m_services);
@@ -60,18 +59,18 @@ void TForm1::Button1Click()
         if (IsPrime(i, aborted)) {
             appendMemo1(decimal(i));
         } else if (aborted) {
-            edCislo->setText(text(texts::aborted));
+            edCislo->setText(qtText(texts::aborted));
             return;
         }
         ++i;
         if (i % 10 == 0)
             edCislo->setText(decimal(i)); // painted at the next event processing
         if (i > announceAbove)
-            appendMemo1(text(texts::progressPrefix) + decimal(i));
+            appendMemo1(qtText(texts::progressPrefix) + decimal(i));
         pacer.step();
     }
     edCislo->setText(Memo1->document()->lastBlock().text());
-    appendMemo1(text(texts::searchEnd));
+    appendMemo1(qtText(texts::searchEnd));
 }
 
 void TForm1::btnFullTestClick()
@@ -82,7 +81,7 @@ void TForm1::btnFullTestClick()
     const primes::TrialDivision result = primes::trialDivision(n, [&](std::int64_t next) {
         pacer.step();
         if (AbortFlag) {
-            edCislo->setText(text(texts::aborted));
+            edCislo->setText(qtText(texts::aborted));
             return false;
         }
         if (next % fullTestProgressStep == 0)
@@ -90,9 +89,9 @@ void TForm1::btnFullTestClick()
         return true;
     });
     if (result.divisor)
-        message(text(texts::number) + decimal(n) + text(texts::divisibleBy) + decimal(*result.divisor));
+        message(qtText(texts::number) + decimal(n) + qtText(texts::divisibleBy) + decimal(*result.divisor));
     if (result.prime)
-        message(text(texts::number) + decimal(n) + text(texts::prime));
+        message(qtText(texts::number) + decimal(n) + qtText(texts::prime));
 }
 
 void TForm1::btnTest2Click()
@@ -101,11 +100,11 @@ void TForm1::btnTest2Click()
     bool aborted = false;
     AbortFlag = false;
     if (IsPrime(n, aborted))
-        message(text(texts::number) + decimal(n) + text(texts::prime));
+        message(qtText(texts::number) + decimal(n) + qtText(texts::prime));
     else if (aborted)
-        edCislo->setText(text(texts::aborted));
+        edCislo->setText(qtText(texts::aborted));
     else
-        message(text(texts::number) + decimal(n) + text(texts::notPrime));
+        message(qtText(texts::number) + decimal(n) + qtText(texts::notPrime));
 }
 
 void TForm1::BitBtn1Click() { AbortFlag = true; }

@@ -4,6 +4,7 @@
 #include "gui/grouped_number_field.h"
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
+#include "gui/qt_text.h"
 #include "gui/ura1_texts.h"
 #include "gui/widget_table.h"
 
@@ -52,7 +53,7 @@ Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
       m_services(services)
 {
     setObjectName(QStringLiteral("uravnen1"));
-    setWindowTitle(QString::fromUtf8(texts::caption));
+    setWindowTitle(qtText(texts::caption));
     setFont(windowFont());
     buildControls(*this, controls);
     Edit1 = control<QLineEdit>(*this, "Edit1");
@@ -70,7 +71,7 @@ Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
     QPalette red = Label4->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label4->setPalette(red);
-    setCaption(Label4, QString::fromUtf8(texts::statusInitial));
+    setCaption(Label4, qtText(texts::statusInitial));
 
     auto* compute = control<QPushButton>(*this, "BitBtn1");
     compute->setDefault(true);
@@ -91,7 +92,7 @@ void Turavnen1::resizeEvent(QResizeEvent* event)
 
 void Turavnen1::ShowVerdict(std::string_view text)
 {
-    setCaption(Label4, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    setCaption(Label4, qtText(text));
     Label4->repaint();
 }
 
@@ -100,7 +101,7 @@ void Turavnen1::BitBtn1Click()
     longnum::TLongDigits A, M, X;
     std::int64_t nA = 0, nM = 0, nX = 0;
     if (!readLongNumber(*Edit1, A, nA) || !readLongNumber(*Edit2, M, nM)) {
-        m_services.message(this, QString::fromUtf8(texts::failed));
+        m_services.message(this, qtText(texts::failed));
         return;
     }
     ShowVerdict(texts::waiting);
@@ -114,10 +115,9 @@ void Turavnen1::BitBtn1Click()
     bool Err = false;
     longnum::Pokaz(X, nX, digits, Err);
     if (Err) {
-        m_services.message(this, QString::fromUtf8(texts::failed));
+        m_services.message(this, qtText(texts::failed));
         return;
     }
-    Edit3->setText(noSolution ? QString::fromUtf8(texts::notCoprime)
-                              : QString::fromStdString(groupDigits(digits, resultGroup)));
+    Edit3->setText(noSolution ? qtText(texts::notCoprime) : qtText(groupDigits(digits, resultGroup)));
     Edit3->setCursorPosition(0);
 }

@@ -1,6 +1,7 @@
 #include "gui/weak_rsa_window.h"
 
 #include "gui/handler_guard.h"
+#include "gui/qt_text.h"
 #include "gui/weak_rsa_texts.h"
 #include "gui/widget_table.h"
 
@@ -13,7 +14,6 @@
 #include "longnum/int_text.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -45,11 +45,7 @@ constexpr std::array controls{
     ControlSpec{"Label2", Kind::Label, 200, 50, 0, 0, texts::labelS},
 };
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QString seconds(double value) { return QString::number(value, 'f', 2); }
-
-std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The plaintext of a cipher block with the secret exponent recovered from the public key, as "41 42 43 «ABC»".
 QString plaintextOf(std::uint32_t cipherBlock, const cipher::BlockPower& decrypt)
@@ -58,8 +54,7 @@ QString plaintextOf(std::uint32_t cipherBlock, const cipher::BlockPower& decrypt
     const std::uint32_t plain = decrypt(cipherBlock);
     for (std::size_t byte = 0; byte < 3; ++byte)
         bytes[byte] = static_cast<std::uint8_t>(plain >> (8 * byte));
-    return text(texts::repeatPlain)
-        .arg(QString::fromStdString(attacks::hexBytes(bytes)), QString::fromStdString(attacks::printableText(bytes)));
+    return qtText(texts::repeatPlain).arg(qtText(attacks::hexBytes(bytes)), qtText(attacks::printableText(bytes)));
 }
 
 } // namespace
@@ -69,7 +64,7 @@ WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWid
       m_services(services), m_keyEdits(std::move(keyEdits))
 {
     setObjectName(QStringLiteral("WeakRsa"));
-    setWindowTitle(text(texts::caption));
+    setWindowTitle(qtText(texts::caption));
     setFont(windowFont());
     buildControls(*this, controls);
     setFixedSize(clientWidth, clientHeight);
@@ -78,9 +73,9 @@ WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWid
     memoResult = control<QPlainTextEdit>(*this, "memoResult");
     memoResult->setReadOnly(true);
     m_work.emplace(m_services, *control<QProgressBar>(*this, "ProgressBar1"));
-    m_openDialog.title = text(texts::openCipherTitle);
+    m_openDialog.title = qtText(texts::openCipherTitle);
     m_saveDialog.kind = FileDialogState::Kind::Save;
-    m_saveDialog.title = text(texts::saveAttackedTitle);
+    m_saveDialog.title = qtText(texts::saveAttackedTitle);
 
     const std::array<std::pair<const char*, void (WeakRsaWindow::*)()>, 4> handlers{{
         {"btnFactor", &WeakRsaWindow::btnFactorClick},
@@ -98,13 +93,13 @@ WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWid
 void WeakRsaWindow::takeKeyEdits()
 {
     const cipher::KeyTexts keys = m_keyEdits();
-    edR->setText(QString::fromStdString(keys.r));
-    edS->setText(QString::fromStdString(keys.s));
+    edR->setText(qtText(keys.r));
+    edS->setText(qtText(keys.s));
 }
 
 std::optional<cipher::BlockKey> WeakRsaWindow::publicKey()
 {
-    return cipher::readEncryptKey(edR->text().toStdString(), edS->text().toStdString());
+    return cipher::readEncryptKey(coreText(edR->text()), coreText(edS->text()));
 }
 
 void WeakRsaWindow::show(const QStringList& lines) { memoResult->setPlainText(lines.join(QLatin1Char('\n'))); }
@@ -126,27 +121,27 @@ void WeakRsaWindow::btnFactorClick()
 
     QStringList lines;
     if (!factors.twoDistinctPrimes) {
-        lines << text(texts::notTwoPrimes).arg(key->modulus).arg(factors.p).arg(factors.phi);
+        lines << qtText(texts::notTwoPrimes).arg(key->modulus).arg(factors.p).arg(factors.phi);
     } else {
-        lines << text(texts::factored).arg(key->modulus).arg(factors.p).arg(factors.q);
-        lines << text(texts::phi).arg(factors.phi);
-        lines << (secret ? text(texts::secretFound).arg(*secret) : text(texts::noSecret));
+        lines << qtText(texts::factored).arg(key->modulus).arg(factors.p).arg(factors.q);
+        lines << qtText(texts::phi).arg(factors.phi);
+        lines << (secret ? qtText(texts::secretFound).arg(*secret) : qtText(texts::noSecret));
     }
     const longnum::Int64Parse given = longnum::parseInt64Text(m_keyEdits().x);
     if (secret && given.errorPos == 0 && given.value > 0) {
         switch (attacks::compareSecret(factors, key->exponent, *secret, static_cast<std::uint64_t>(given.value))) {
         case attacks::SecretMatch::Same:
-            lines << text(texts::sameAsEdX);
+            lines << qtText(texts::sameAsEdX);
             break;
         case attacks::SecretMatch::Equivalent:
-            lines << text(texts::equivalentToEdX);
+            lines << qtText(texts::equivalentToEdX);
             break;
         case attacks::SecretMatch::Different:
-            lines << text(texts::differsFromEdX);
+            lines << qtText(texts::differsFromEdX);
             break;
         }
     }
-    lines << text(texts::elapsed).arg(QString::number(elapsed, 'f', 6));
+    lines << qtText(texts::elapsed).arg(QString::number(elapsed, 'f', 6));
     show(lines);
 }
 
@@ -162,22 +157,21 @@ void WeakRsaWindow::btnCodebookClick()
     if (!output)
         return;
     m_work->run([&](const attacks::KeepGoing& keepGoing) {
-        const auto report = attacks::runCodebookAttack(*key, fileName(*input),
-                                                       std::filesystem::path(fileName(*output)), keepGoing);
+        const auto report = attacks::runCodebookAttack(*key, filePath(*input), filePath(*output), keepGoing);
         if (!report) {
-            show({text(texts::stopped)});
+            show({qtText(texts::stopped)});
             return;
         }
         QStringList lines{
-            text(texts::tableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableMebibytes()),
-            text(texts::fileDecrypted).arg(report->decryption.blockCount).arg(seconds(report->totalSeconds)),
+            qtText(texts::tableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableMebibytes()),
+            qtText(texts::fileDecrypted).arg(report->decryption.blockCount).arg(seconds(report->totalSeconds)),
         };
         if (report->decryption.unknownBlocks > 0)
-            lines << text(texts::unknownBlocks).arg(report->decryption.unknownBlocks);
+            lines << qtText(texts::unknownBlocks).arg(report->decryption.unknownBlocks);
         if (!report->matchesSecretKey)
-            lines << text(texts::cannotCompare);
+            lines << qtText(texts::cannotCompare);
         else
-            lines << text(*report->matchesSecretKey ? texts::matchesSecret : texts::differsFromSecret);
+            lines << qtText(*report->matchesSecretKey ? texts::matchesSecret : texts::differsFromSecret);
         show(lines);
     });
 }
@@ -193,29 +187,29 @@ void WeakRsaWindow::btnRepeatsClick()
     QElapsedTimer timer;
     timer.start();
     cipher::BlockBuffers buffers;
-    cipher::loadCipherFile(buffers, fileName(*input));
+    cipher::loadCipherFile(buffers, filePath(*input));
     const attacks::BlockRepeats repeats = attacks::countRepeats(attacks::cipherBlocks(buffers));
     buffers.release();
 
-    QStringList lines{text(texts::repeatSummary)
+    QStringList lines{qtText(texts::repeatSummary)
                           .arg(repeats.blockCount)
                           .arg(repeats.distinctBlocks)
                           .arg(repeats.repeatedValues)
                           .arg(repeats.blocksInRepeats)};
     if (repeats.mostFrequent.empty())
-        lines << text(texts::noRepeats);
+        lines << qtText(texts::noRepeats);
     const attacks::ModulusFactors factors = attacks::factorModulus(key->modulus);
     const std::optional<std::uint64_t> secret = attacks::recoverSecretExponent(factors, key->exponent);
     std::optional<cipher::BlockPower> decrypt;
     if (secret)
         decrypt.emplace(key->modulus, *secret);
     for (const attacks::RepeatedBlock& block : repeats.mostFrequent) {
-        QString line = text(texts::repeatLine).arg(block.count).arg(block.cipherBlock).arg(block.firstIndex);
+        QString line = qtText(texts::repeatLine).arg(block.count).arg(block.cipherBlock).arg(block.firstIndex);
         if (decrypt)
             line += plaintextOf(block.cipherBlock, *decrypt);
         lines << line;
     }
-    lines << text(texts::repeatHint);
-    lines << text(texts::elapsed).arg(seconds(static_cast<double>(timer.nsecsElapsed()) / 1e9));
+    lines << qtText(texts::repeatHint);
+    lines << qtText(texts::elapsed).arg(seconds(static_cast<double>(timer.nsecsElapsed()) / 1e9));
     show(lines);
 }

@@ -1,5 +1,7 @@
 #include "gui/widget_table.h"
 
+#include "gui/qt_text.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -48,7 +50,7 @@ QIcon pictureFor(ButtonPicture picture)
 
 QWidget* createControl(const ControlSpec& row, QWidget* parent)
 {
-    const QString text = QString::fromUtf8(row.text ? row.text : "");
+    const QString text = qtText(row.text ? row.text : "");
     switch (row.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(text, parent);
