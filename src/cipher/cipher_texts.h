@@ -1,6 +1,7 @@
 #pragma once
 
-// Every text the file cipher and the key file show, in UTF-8, so the window and the command line share them.
+// Every text the file cipher and the key file say, in UTF-8, so the window and the command line share them; the
+// window's own dialog texts live with the window (gui/unit1_texts.h).
 
 #include <string>
 #include <string_view>
@@ -22,18 +23,7 @@ inline constexpr std::string_view ModulusOutOfRange =
 inline constexpr std::string_view ZeroExponentS = "Число в окошке S не может быть нулём";
 inline constexpr std::string_view ZeroExponentX = "Число в окошке X не может быть нулём";
 
-// Titles of the window's file dialogs.
-inline constexpr std::string_view OpenDialogInitialTitle = "Можно выбрать файл (при загрузке - умолчание = Keys.txt)";
-inline constexpr std::string_view OpenPlainTitle = "Выберите исходный файл для шифрования";
-inline constexpr std::string_view SaveCipherTitle = "Определите имя файла для шифрованных данных";
-inline constexpr std::string_view OpenCipherTitle = "Выберите исходный файл для расшифровки";
-inline constexpr std::string_view SaveDecryptedTitle = "Определите имя файла для хранения расшифрованных данных";
-
-// The key-file write was cancelled in its dialog.
-inline constexpr std::string_view ChooseFile = "Выбери файл";
-
 // Texts with a file: %1 stands for the file name, %2 for the system's reason or a number (see fillIn).
-inline constexpr std::string_view ReplaceQuestion = "Файл «%1» уже существует. Заменить его?";
 inline constexpr std::string_view CannotOpen = "Не удалось открыть файл «%1»: %2";
 inline constexpr std::string_view CannotRead = "Не удалось прочитать файл «%1»: %2";
 inline constexpr std::string_view CannotWrite = "Не удалось записать файл «%1»: %2";

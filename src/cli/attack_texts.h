@@ -1,6 +1,7 @@
 #pragma once
 
-// Every text of the command line's attack and inspect commands, UTF-8.
+// The command line's own texts of the attack and inspect commands, UTF-8; those the window shows too come from the
+// core (attacks/attack_texts.h).
 
 #include <string_view>
 
@@ -25,20 +26,11 @@ inline constexpr std::string_view WrongModulus = "R должен быть цел
 inline constexpr std::string_view WrongCount = "%1 должно быть целым неотрицательным числом";
 
 inline constexpr std::string_view NotTwoPrimes = "R = %1 — не произведение двух разных простых";
-inline constexpr std::string_view NoSecret = "У S нет обратного по модулю φ: с таким S блоки не расшифровать";
 
 inline constexpr std::string_view TableBuilt = "Словарь: все 16777216 блоков зашифрованы за %1 с, в памяти %2 МиБ";
-inline constexpr std::string_view FileDecrypted
-    = "Файл: %1 блоков расшифровано поиском в словаре, без X и без разложения R; всего %2 с";
 inline constexpr std::string_view UnknownBlocks = "Блоков, которых нет в словаре: %1";
-inline constexpr std::string_view MatchesSecret = "Результат совпадает байт в байт с расшифровкой секретным ключом X";
-inline constexpr std::string_view DiffersFromSecret = "Результат НЕ совпадает с расшифровкой секретным ключом X";
-inline constexpr std::string_view CannotCompare = "Сравнить не с чем: по R и S секретный ключ не найти";
 
 inline constexpr std::string_view InspectHeader
     = "   блок     смещение  байты текста  текст           m           c  байты шифра  заполнитель";
-inline constexpr std::string_view NotInCodebook = "нет в словаре";
-inline constexpr std::string_view Padding = "дополнение нулями: %1";
-inline constexpr std::string_view RandomFiller = "случайный хвост файла: %1";
 
 } // namespace cli::attack_texts

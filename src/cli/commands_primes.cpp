@@ -5,6 +5,7 @@
 #include "cli/limit_texts.h"
 #include "longnum/int_text.h"
 #include "primes/prime_range.h"
+#include "primes/prime_texts.h"
 #include "primes/primality.h"
 
 #include <CLI/CLI.hpp>
@@ -20,10 +21,6 @@
 namespace cli {
 
 namespace {
-
-constexpr const char* numberPrefix = "Число ";
-constexpr const char* isPrimeSuffix = " простое. ";
-constexpr const char* notPrimeSuffix = " очень даже не простое. ";
 
 // Collects the decimal lines in a large buffer and writes it out whole: one write per 64 KiB.
 class LineWriter {
@@ -73,7 +70,8 @@ int runIsPrime(const std::string& text, Io io)
 {
     const std::int64_t n = readInt64Argument(limit_texts::Number, text);
     const bool prime = primes::isPrime(n);
-    io.out << numberPrefix << longnum::int64ToText(n) << (prime ? isPrimeSuffix : notPrimeSuffix) << '\n';
+    io.out << primes::texts::Number << longnum::int64ToText(n)
+           << (prime ? primes::texts::PrimeSuffix : primes::texts::NotPrimeSuffix) << '\n';
     return prime ? 0 : 1;
 }
 

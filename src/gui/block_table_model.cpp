@@ -3,6 +3,8 @@
 #include "gui/block_inspector_texts.h"
 #include "gui/qt_text.h"
 
+#include "attacks/attack_texts.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -70,16 +72,16 @@ QString BlockTableModel::cellText(const attacks::BlockRow& row, int column)
     case Text:
         return known ? qtText(attacks::printableText(row.plainBytes)) : QString();
     case PlainValue:
-        return known ? QString::number(*row.plainValue) : qtText(texts::notInCodebook);
+        return known ? QString::number(*row.plainValue) : qtText(attacks::texts::NotInCodebook);
     case CipherValue:
         return QString::number(row.cipherValue);
     case CipherBytes:
         return hex(row.cipherBytes);
     case Filler:
         if (row.fillerIsPadding)
-            return qtText(texts::padding).arg(row.filler.size());
+            return qtText(attacks::texts::Padding).arg(row.filler.size());
         if (!row.filler.empty())
-            return qtText(texts::randomFiller).arg(hex(row.filler));
+            return qtText(attacks::texts::RandomFiller).arg(hex(row.filler));
         return {};
     default:
         return {};

@@ -8,8 +8,6 @@
 #include "gui/ura1.h"
 #include "gui/widget_table.h"
 
-#include "cipher/cipher_texts.h"
-
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -71,7 +69,7 @@ TForm1::TForm1(UiServices& services, QWidget* parent)
       m_services(services)
 {
     OpenDialog1.kind = FileDialogState::Kind::Open;
-    OpenDialog1.title = qtText(cipher::texts::OpenDialogInitialTitle);
+    OpenDialog1.title = qtText(texts::openDialogInitialTitle);
     SaveDialog1.kind = FileDialogState::Kind::Save;
     buildWindow();
     connectHandlers();

@@ -11,6 +11,7 @@
 #include "gui/long_edit.h"
 #include "gui/qt_text.h"
 #include "gui/unit1.h"
+#include "gui/unit1_texts.h"
 
 #include "cipher/block_cipher.h"
 #include "cipher/cipher_texts.h"
@@ -72,14 +73,14 @@ void TForm1::btnSaveShifrClick()
     const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(editBytes(*edR), editBytes(*edS));
     if (!key)
         return;
-    OpenDialog1.title = qtText(cipher::texts::OpenPlainTitle);
+    OpenDialog1.title = qtText(unit1_texts::openPlainTitle);
     bool Cancelled = false;
     LoadPlainFile(Cancelled);
     if (Cancelled)
         return;
     const AtScopeEnd end([this]() { endFileCommand(); });
     EncryptBlocks(*key);
-    if (const std::optional<std::filesystem::path> target = chooseTarget(cipher::texts::SaveCipherTitle))
+    if (const std::optional<std::filesystem::path> target = chooseTarget(unit1_texts::saveCipherTitle))
         cipher::writeCipherFile(m_blocks, *target, cipher::clockSeededRandom(), paintedProgress());
 }
 
@@ -89,14 +90,14 @@ void TForm1::btnDecodeClick()
     const std::optional<cipher::BlockKey> key = cipher::readDecryptKey(editBytes(*edR), editBytes(*edX));
     if (!key)
         return;
-    OpenDialog1.title = qtText(cipher::texts::OpenCipherTitle);
+    OpenDialog1.title = qtText(unit1_texts::openCipherTitle);
     bool Cancelled = false;
     LoadCipherFile(Cancelled);
     if (Cancelled)
         return;
     const AtScopeEnd end([this]() { endFileCommand(); });
     DecryptBlocks(*key);
-    if (const std::optional<std::filesystem::path> target = chooseTarget(cipher::texts::SaveDecryptedTitle))
+    if (const std::optional<std::filesystem::path> target = chooseTarget(unit1_texts::saveDecryptedTitle))
         cipher::writeDecryptedFile(m_blocks, *target, paintedProgress());
 }
 
@@ -164,10 +165,10 @@ void TForm1::btnWriteClick()
 {
     const std::optional<QString> target = m_services.openFileName(this, OpenDialog1);
     if (!target) {
-        message(qtText(cipher::texts::ChooseFile));
+        message(qtText(unit1_texts::chooseFile));
         return;
     }
-    const QString question = qtText(cipher::texts::fillIn(cipher::texts::ReplaceQuestion, coreText(*target)));
+    const QString question = qtText(cipher::texts::fillIn(unit1_texts::replaceQuestion, coreText(*target)));
     if (QFileInfo::exists(*target) && !m_services.confirm(this, question))
         return;
     cipher::writeKeyFile(filePath(*target),

@@ -7,6 +7,7 @@
 
 #include "longnum/int_text.h"
 #include "primes/primality.h"
+#include "primes/prime_texts.h"
 #include "primes/trial_division.h"
 
 #include <QLineEdit>
@@ -24,6 +25,12 @@ constexpr std::int64_t fullTestProgressStep = 100000;
 std::int64_t editNumber(const QLineEdit* edit) { return longnum::textToInt64(coreText(edit->text())); }
 
 QString decimal(std::int64_t value) { return QString::number(value); }
+
+QString verdict(std::int64_t n, bool prime)
+{
+    return qtText(primes::texts::Number) + decimal(n)
+           + qtText(prime ? primes::texts::PrimeSuffix : primes::texts::NotPrimeSuffix);
+}
 
 } // namespace
 
@@ -89,9 +96,9 @@ void TForm1::btnFullTestClick()
         return true;
     });
     if (result.divisor)
-        message(qtText(texts::number) + decimal(n) + qtText(texts::divisibleBy) + decimal(*result.divisor));
+        message(qtText(primes::texts::Number) + decimal(n) + qtText(texts::divisibleBy) + decimal(*result.divisor));
     if (result.prime)
-        message(qtText(texts::number) + decimal(n) + qtText(texts::prime));
+        message(verdict(n, true));
 }
 
 void TForm1::btnTest2Click()
@@ -100,11 +107,11 @@ void TForm1::btnTest2Click()
     bool aborted = false;
     AbortFlag = false;
     if (IsPrime(n, aborted))
-        message(qtText(texts::number) + decimal(n) + qtText(texts::prime));
+        message(verdict(n, true));
     else if (aborted)
         edCislo->setText(qtText(texts::aborted));
     else
-        message(qtText(texts::number) + decimal(n) + qtText(texts::notPrime));
+        message(verdict(n, false));
 }
 
 void TForm1::BitBtn1Click() { AbortFlag = true; }

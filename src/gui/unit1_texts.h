@@ -30,6 +30,17 @@ inline constexpr char labelX[] = "X - секр ключ";
 inline constexpr char encrypt[] = "Зашифровать и сохранить в файле";
 inline constexpr char decrypt[] = "Расшифровать и сохранить в файле";
 
+// The file cipher's and the key file's dialogs.
+inline constexpr char openDialogInitialTitle[] = "Можно выбрать файл (при загрузке - умолчание = Keys.txt)";
+inline constexpr char openPlainTitle[] = "Выберите исходный файл для шифрования";
+inline constexpr char saveCipherTitle[] = "Определите имя файла для шифрованных данных";
+inline constexpr char openCipherTitle[] = "Выберите исходный файл для расшифровки";
+inline constexpr char saveDecryptedTitle[] = "Определите имя файла для хранения расшифрованных данных";
+// The key-file write was cancelled in its dialog.
+inline constexpr char chooseFile[] = "Выбери файл";
+// %1 stands for the file name (filled in with cipher::texts::fillIn).
+inline constexpr char replaceQuestion[] = "Файл «%1» уже существует. Заменить его?";
+
 inline constexpr char fileMenu[] = "&Файл";
 inline constexpr char savePrimes[] = "&Сохранить список простых чисел…";
 inline constexpr char quit[] = "В&ыход";
@@ -55,9 +66,7 @@ inline constexpr char maxTooLarge[] = "Недопустимо: Max > 80704505322
 inline constexpr char aborted[] = "Прервано";
 inline constexpr char progressPrefix[] = ">";
 inline constexpr char searchEnd[] = "-- The end --";
-inline constexpr char number[] = "Число ";
+// After primes::texts::Number and the number; the verdicts both front ends give are in primes/prime_texts.h.
 inline constexpr char divisibleBy[] = " не простое. Оно делится на ";
-inline constexpr char prime[] = " простое. ";
-inline constexpr char notPrime[] = " очень даже не простое. ";
 
 } // namespace unit1_texts

@@ -1,6 +1,7 @@
 #pragma once
 
-// Every text of the window "Почему учебный RSA слаб…", UTF-8.
+// Every text of the window "Почему учебный RSA слаб…", UTF-8, but those the command line shows too
+// (attacks/attack_texts.h).
 
 namespace weak_rsa_texts {
 
@@ -24,7 +25,6 @@ inline constexpr char saveAttackedTitle[] = "Куда записать файл,
 inline constexpr char factored[] = "R = %1 = P · Q, P = %2, Q = %3";
 inline constexpr char phi[] = "φ = (P − 1)·(Q − 1) = %1";
 inline constexpr char secretFound[] = "X = S⁻¹ mod φ = %1 — секретный ключ по одному открытому";
-inline constexpr char noSecret[] = "У S нет обратного по модулю φ: с таким S блоки не расшифровать";
 inline constexpr char notTwoPrimes[]
     = "R = %1 — не произведение двух разных простых: наименьший делитель %2, φ(R) = %3";
 inline constexpr char sameAsEdX[] = "Совпадает с X в главном окне";
@@ -35,12 +35,7 @@ inline constexpr char elapsed[] = "Время: %1 с";
 inline constexpr char stopped[] = "Прервано";
 
 inline constexpr char tableBuilt[] = "Словарь: все 16777216 блоков зашифрованы ключом (R, S) за %1 с, в памяти %2 МиБ";
-inline constexpr char fileDecrypted[]
-    = "Файл: %1 блоков расшифровано поиском в словаре, без X и без разложения R; всего %2 с";
 inline constexpr char unknownBlocks[] = "Блоков, которых нет в словаре (файл повреждён или ключ не тот): %1";
-inline constexpr char matchesSecret[] = "Результат совпадает байт в байт с расшифровкой секретным ключом X";
-inline constexpr char differsFromSecret[] = "Результат НЕ совпадает с расшифровкой секретным ключом X";
-inline constexpr char cannotCompare[] = "Сравнить не с чем: по R и S секретный ключ не найти";
 
 inline constexpr char repeatSummary[]
     = "Блоков: %1, различных: %2. Повторяются %3 значений, на них приходится %4 блоков";

@@ -5,6 +5,7 @@
 #include "gui/weak_rsa_texts.h"
 #include "gui/widget_table.h"
 
+#include "attacks/attack_texts.h"
 #include "attacks/block_inspector.h"
 #include "attacks/block_repeats.h"
 #include "attacks/codebook_attack.h"
@@ -125,7 +126,7 @@ void WeakRsaWindow::btnFactorClick()
     } else {
         lines << qtText(texts::factored).arg(key->modulus).arg(factors.p).arg(factors.q);
         lines << qtText(texts::phi).arg(factors.phi);
-        lines << (secret ? qtText(texts::secretFound).arg(*secret) : qtText(texts::noSecret));
+        lines << (secret ? qtText(texts::secretFound).arg(*secret) : qtText(attacks::texts::NoSecret));
     }
     const longnum::Int64Parse given = longnum::parseInt64Text(m_keyEdits().x);
     if (secret && given.errorPos == 0 && given.value > 0) {
@@ -164,14 +165,17 @@ void WeakRsaWindow::btnCodebookClick()
         }
         QStringList lines{
             qtText(texts::tableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableMebibytes()),
-            qtText(texts::fileDecrypted).arg(report->decryption.blockCount).arg(seconds(report->totalSeconds)),
+            qtText(attacks::texts::FileDecrypted)
+                .arg(report->decryption.blockCount)
+                .arg(seconds(report->totalSeconds)),
         };
         if (report->decryption.unknownBlocks > 0)
             lines << qtText(texts::unknownBlocks).arg(report->decryption.unknownBlocks);
         if (!report->matchesSecretKey)
-            lines << qtText(texts::cannotCompare);
+            lines << qtText(attacks::texts::CannotCompare);
         else
-            lines << qtText(*report->matchesSecretKey ? texts::matchesSecret : texts::differsFromSecret);
+            lines << qtText(*report->matchesSecretKey ? attacks::texts::MatchesSecret
+                                                      : attacks::texts::DiffersFromSecret);
         show(lines);
     });
 }
