@@ -74,8 +74,8 @@ void fileCodebookTable(benchmark::State& state)
 // decryption with the secret exponent.
 void codebookAttack(benchmark::State& state)
 {
-    const std::filesystem::path folder
-        = std::filesystem::temp_directory_path() / ("rsadesk-bench-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rsadesk-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const cipher::BlockBuffers file = cipherFile();
     std::ofstream(folder / "cipher", std::ios::binary)

@@ -107,8 +107,8 @@ void coreBlockLoop(benchmark::State& state)
 
 // The files of the end-to-end runs, made once.
 struct Files {
-    std::filesystem::path folder
-        = std::filesystem::temp_directory_path() / ("rsadesk-bench-" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rsadesk-bench-" + std::to_string(::getpid()));
     std::filesystem::path plain = folder / "plain";
     std::filesystem::path cipher = folder / "cipher";
     std::filesystem::path output = folder / "output";
@@ -236,8 +236,12 @@ void cliEndToEnd(benchmark::State& state)
     const bool encrypting = state.range(0) == 0;
     files();
     const std::string key = encrypting ? std::to_string(S) : std::to_string(X);
-    std::vector<std::string> args = {cli, encrypting ? "encrypt" : "decrypt", "-R", std::to_string(R),
-                                     encrypting ? "-S" : "-X", key,
+    std::vector<std::string> args = {cli,
+                                     encrypting ? "encrypt" : "decrypt",
+                                     "-R",
+                                     std::to_string(R),
+                                     encrypting ? "-S" : "-X",
+                                     key,
                                      encrypting ? files().plain.string() : files().cipher.string(),
                                      files().output.string()};
     std::vector<char*> argv;
@@ -288,8 +292,8 @@ void printRatios(const bench::RatioReporter& reporter)
         bench::printGoal(reporter, name + " block loop, one core", "coreOneThread" + arg,
                          "referenceLoop" + arg + "/threads:1", 1.0);
         bench::printGoal(reporter, name + " 16 MiB file, core", "coreEndToEnd" + arg + "/real_time", reference, 1.0);
-        bench::printGoal(reporter, name + " 16 MiB file, rsadesk-cli", "cliEndToEnd" + arg + "/real_time",
-                         reference, 1.0);
+        bench::printGoal(reporter, name + " 16 MiB file, rsadesk-cli", "cliEndToEnd" + arg + "/real_time", reference,
+                         1.0);
         bench::printGoal(reporter, name + " 16 MiB file, core against a reference that also flushes",
                          "coreEndToEnd" + arg + "/real_time", durableReference, 1.0);
         if (const auto share = reporter.ratio("flushOutput" + arg + "/real_time", "coreEndToEnd" + arg + "/real_time"))

@@ -78,8 +78,8 @@ int main(int argc, char** argv)
 {
     const std::uint64_t wholeMiB = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 128;
     const std::uint64_t piecesMiB = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 512;
-    const std::filesystem::path folder
-        = std::filesystem::temp_directory_path() / ("rsadesk-memory-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rsadesk-memory-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto plain = folder / "plain", cipherFile = folder / "cipher", output = folder / "output";
     const auto noFiller = [](std::uint32_t) { return 0u; };
@@ -106,14 +106,14 @@ int main(int argc, char** argv)
         cipher::InputFile file(plain);
         cipher::encryptFilePieces(file, cipherFile, Encrypt, noFiller);
     });
-    bench::printRatio("memory/encrypt in pieces " + std::to_string(piecesMiB) + " MiB, peak MiB",
-                      piecesEncrypted / MiB, 64);
+    bench::printRatio("memory/encrypt in pieces " + std::to_string(piecesMiB) + " MiB, peak MiB", piecesEncrypted / MiB,
+                      64);
     const double piecesDecrypted = peakBytesOf([&] {
         cipher::InputFile file(cipherFile);
         cipher::decryptFilePieces(file, output, Decrypt);
     });
-    bench::printRatio("memory/decrypt in pieces " + std::to_string(piecesMiB) + " MiB, peak MiB",
-                      piecesDecrypted / MiB, 64);
+    bench::printRatio("memory/decrypt in pieces " + std::to_string(piecesMiB) + " MiB, peak MiB", piecesDecrypted / MiB,
+                      64);
     std::filesystem::remove_all(folder);
     return 0;
 }

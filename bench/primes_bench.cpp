@@ -1,8 +1,8 @@
 // The range listing side by side with libprimesieve on the same ranges, and the prime test of a 19-digit
 // prime beside GMP and a plain 128-bit remainder Miller–Rabin. Ratios are printed after the table.
 
-#include "primes/prime_range.h"
 #include "primes/primality.h"
+#include "primes/prime_range.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -35,10 +35,13 @@ constexpr std::int64_t nineteenDigitPrime = 8070450532247928841;
 std::size_t countPrimes(const Range& range, primes::RangeMethod method)
 {
     std::size_t count = 0;
-    primes::forEachPrimeBatch(range.min, range.max, [&](std::span<const std::int64_t> batch) {
-        count += batch.size();
-        return true;
-    }, method);
+    primes::forEachPrimeBatch(
+        range.min, range.max,
+        [&](std::span<const std::int64_t> batch) {
+            count += batch.size();
+            return true;
+        },
+        method);
     return count;
 }
 
@@ -144,9 +147,11 @@ int main(int argc, char** argv)
         const std::string label = range.label;
         benchmark::RegisterBenchmark(("listing/" + label).c_str(), listing, range)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("listing_sieve/" + label).c_str(), listingForced, range,
-                                     primes::RangeMethod::Sieve)->Unit(benchmark::kMillisecond);
+                                     primes::RangeMethod::Sieve)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("listing_strong_tests/" + label).c_str(), listingForced, range,
-                                     primes::RangeMethod::StrongTest)->Unit(benchmark::kMillisecond);
+                                     primes::RangeMethod::StrongTest)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("libprimesieve/" + label).c_str(), libprimesieveListing, range)
             ->Unit(benchmark::kMillisecond);
     }

@@ -19,7 +19,8 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // Seconds per iteration of a benchmark, by its full name (e.g. "listing/1e8" or "coreEndToEnd/decrypt:1/real_time").
+    // Seconds per iteration of a benchmark, by its full name (e.g. "listing/1e8" or
+    // "coreEndToEnd/decrypt:1/real_time").
     std::optional<double> seconds(const std::string& name) const;
     std::optional<double> ratio(const std::string& name, const std::string& reference) const;
 

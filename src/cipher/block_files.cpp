@@ -230,8 +230,8 @@ void writeDecryptedFile(const BlockBuffers& buffers, const OutputTarget& target,
     const std::uint8_t* const blocks = buffers.OutputBytes.data();
 
     // The padding: up to two zero bytes at the end of the last block, whose 3 bytes lie together.
-    const std::size_t total
-        = blockCount == 0 ? 0 : 3 * (blockCount - 1) + lengthWithoutPadding({blocks + 4 * (blockCount - 1), 3});
+    const std::size_t total =
+        blockCount == 0 ? 0 : 3 * (blockCount - 1) + lengthWithoutPadding({blocks + 4 * (blockCount - 1), 3});
 
     AtomicFileWriter file(target);
     ProgressReporter reporter(progress, buffers.CipherCount - 1);

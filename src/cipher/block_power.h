@@ -32,7 +32,7 @@ private:
     std::uint32_t m_modulus;
     std::uint64_t m_exponent;
     int m_topBit;
-    std::uint32_t m_inverse = 0;     // modulus^-1 mod 2^32, for an odd modulus
+    std::uint32_t m_inverse = 0;      // modulus^-1 mod 2^32, for an odd modulus
     std::uint32_t m_radixSquared = 0; // 2^64 mod modulus
 };
 

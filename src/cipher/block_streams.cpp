@@ -88,8 +88,8 @@ void encryptFilePieces(InputFile& file, const OutputTarget& target, const BlockK
     output.commit();
 }
 
-void decryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key,
-                       const PieceProgress& progress, std::size_t pieceBlocks)
+void decryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key, const PieceProgress& progress,
+                       std::size_t pieceBlocks)
 {
     const std::uint64_t size = file.size();
     if (size < 4)

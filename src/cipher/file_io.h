@@ -131,7 +131,7 @@ private:
     bool m_replacing = false;
     Replaced m_replaced{};
     std::filesystem::path m_temporary; // a named temporary file; empty for an anonymous one
-    int m_signalSlot = -1;              // where the signal handler finds m_temporary
+    int m_signalSlot = -1;             // where the signal handler finds m_temporary
     int m_fd = -1;
     off_t m_written = 0;    // bytes written so far
     off_t m_sentToDisk = 0; // where the writeback started so far ends

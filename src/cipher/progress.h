@@ -22,8 +22,9 @@ public:
 
     ProgressFn() = default;
     template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, ProgressFn> && std::invocable<F&, std::int64_t, std::int64_t>)
-    ProgressFn(F show) : m_show(std::move(show))
+    requires(!std::same_as<std::remove_cvref_t<F>, ProgressFn> && std::invocable<F&, std::int64_t, std::int64_t>)
+        ProgressFn(F show)
+        : m_show(std::move(show))
     {
     }
     ProgressFn(Show show, std::chrono::milliseconds heartbeat) : m_show(std::move(show)), m_heartbeat(heartbeat) {}

@@ -30,7 +30,7 @@ inline constexpr std::string_view NotTwoPrimes = "R = %1 — не произве
 inline constexpr std::string_view TableBuilt = "Словарь: все 16777216 блоков зашифрованы за %1 с, в памяти %2 МиБ";
 inline constexpr std::string_view UnknownBlocks = "Блоков, которых нет в словаре: %1";
 
-inline constexpr std::string_view InspectHeader
-    = "   блок     смещение  байты текста  текст           m           c  байты шифра  заполнитель";
+inline constexpr std::string_view InspectHeader =
+    "   блок     смещение  байты текста  текст           m           c  байты шифра  заполнитель";
 
 } // namespace cli::attack_texts

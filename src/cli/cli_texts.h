@@ -76,7 +76,6 @@ inline constexpr const char* KeygenQ = "простое число Q, отлич�
 inline constexpr const char* KeygenS = "открытый ключ S (по умолчанию 65537)";
 inline constexpr const char* KeygenOutput = "файл ключей; существующий файл не заменяется";
 
-
 // Usage errors, CLI11's among them.
 inline constexpr const char* UsageSee = "Справка: rsadesk-cli help ";
 inline constexpr const char* NoCommand = "не указана команда";

@@ -29,7 +29,8 @@ using NumberTexts = std::array<std::string, Count>;
 // Reads every argument as the window reads an edit; false when one is refused (its message has been shown).
 // Too many digits are reported with the argument's name.
 template <std::size_t Count>
-bool readArguments(const NumberTexts<Count>& args, const std::string_view (&names)[Count], LongArgument (&values)[Count])
+bool readArguments(const NumberTexts<Count>& args, const std::string_view (&names)[Count],
+                   LongArgument (&values)[Count])
 {
     for (std::size_t i = 0; i < Count; ++i) {
         bool err = false;
@@ -75,8 +76,8 @@ int runInverse(const NumberTexts<2>& args, Io io)
         return 1;
     const auto& [a, m] = operands;
     std::string verdict;
-    const longnum::ScopedUiHooks hooks({longnum::currentUiHooks().showMessage,
-                                        [&](std::string_view text) { verdict = text; }});
+    const longnum::ScopedUiHooks hooks(
+        {longnum::currentUiHooks().showMessage, [&](std::string_view text) { verdict = text; }});
     LongArgument result;
     bool err = false;
     longnum::Reshenie(a.digits, m.digits, result.digits, a.length, m.length, result.length, err);

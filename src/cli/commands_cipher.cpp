@@ -129,8 +129,9 @@ void addCipherCommand(CommandSet& commands, Direction direction)
                      [options, direction](Io io) { return runCipherCommand(*options, io, direction); });
     CLI::Option* keyFile = command.add_option("-k", options->keyFile, texts::KeyFileOption)->type_name(texts::File);
     CLI::Option* modulus = command.add_option("-R", options->modulus, texts::ModulusOption)->type_name(texts::Number);
-    CLI::Option* exponent = command.add_option(encrypting ? "-S" : "-X", options->exponent,
-                                               encrypting ? texts::PublicKeyOption : texts::SecretKeyOption)
+    CLI::Option* exponent = command
+                                .add_option(encrypting ? "-S" : "-X", options->exponent,
+                                            encrypting ? texts::PublicKeyOption : texts::SecretKeyOption)
                                 ->type_name(texts::Number);
     keyFile->excludes(modulus)->excludes(exponent);
     modulus->needs(exponent);

@@ -4,9 +4,9 @@
 #include "cli/cli_texts.h"
 #include "cli/limit_texts.h"
 #include "longnum/int_text.h"
+#include "primes/primality.h"
 #include "primes/prime_range.h"
 #include "primes/prime_texts.h"
-#include "primes/primality.h"
 
 #include <CLI/CLI.hpp>
 

@@ -52,8 +52,8 @@ struct StepArguments {
 
 int runStepsInverse(const StepArguments& arguments, Io io)
 {
-    const auto numbers = readNumbers<2>({arguments.numbers[0], arguments.numbers[1]},
-                                        {limit_texts::Coefficient, limit_texts::Modulus});
+    const auto numbers =
+        readNumbers<2>({arguments.numbers[0], arguments.numbers[1]}, {limit_texts::Coefficient, limit_texts::Modulus});
     if (!numbers)
         return 1;
     const steps::EuclidSteps table((*numbers)[0], (*numbers)[1]);

@@ -23,8 +23,8 @@ void TerminalProgress::draw(std::string_view label, std::int64_t position, std::
     constexpr int Width = 40;
     const std::int64_t percent = maximum > 0 ? position * 100 / maximum : 100;
     const auto filled = static_cast<std::size_t>(percent * Width / 100);
-    m_io.err << '\r' << label << " [" << std::string(filled, '#') << std::string(Width - filled, '.') << "] "
-             << percent << "%" << std::flush;
+    m_io.err << '\r' << label << " [" << std::string(filled, '#') << std::string(Width - filled, '.') << "] " << percent
+             << "%" << std::flush;
     m_drawn = true;
 }
 

@@ -139,8 +139,8 @@ std::string RussianFormatter::make_option(const CLI::Option* option, bool positi
 {
     const std::string name = "  " + make_option_name(option, positional) + make_option_opts(option);
     const std::size_t width = shownWidth(name);
-    const std::string gap = width < column_width_ ? std::string(column_width_ - width, ' ')
-                                                  : '\n' + std::string(column_width_, ' ');
+    const std::string gap =
+        width < column_width_ ? std::string(column_width_ - width, ' ') : '\n' + std::string(column_width_, ' ');
     return name + gap + make_option_desc(option) + '\n';
 }
 

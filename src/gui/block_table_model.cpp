@@ -18,7 +18,7 @@ QString hex(std::span<const std::uint8_t> bytes) { return qtText(attacks::hexByt
 
 } // namespace
 
-BlockTableModel::BlockTableModel(QObject* parent) : QAbstractTableModel(parent) { }
+BlockTableModel::BlockTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void BlockTableModel::setInspector(std::unique_ptr<attacks::BlockInspector> inspector)
 {

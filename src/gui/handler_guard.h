@@ -18,6 +18,5 @@ void runGuarded(UiServices& services, QWidget* owner, const std::function<void()
 template <class Sender, class Signal, class Handler>
 void connectGuarded(Sender* sender, Signal signal, QWidget* owner, UiServices& services, Handler handler)
 {
-    QObject::connect(sender, signal, owner,
-                     [&services, owner, handler]() { runGuarded(services, owner, handler); });
+    QObject::connect(sender, signal, owner, [&services, owner, handler]() { runGuarded(services, owner, handler); });
 }

@@ -18,7 +18,7 @@ class QPlainTextEdit;
 
 // What the wizard needs from the main window.
 struct KeyWizardHost {
-    std::function<QString()> checkedNumberText;                 // the text of edCislo
+    std::function<QString()> checkedNumberText;                // the text of edCislo
     std::function<void(const cipher::KeyTexts&)> fillKeyEdits; // edR, edS, edX
 };
 

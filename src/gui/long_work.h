@@ -12,7 +12,7 @@ class QProgressBar;
 
 class LongWork {
 public:
-    LongWork(UiServices& services, QProgressBar& bar) : m_services(services), m_bar(bar) { }
+    LongWork(UiServices& services, QProgressBar& bar) : m_services(services), m_bar(bar) {}
 
     // Runs the command with a KeepGoing that moves the bar and answers false once stop() was called. Does nothing
     // while another command runs. The bar goes back to 0 at the end, also when the command throws.

@@ -15,8 +15,7 @@
 
 AppWindows::AppWindows(UiServices& services)
     : m_services(services),
-      m_hooks({[this](std::string_view text) { m_services.message(messageParent(), qtText(text)); },
-               {}})
+      m_hooks({[this](std::string_view text) { m_services.message(messageParent(), qtText(text)); }, {}})
 {
     m_form1 = std::make_unique<TForm1>(services);
     m_uravnen1 = std::make_unique<Turavnen1>(services);

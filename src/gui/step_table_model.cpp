@@ -15,7 +15,8 @@ void StepTableModel::setTable(std::unique_ptr<steps::StepTable> table)
 
 int StepTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_table ? 0 : longnum::checkedNarrow<int>(static_cast<std::int64_t>(m_table->rowCount()));
+    return parent.isValid() || !m_table ? 0
+                                        : longnum::checkedNarrow<int>(static_cast<std::int64_t>(m_table->rowCount()));
 }
 
 int StepTableModel::columnCount(const QModelIndex& parent) const
@@ -29,8 +30,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const
         return {};
     const auto column = static_cast<std::size_t>(index.column());
     if (role == Qt::DisplayRole)
-        return qtText(m_table->cell(static_cast<std::size_t>(index.row()), column,
-                                    steps::Digits::Grouped));
+        return qtText(m_table->cell(static_cast<std::size_t>(index.row()), column, steps::Digits::Grouped));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter
                                    | (m_table->columns()[column].numeric ? Qt::AlignRight : Qt::AlignLeft));

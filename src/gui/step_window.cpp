@@ -23,8 +23,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -147,8 +147,7 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
     connectGuarded(computeButton, &QPushButton::clicked, this, m_services, [this]() { compute(); });
     connectGuarded(copyAction, &QAction::triggered, this, m_services, [this]() { copyRows(); });
     connectGuarded(copyButton, &QPushButton::clicked, this, m_services, [this]() { copyRows(); });
-    connectGuarded(saveCsv, &QAction::triggered, this, m_services,
-                   [this]() { save(m_csvDialog, &steps::toCsv); });
+    connectGuarded(saveCsv, &QAction::triggered, this, m_services, [this]() { save(m_csvDialog, &steps::toCsv); });
     connectGuarded(saveText, &QAction::triggered, this, m_services,
                    [this]() { save(m_textDialog, &steps::toPlainText); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -76,7 +76,9 @@ Tstepen::Tstepen(UiServices& services, QWidget* parent)
                    [this]() { BitBtn3Click(); });
     connect(control<QPushButton>(*this, "BitBtn2"), &QPushButton::clicked, this, &QDialog::accept);
     QAction* showSteps = makeShowStepsAction(*this);
-    connect(showSteps, &QAction::triggered, this, [this]() { emit stepsRequested({Edit1->text(), Edit2->text(), Edit3->text()}); });
+    connect(showSteps, &QAction::triggered, this, [this]() {
+        emit stepsRequested({Edit1->text(), Edit2->text(), Edit3->text()});
+    });
     m_resultField->addMenuAction(showSteps);
     Edit1->setFocus();
 }

@@ -47,8 +47,7 @@ void QtUiServices::errorReport(QWidget* parent, const QString& text)
 bool QtUiServices::confirm(QWidget* parent, const QString& question)
 {
     const ArrowWhileBusy arrow;
-    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question)
-        == QMessageBox::Yes;
+    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUiServices::openFileName(QWidget* parent, FileDialogState& dialog)

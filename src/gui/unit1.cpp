@@ -65,7 +65,7 @@ constexpr std::array controls{
 
 TForm1::TForm1(UiServices& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                          | Qt::WindowCloseButtonHint),
+                              | Qt::WindowCloseButtonHint),
       m_services(services)
 {
     OpenDialog1.kind = FileDialogState::Kind::Open;

@@ -150,15 +150,9 @@ void TForm1::LoadCipherFile(bool& Cancelled)
     cipher::loadCipherFile(m_blocks, filePath(*source), paintedProgress());
 }
 
-void TForm1::EncryptBlocks(const cipher::BlockKey& key)
-{
-    cipher::encryptBlocks(m_blocks, key, paintedProgress());
-}
+void TForm1::EncryptBlocks(const cipher::BlockKey& key) { cipher::encryptBlocks(m_blocks, key, paintedProgress()); }
 
-void TForm1::DecryptBlocks(const cipher::BlockKey& key)
-{
-    cipher::decryptBlocks(m_blocks, key, paintedProgress());
-}
+void TForm1::DecryptBlocks(const cipher::BlockKey& key) { cipher::decryptBlocks(m_blocks, key, paintedProgress()); }
 
 // The key file is chosen in OpenDialog1, which does not ask before replacing a file, so the command asks itself.
 void TForm1::btnWriteClick()
@@ -171,8 +165,7 @@ void TForm1::btnWriteClick()
     const QString question = qtText(cipher::texts::fillIn(unit1_texts::replaceQuestion, coreText(*target)));
     if (QFileInfo::exists(*target) && !m_services.confirm(this, question))
         return;
-    cipher::writeKeyFile(filePath(*target),
-                         {coreText(edR->text()), coreText(edS->text()), coreText(edX->text())});
+    cipher::writeKeyFile(filePath(*target), {coreText(edR->text()), coreText(edS->text()), coreText(edX->text())});
 }
 
 // A file the core refuses (unreadable, too large, fewer than three lines) changes no edit.

@@ -32,13 +32,12 @@ void showKeyWindow(QPointer<Window>& window, Make make)
 void TForm1::showKeyWizard()
 {
     if (!m_keyWizard) {
-        const KeyWizardHost host{
-            [this] { return edCislo->text(); },
-            [this](const cipher::KeyTexts& keys) {
-                edR->setText(qtText(keys.r));
-                edS->setText(qtText(keys.s));
-                edX->setText(qtText(keys.x));
-            }};
+        const KeyWizardHost host{[this] { return edCislo->text(); },
+                                 [this](const cipher::KeyTexts& keys) {
+                                     edR->setText(qtText(keys.r));
+                                     edS->setText(qtText(keys.s));
+                                     edX->setText(qtText(keys.x));
+                                 }};
         m_keyWizard = new KeyWizard(m_services, host, keys::systemRandomBits(), this);
     }
     bringForward(*m_keyWizard);
@@ -51,12 +50,16 @@ cipher::KeyTexts TForm1::keyEdits() const
 
 void TForm1::showWeakRsa()
 {
-    showKeyWindow(
-        m_weakRsa, [this] { return new WeakRsaWindow(m_services, [this] { return keyEdits(); }, this); });
+    showKeyWindow(m_weakRsa, [this] {
+        return new WeakRsaWindow(
+            m_services, [this] { return keyEdits(); }, this);
+    });
 }
 
 void TForm1::showBlockInspector()
 {
-    showKeyWindow(
-        m_blockInspector, [this] { return new BlockInspectorWindow(m_services, [this] { return keyEdits(); }, this); });
+    showKeyWindow(m_blockInspector, [this] {
+        return new BlockInspectorWindow(
+            m_services, [this] { return keyEdits(); }, this);
+    });
 }

@@ -52,8 +52,8 @@ void TForm1::buildMenus()
     connectGuarded(addCommand(file, texts::savePrimes, "actionSavePrimes", QKeySequence::Save), &QAction::triggered,
                    this, m_services, [this]() { savePrimeList(); });
     file->addSeparator();
-    connect(addCommand(file, texts::quit, "actionQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
-            this, &QWidget::close);
+    connect(addCommand(file, texts::quit, "actionQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
+            &QWidget::close);
 
     m_practiceMenu = addNamedMenu(menuBar(), texts::practiceMenu, "menuPractice");
 
@@ -64,8 +64,8 @@ void TForm1::buildMenus()
 
 void TForm1::addKeyWindowsToPracticeMenu()
 {
-    connectGuarded(addCommand(m_practiceMenu, key_wizard_texts::menuItem, "actionKeyWizard"), &QAction::triggered,
-                   this, m_services, [this]() { showKeyWizard(); });
+    connectGuarded(addCommand(m_practiceMenu, key_wizard_texts::menuItem, "actionKeyWizard"), &QAction::triggered, this,
+                   m_services, [this]() { showKeyWizard(); });
     connectGuarded(addCommand(m_practiceMenu, weak_rsa_texts::menuItem, "actionWeakRsa"), &QAction::triggered, this,
                    m_services, [this]() { showWeakRsa(); });
     connectGuarded(addCommand(m_practiceMenu, block_inspector_texts::menuItem, "actionBlockInspector"),
@@ -84,14 +84,14 @@ void TForm1::savePrimeList()
         return;
     const QByteArray bytes = (Memo1->toPlainText() + u'\n').toUtf8();
     cipher::AtomicFileWriter writer(cipher::OutputTarget(filePath(*target)));
-    writer.write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                           static_cast<std::size_t>(bytes.size())));
+    writer.write(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
     writer.commit();
 }
 
 void TForm1::showAbout()
 {
     const QString paragraphs = QStringLiteral("\n\n");
-    message(qtText(texts::programName) + u' ' + qtText(rsadesk::Version) + paragraphs
-            + qtText(texts::aboutPurpose) + paragraphs + qtText(texts::aboutLicence));
+    message(qtText(texts::programName) + u' ' + qtText(rsadesk::Version) + paragraphs + qtText(texts::aboutPurpose)
+            + paragraphs + qtText(texts::aboutLicence));
 }

@@ -4,8 +4,7 @@
 
 namespace unit1_texts {
 
-inline constexpr char caption[] =
-    "   R  S  A .  Шифрует блоки 3б, расшифровывает - 4б   ( $FFFFFFFF > R > $FFFFFF )";
+inline constexpr char caption[] = "   R  S  A .  Шифрует блоки 3б, расшифровывает - 4б   ( $FFFFFFFF > R > $FFFFFF )";
 
 inline constexpr char groupPrimes[] = "   Простые числа  ( метод Рабина-Миллера )    ";
 inline constexpr char searchRange[] = "Искать простые числа в диапазоне от Min до Max";

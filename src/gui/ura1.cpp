@@ -49,7 +49,7 @@ constexpr std::array controls{
 
 Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
     : CalculatorDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                          | Qt::WindowCloseButtonHint),
+                                   | Qt::WindowCloseButtonHint),
       m_services(services)
 {
     setObjectName(QStringLiteral("uravnen1"));

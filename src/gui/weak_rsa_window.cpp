@@ -165,9 +165,7 @@ void WeakRsaWindow::btnCodebookClick()
         }
         QStringList lines{
             qtText(texts::tableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableMebibytes()),
-            qtText(attacks::texts::FileDecrypted)
-                .arg(report->decryption.blockCount)
-                .arg(seconds(report->totalSeconds)),
+            qtText(attacks::texts::FileDecrypted).arg(report->decryption.blockCount).arg(seconds(report->totalSeconds)),
         };
         if (report->decryption.unknownBlocks > 0)
             lines << qtText(texts::unknownBlocks).arg(report->decryption.unknownBlocks);

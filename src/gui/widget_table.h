@@ -12,15 +12,15 @@
 class QLabel;
 
 enum class ControlKind {
-    Label,         // sizes itself to its caption when the table gives no size
+    Label, // sizes itself to its caption when the table gives no size
     Edit,
-    PasswordEdit,  // shows every character as '*'
-    ReadOnlyEdit,  // text can be selected and copied, not typed
-    Memo,          // multi-line, vertical scroll bar
+    PasswordEdit, // shows every character as '*'
+    ReadOnlyEdit, // text can be selected and copied, not typed
+    Memo,         // multi-line, vertical scroll bar
     Button,
     PictureButton, // a button with a picture beside its caption
     GroupBox,
-    Shape,         // a filled rectangle
+    Shape, // a filled rectangle
     ProgressBar,
 };
 
@@ -37,16 +37,16 @@ struct ControlSpec {
     ControlKind kind;
     int x;
     int y;
-    int width;  // 0: a label that sizes itself
+    int width; // 0: a label that sizes itself
     int height;
-    const char* text; // UTF-8
+    const char* text;                // UTF-8
     const char* container = nullptr; // objectName of the group box that holds it; none: the window
     ControlFont font = ControlFont::Window;
     ButtonPicture picture = ButtonPicture::None;
 };
 
 // Font names as the windows ask for them; installFontSubstitutes maps them to what the machine has.
-QFont windowFont();  // "MS Sans Serif", 11 px
+QFont windowFont();            // "MS Sans Serif", 11 px
 QFont monoFont(int pixelSize); // "Courier New"
 void installFontSubstitutes();
 

@@ -174,9 +174,9 @@ void addSecretExponentFindings(KeyReport& report, const KeyCandidate& candidate)
     report.findings.push_back(found(Check::SecretExponent, true, texts::SecretExponent, std::to_string(key.x)));
 
     const std::uint64_t product = static_cast<std::uint64_t>(static_cast<Int128>(key.s) * key.x % key.phi);
-    report.findings.push_back(product == 1 ? found(Check::Inverse, true, texts::InverseHolds)
-                                           : found(Check::Inverse, false, texts::InverseFails,
-                                                   std::to_string(product)));
+    report.findings.push_back(product == 1
+                                  ? found(Check::Inverse, true, texts::InverseHolds)
+                                  : found(Check::Inverse, false, texts::InverseFails, std::to_string(product)));
     report.findings.push_back(roundTripFinding(key));
     if (allHold(report.findings))
         report.key = key;

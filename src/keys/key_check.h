@@ -22,7 +22,7 @@ struct KeyCandidate {
 
 // In the order the findings come.
 enum class Check {
-    PPrime,         // else P's smallest divisor
+    PPrime, // else P's smallest divisor
     QPrime,
     Distinct,       // P ≠ Q
     ModulusRange,   // $FFFFFF < R = P·Q <= $FFFFFFFF

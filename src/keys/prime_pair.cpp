@@ -60,8 +60,8 @@ struct SmallerFactors {
     PrimePair drawCandidate(const RandomBits& random) const
     {
         const std::uint64_t index = drawBelow(totals.back(), random);
-        const auto slot = static_cast<std::size_t>(std::upper_bound(totals.begin(), totals.end(), index) -
-                                                   totals.begin());
+        const auto slot =
+            static_cast<std::size_t>(std::upper_bound(totals.begin(), totals.end(), index) - totals.begin());
         const std::uint64_t before = slot == 0 ? 0 : totals[slot - 1];
         const PartnerRange& range = ranges[slot];
         return {static_cast<std::int64_t>(range.p), static_cast<std::int64_t>(range.first + index - before)};

@@ -281,10 +281,7 @@ void lowProduct(const Word* a, const Word* b, Word* out, std::size_t words)
 template <std::size_t N>
 class PowerOfTwoRing {
 public:
-    explicit PowerOfTwoRing(std::size_t bits)
-        : m_topMask(bits % 64 == 0 ? ~Word{0} : (Word{1} << (bits % 64)) - 1)
-    {
-    }
+    explicit PowerOfTwoRing(std::size_t bits) : m_topMask(bits % 64 == 0 ? ~Word{0} : (Word{1} << (bits % 64)) - 1) {}
 
     Residue<N> enter(const Residue<N>& value) const { return masked(value); }
     Residue<N> leave(const Residue<N>& value) const { return value; }
@@ -320,8 +317,9 @@ template <class Ring, std::size_t N>
 Residue<N> slidingWindowPower(const Ring& ring, const Residue<N>& base, Wide exponent)
 {
     const auto isSet = [exponent](int bit) { return ((exponent >> bit) & 1U) != 0; };
-    const int bits = 128 - (high(exponent) != 0 ? std::countl_zero(high(exponent))
-                                                : 64 + std::countl_zero(static_cast<Word>(exponent)));
+    const int bits =
+        128
+        - (high(exponent) != 0 ? std::countl_zero(high(exponent)) : 64 + std::countl_zero(static_cast<Word>(exponent)));
     const int width = windowWidth(bits);
     std::array<Residue<N>, 16> oddPowers;
     oddPowers[0] = ring.enter(base);
@@ -432,8 +430,9 @@ WordNumber evenModulusPower(const WordNumber& base, Wide exponent, const WordNum
     const std::size_t bits = 64 * zeroWords + zeroBits;
     WordNumber odd;
     for (std::size_t i = zeroWords; i < modulus.size; ++i)
-        odd.word[i - zeroWords] = (modulus.word[i] >> zeroBits)
-                                  | (zeroBits != 0 && i + 1 < modulus.size ? modulus.word[i + 1] << (64 - zeroBits) : 0);
+        odd.word[i - zeroWords] =
+            (modulus.word[i] >> zeroBits)
+            | (zeroBits != 0 && i + 1 < modulus.size ? modulus.word[i + 1] << (64 - zeroBits) : 0);
     odd.size = trimmedSize(odd.word.data(), modulus.size - zeroWords);
     const WordNumber lowPower = powerOfTwoPower(base, exponent, bits);
     if (odd.size == 1 && odd.word[0] == 1)

@@ -54,7 +54,8 @@ Int64Parse parseInt64Text(std::string_view text)
         pos += prefix;
     }
     // The magnitude may reach 2^63 only for a negative number.
-    const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+    const std::uint64_t limit =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
     std::uint64_t magnitude = 0;
     const std::size_t firstDigit = pos;
     for (; pos < text.size(); ++pos) {

@@ -151,8 +151,7 @@ void Summa_Long(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std:
 {
     Err = false;
     if (nX >= MaxLong || nY >= MaxLong) {
-        fail(withNumber(SumTooLongText, MaxLong) + withNumber(SumTooLongMiddle, nX) + withNumber("  ", nY), Z, nZ,
-             Err);
+        fail(withNumber(SumTooLongText, MaxLong) + withNumber(SumTooLongMiddle, nX) + withNumber("  ", nY), Z, nZ, Err);
         return;
     }
     Z.digits.fill(0);

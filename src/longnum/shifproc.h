@@ -54,12 +54,10 @@ void Summa_Long(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std:
 void Raznost2_Long(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std::int64_t nX, std::int64_t nY,
                    std::int64_t& nZ, bool& Neg, bool& Err);
 
-void Mnojka_Cifra(const TLongDigits& X, TLongDigits& Y, std::uint8_t D, std::uint16_t nX, std::uint16_t& nY,
-                  bool& Err);
+void Mnojka_Cifra(const TLongDigits& X, TLongDigits& Y, std::uint8_t D, std::uint16_t nX, std::uint16_t& nY, bool& Err);
 void Mnojka(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std::int64_t nX, std::int64_t nY,
             std::int64_t& nZ, bool& Err);
-void LevoSdvig(const TLongDigits& X, TLongDigits& Y, std::int64_t Shift, std::int64_t nX, std::int64_t& nY,
-               bool& Err);
+void LevoSdvig(const TLongDigits& X, TLongDigits& Y, std::int64_t Shift, std::int64_t nX, std::int64_t& nY, bool& Err);
 
 void Dividik(const TLongDigits& A, const TLongDigits& B, TLongDigits& Q, TLongDigits& Ost, std::int64_t nA,
              std::int64_t nB, std::int64_t& nQ, std::int64_t& nOst, bool& Err);

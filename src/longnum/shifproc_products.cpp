@@ -33,8 +33,7 @@ bool productFits(std::int64_t nX, std::int64_t nY)
 
 using namespace detail;
 
-void Mnojka_Cifra(const TLongDigits& X, TLongDigits& Y, std::uint8_t D, std::uint16_t nX, std::uint16_t& nY,
-                  bool& Err)
+void Mnojka_Cifra(const TLongDigits& X, TLongDigits& Y, std::uint8_t D, std::uint16_t nX, std::uint16_t& nY, bool& Err)
 {
     Err = false;
     Y.digits.fill(0);
@@ -76,8 +75,7 @@ void Mnojka(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std::int
     nZ = std::max(storeValue(product, Z), nX + nY - 1);
 }
 
-void LevoSdvig(const TLongDigits& X, TLongDigits& Y, std::int64_t Shift, std::int64_t nX, std::int64_t& nY,
-               bool& Err)
+void LevoSdvig(const TLongDigits& X, TLongDigits& Y, std::int64_t Shift, std::int64_t nX, std::int64_t& nY, bool& Err)
 {
     if (MaxLong - Shift <= nX) {
         fail(ShiftTooLongText, Y, nY, Err);
@@ -113,8 +111,7 @@ void Dividik(const TLongDigits& A, const TLongDigits& B, TLongDigits& Q, TLongDi
     Q.digits.fill(0);
     Ost.digits.fill(0);
     nQ = std::max<std::int64_t>(static_cast<std::int64_t>(decimal_words::toDigits(quotient, Q.digits)), 1);
-    nOst = std::max<std::int64_t>(static_cast<std::int64_t>(decimal_words::toDigits(remainder, Ost.digits, zeros)),
-                                  1);
+    nOst = std::max<std::int64_t>(static_cast<std::int64_t>(decimal_words::toDigits(remainder, Ost.digits, zeros)), 1);
     // A zero dividend no longer than the divisor (a product with a zero factor) comes back as it is, length and all.
     if (zeroDividend && nA <= divisorLength)
         nOst = nA;

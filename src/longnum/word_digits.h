@@ -110,7 +110,6 @@ inline Word divideWide(Word highPart, Word low, Word divisor, Word& remainder)
 #endif
 }
 
-
 // floor((2^128 - 1) / divisor) - 2^64 for a divisor with its top bit set: with it a division by that divisor takes two
 // products in place of the processor's slow division (Möller and Granlund, "Improved division by invariant integers").
 inline Word reciprocalOf(Word divisor)
@@ -172,10 +171,11 @@ inline void writeSixteenDigitsPortable(Word value, std::uint8_t* out)
 // The same in vector lanes: both halves split into fours, pairs and digits at once.
 inline void writeSixteenDigitsSse2(Word value, std::uint8_t* out)
 {
-    const __m128i eights = _mm_set_epi64x(static_cast<long long>(value % 100'000'000),
-                                          static_cast<long long>(value / 100'000'000));
+    const __m128i eights =
+        _mm_set_epi64x(static_cast<long long>(value % 100'000'000), static_cast<long long>(value / 100'000'000));
     // v / 10^4 for v below 10^8 is (v · 3518437209) >> 45.
-    const __m128i highFours = _mm_srli_epi64(_mm_mul_epu32(eights, _mm_set1_epi32(static_cast<int>(3'518'437'209U))), 45);
+    const __m128i highFours =
+        _mm_srli_epi64(_mm_mul_epu32(eights, _mm_set1_epi32(static_cast<int>(3'518'437'209U))), 45);
     const __m128i lowFours = _mm_sub_epi32(eights, _mm_mul_epu32(highFours, _mm_set1_epi32(10'000)));
     const __m128i fours = _mm_or_si128(highFours, _mm_slli_epi64(lowFours, 32));
     const __m128i highPairs = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5'243)), 3); // v / 100

@@ -23,8 +23,7 @@ constexpr std::size_t laneCount = 4;
 // in place of multiplications. After the bit at position b, y = 2^((n - 1) >> b): the strong test looks
 // for y = 1 at b = s, or y = -1 at some b from s down to 1.
 template <std::size_t... Lane>
-std::array<MontgomeryModulus, sizeof...(Lane)> moduliOf(const std::uint64_t* candidates,
-                                                         std::index_sequence<Lane...>)
+std::array<MontgomeryModulus, sizeof...(Lane)> moduliOf(const std::uint64_t* candidates, std::index_sequence<Lane...>)
 {
     return {MontgomeryModulus(candidates[Lane])...};
 }

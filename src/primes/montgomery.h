@@ -19,10 +19,7 @@ constexpr std::uint64_t inverseMod2Pow64(std::uint64_t n)
 // Every residue handed in and out lies in [0, n).
 class MontgomeryModulus {
 public:
-    explicit MontgomeryModulus(std::uint64_t n)
-        : m_n(n), m_inverse(inverseMod2Pow64(n)), m_one((0 - n) % n)
-    {
-    }
+    explicit MontgomeryModulus(std::uint64_t n) : m_n(n), m_inverse(inverseMod2Pow64(n)), m_one((0 - n) % n) {}
 
     std::uint64_t modulus() const { return m_n; }
     std::uint64_t one() const { return m_one; }

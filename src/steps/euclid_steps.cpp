@@ -91,8 +91,7 @@ std::vector<std::string> EuclidSteps::conclusion() const
         const mpz_class& x = m_rows[m_rows.size() - 2].coefficient;
         return {gcdLine,
                 std::string(texts::IsX) + numberCell(x, Digits::Grouped) + std::string(texts::Mod)
-                    + numberCell(m_M, Digits::Grouped) + std::string(texts::Equals)
-                    + numberCell(m_X, Digits::Grouped),
+                    + numberCell(m_M, Digits::Grouped) + std::string(texts::Equals) + numberCell(m_X, Digits::Grouped),
                 namedNumber(texts::CheckIs, m_check, groupSize)};
     }
     case EuclidOutcome::NotCoprime:

@@ -65,9 +65,6 @@ std::string PowerSteps::cell(std::size_t row, std::size_t column, Digits digits)
     }
 }
 
-std::vector<std::string> PowerSteps::conclusion() const
-{
-    return {namedNumber(texts::PowerIs, result(), groupSize)};
-}
+std::vector<std::string> PowerSteps::conclusion() const { return {namedNumber(texts::PowerIs, result(), groupSize)}; }
 
 } // namespace steps

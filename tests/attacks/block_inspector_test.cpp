@@ -44,8 +44,8 @@ TEST(BlockInspector, PlaintextRowsAgreeWithBlocksComputedHere)
             for (std::size_t byte = 0; byte < 3; ++byte)
                 if (offset + byte < size)
                     m |= std::uint32_t{plain[offset + byte]} << (8 * byte);
-            const auto c
-                = static_cast<std::uint32_t>(testing_support::plainPowMod(m, Encrypt.exponent, Encrypt.modulus));
+            const auto c =
+                static_cast<std::uint32_t>(testing_support::plainPowMod(m, Encrypt.exponent, Encrypt.modulus));
             EXPECT_EQ(row.offset, offset);
             EXPECT_EQ(row.plainValue, m);
             EXPECT_EQ(row.plainBytes,

@@ -99,8 +99,8 @@ std::size_t expectAttackMatchesSecret(const RsaKey& key, std::mt19937_64& random
     testing_support::writeBytes(dir / "plain", plain);
     writeCipherFile(dir / "plain", dir / "cipher", key.encrypt, filler);
 
-    const std::optional<attacks::CodebookAttackReport> report
-        = attacks::runCodebookAttack(key.encrypt, dir / "cipher", dir / "attacked");
+    const std::optional<attacks::CodebookAttackReport> report =
+        attacks::runCodebookAttack(key.encrypt, dir / "cipher", dir / "attacked");
     EXPECT_TRUE(report);
     if (!report)
         return 0;
@@ -120,9 +120,9 @@ TEST(CodebookAttack, WritesWhatTheSecretExponentWrites)
     SCOPED_TRACE("seed " + std::to_string(seed));
     const int keys = testing_support::soakRequested() ? 8 : 1;
     for (int i = 0; i < keys; ++i) {
-        const std::size_t tableBytes = expectAttackMatchesSecret(testing_support::randomRsaKey(random), random,
-                                                                 3000 + random() % 3000,
-                                                                 static_cast<std::uint32_t>(random() % 4));
+        const std::size_t tableBytes =
+            expectAttackMatchesSecret(testing_support::randomRsaKey(random), random, 3000 + random() % 3000,
+                                      static_cast<std::uint32_t>(random() % 4));
         EXPECT_LE(tableBytes, std::size_t{1} << 20) << "a small file needs only its own cipher blocks";
     }
 }
@@ -133,8 +133,8 @@ TEST(CodebookAttack, LargeFileUsesTheWholeTable)
     const std::uint64_t seed = testing_support::testSeed(12007);
     std::mt19937_64 random(seed);
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const std::size_t tableBytes = expectAttackMatchesSecret(testing_support::randomRsaKey(random), random,
-                                                             3 * ((std::size_t{1} << 22) + 1), 2);
+    const std::size_t tableBytes =
+        expectAttackMatchesSecret(testing_support::randomRsaKey(random), random, 3 * ((std::size_t{1} << 22) + 1), 2);
     EXPECT_GE(tableBytes, std::size_t{128} << 20);
     EXPECT_LE(tableBytes, std::size_t{129} << 20);
 }

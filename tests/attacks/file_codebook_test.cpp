@@ -30,7 +30,7 @@ cipher::BlockBuffers cipherFileOf(const std::vector<std::uint32_t>& cipherBlocks
 
 // The oracle: every plaintext block raised, in increasing order the first that gives each wanted cipher block kept.
 std::unordered_map<std::uint32_t, std::uint32_t> smallestPlainBlocks(const cipher::BlockKey& key,
-                                                                      const std::vector<std::uint32_t>& cipherBlocks)
+                                                                     const std::vector<std::uint32_t>& cipherBlocks)
 {
     std::unordered_map<std::uint32_t, std::uint32_t> found;
     std::vector<bool> lowBitsWanted(1 << 20); // spares most blocks the hash (slow in sanitized builds)

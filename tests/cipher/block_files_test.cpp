@@ -7,8 +7,8 @@
 
 #include <fcntl.h>
 #include <random>
-#include <thread>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -103,8 +103,7 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
         // Neither waits for a writer that never comes, nor reads without end.
         {"a FIFO", "Не удалось открыть файл «" + (dir / "fifo").string() + "»: " + notPlain, cipher::loadCipherFile,
          dir / "fifo"},
-        {"a character device", "Не удалось открыть файл «/dev/zero»: " + notPlain, cipher::loadPlainFile,
-         "/dev/zero"},
+        {"a character device", "Не удалось открыть файл «/dev/zero»: " + notPlain, cipher::loadPlainFile, "/dev/zero"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -146,8 +145,9 @@ TEST(BlockFiles, DecryptedFileKeepsEveryByteButThePadding)
         Bytes expected;
     };
     const Row rows[] = {
-        {"padding of two", {0x48, 0x69, 0x21, 0, 0x61, 0x62, 0x63, 0, 0x64, 0, 0, 0},
-            {0x48, 0x69, 0x21, 0x61, 0x62, 0x63, 0x64}},
+        {"padding of two",
+         {0x48, 0x69, 0x21, 0, 0x61, 0x62, 0x63, 0, 0x64, 0, 0, 0},
+         {0x48, 0x69, 0x21, 0x61, 0x62, 0x63, 0x64}},
         {"padding of one", {0x61, 0x62, 0, 0}, {0x61, 0x62}},
         {"no padding", {0x61, 0x62, 0x63, 0x99}, {0x61, 0x62, 0x63}},
         {"byte 3 is never written", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 5, 6, 7}},

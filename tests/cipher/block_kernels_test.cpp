@@ -23,8 +23,7 @@ TEST(BlockKernels, EveryKernelThatRunsHereMatchesThePortableOne)
     for (int k = 0; k < keys; ++k) {
         const std::uint64_t fixedModuli[] = {3, 0x1000001, 0x80000001, 0xFFFFFFFF};
         const std::uint64_t modulus = k < 4 ? fixedModuli[k] : ((random() >> 32) | 1);
-        const std::uint64_t exponent =
-            k % 3 == 0 ? 65537 : std::max<std::uint64_t>(1, random() >> (random() % 64));
+        const std::uint64_t exponent = k % 3 == 0 ? 65537 : std::max<std::uint64_t>(1, random() >> (random() % 64));
         const BlockPower power(modulus, exponent);
         std::vector<std::uint32_t> values(random() % 150);
         for (std::uint32_t& value : values) {
@@ -37,8 +36,8 @@ TEST(BlockKernels, EveryKernelThatRunsHereMatchesThePortableOne)
         for (const BlockKernel kernel : cipher::runnableKernels()) {
             std::vector<std::uint32_t> powers = values;
             power.apply(powers, kernel);
-            ASSERT_EQ(powers, expected) << cipher::kernelName(kernel) << ": exponent " << exponent << " mod "
-                                        << modulus << " (seed " << seed << ")";
+            ASSERT_EQ(powers, expected) << cipher::kernelName(kernel) << ": exponent " << exponent << " mod " << modulus
+                                        << " (seed " << seed << ")";
         }
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "support/test_environment.h"
 #include "cipher/block_key.h"
 #include "support/plain_power.h"
 #include "support/scratch_files.h"
+#include "support/test_environment.h"
 
 #include <cstdint>
 #include <random>

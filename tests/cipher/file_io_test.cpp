@@ -13,13 +13,13 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <iostream>
-#include <thread>
 #include <functional>
 #include <grp.h>
+#include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -187,7 +187,11 @@ TEST(AtomicFileWriter, UnwritableTargetsAreLeftAsTheyWere)
         return expectFileError([&] { cipher::writeCipherFile(buffers, target, [](std::uint32_t) { return 1u; }); },
                                target, "нет прав доступа")
                + expectFileError([&] { cipher::writeDecryptedFile(buffers, fresh); }, fresh, "нет прав доступа")
-               + expectFileError([&] { cipher::writeKeyFile(fresh, {"1", "2", "3"}); }, fresh, "нет прав доступа");
+               + expectFileError(
+                   [&] {
+                       cipher::writeKeyFile(fresh, {"1", "2", "3"});
+                   },
+                   fresh, "нет прав доступа");
     });
     ::chmod(dir.path().c_str(), 0755);
     if (status == NoUnprivilegedUser)
@@ -203,8 +207,11 @@ TEST(AtomicFileWriter, ReadOnlyTargetIsNotReplaced)
     testing_support::writeBytes(dir / "read only", OldContents);
     ::chmod((dir / "read only").c_str(), 0444);
     const auto status = asUnprivilegedUser([&] {
-        return expectFileError([&] { cipher::writeKeyFile(dir / "read only", {"1", "2", "3"}); }, dir / "read only",
-                               "нет прав доступа");
+        return expectFileError(
+            [&] {
+                cipher::writeKeyFile(dir / "read only", {"1", "2", "3"});
+            },
+            dir / "read only", "нет прав доступа");
     });
     if (status == NoUnprivilegedUser)
         GTEST_SKIP() << "cannot become an unprivileged user here";
@@ -226,8 +233,8 @@ TEST(AtomicFileWriter, FileSizeLimitInTheMiddleOfAWriteLeavesTheOldFile)
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 4;
         return expectFileError(
-            [&] { cipher::writeCipherFile(buffers, dir / "target", [](std::uint32_t) { return 3u; }); },
-                               dir / "target", "файл слишком велик");
+            [&] { cipher::writeCipherFile(buffers, dir / "target", [](std::uint32_t) { return 3u; }); }, dir / "target",
+            "файл слишком велик");
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(testing_support::readBytes(dir / "target"), OldContents);
@@ -292,13 +299,16 @@ TEST(AtomicFileWriter, SymbolicLinksLeadToTheFileTheyNameAndStay)
         EXPECT_EQ(testing_support::readBytes(dir / "elsewhere" / "file"), asBytesVector("link to link"));
         EXPECT_EQ(permissionsOf(dir / "elsewhere" / "file"), 0640u);
         EXPECT_EQ(testing_support::readBytes(dir / "elsewhere" / "new"), asBytesVector("dangling"));
-        EXPECT_EQ(expectFileError([&] { AtomicFileWriter writer({dir / "loop a", options}); }, dir / "loop a",
-                                  reason(ELOOP)),
+        EXPECT_EQ(expectFileError(
+                      [&] {
+                          AtomicFileWriter writer({dir / "loop a", options});
+                      },
+                      dir / "loop a", reason(ELOOP)),
                   0);
         for (const char* name : {"link", "link to link", "dangling", "loop a", "loop b"})
             EXPECT_TRUE(isLink(dir / name)) << name;
-        EXPECT_EQ(dir.names(), (std::vector<std::string>{"dangling", "elsewhere", "link", "link to link", "loop a",
-                                                          "loop b"}));
+        EXPECT_EQ(dir.names(),
+                  (std::vector<std::string>{"dangling", "elsewhere", "link", "link to link", "loop a", "loop b"}));
         EXPECT_EQ(namesIn(dir / "elsewhere"), (std::vector<std::string>{"file", "new"}));
     }
 }
@@ -343,8 +353,11 @@ TEST(AtomicFileWriter, NeverReplacingRefusesEveryExistingName)
         std::filesystem::create_symlink("nowhere", dir / "dangling");
         ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
         for (const char* name : {"file", "dangling", "fifo"})
-            EXPECT_EQ(expectFileError([&] { AtomicFileWriter writer({dir / name, options}); }, dir / name,
-                                      reason(EEXIST)),
+            EXPECT_EQ(expectFileError(
+                          [&] {
+                              AtomicFileWriter writer({dir / name, options});
+                          },
+                          dir / name, reason(EEXIST)),
                       0)
                 << name;
 
@@ -488,8 +501,8 @@ TEST(RefuseOutputOverInput, TheSameFileUnderAnyNameIsRefusedAndLeftAsItWas)
             cipher::refuseOutputOverInput(dir / "input", c.output);
             ADD_FAILURE() << "not refused";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.what(), cipher::texts::fillIn(cipher::texts::OutputIsInput, (dir / "input").string(),
-                                                          c.output.string()));
+            EXPECT_EQ(error.what(),
+                      cipher::texts::fillIn(cipher::texts::OutputIsInput, (dir / "input").string(), c.output.string()));
         }
     }
     EXPECT_EQ(testing_support::readBytes(dir / "input"), input);

@@ -36,7 +36,8 @@ TEST(KeyFile, ReadsTheFirstThreeLinesWhateverTheirEndings)
         {"LF", "3233\n17\n2753\n", {"3233", "17", "2753"}},
         {"CR", "3233\r17\r2753\r", {"3233", "17", "2753"}},
         {"mixed, no ending after the last line", "3233\r\n17\n2753", {"3233", "17", "2753"}},
-        {"blanks and control characters around", " \t3233 \x01\r\n\x1f 17\t\r\n  2753 \x7f\r\n",
+        {"blanks and control characters around",
+         " \t3233 \x01\r\n\x1f 17\t\r\n  2753 \x7f\r\n",
          {"3233", "17", "2753 \x7f"}},
         {"blanks inside stay", "32 33\r\n1 7\r\n27 53\r\n", {"32 33", "1 7", "27 53"}},
         {"four lines: the fourth is ignored", "1\r\n2\r\n3\r\n4\r\n", {"1", "2", "3"}},
@@ -70,7 +71,7 @@ TEST(KeyFile, RefusesFilesThatAreNoKeyFilesWithAClearMessage)
         {"two lines, the second unended", "3233\r\n17", tooShort + "2"},
         {"a NUL byte before the third line", "1\r\n2\r\n\0003\r\n"s, tooShort + "2"},
         {"larger than 64 KiB", "1\r\n2\r\n3\r\n" + std::string(64 * 1024, ' '),
-            "Файл «" + name + "» больше 64 КиБ: это не файл ключей"},
+         "Файл «" + name + "» больше 64 КиБ: это не файл ключей"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

@@ -38,8 +38,9 @@ TEST(Progress, ReporterCallsOnlyWhenThePercentageChanges)
     for (const std::int64_t maximum : {0, 1, 2, 99, 100, 101, 12345, 10'000'000}) {
         SCOPED_TRACE(maximum);
         Calls calls;
-        const cipher::ProgressFn record
-            = [&](std::int64_t position, std::int64_t max) { calls.emplace_back(position, max); };
+        const cipher::ProgressFn record = [&](std::int64_t position, std::int64_t max) {
+            calls.emplace_back(position, max);
+        };
         cipher::ProgressReporter reporter(record, maximum);
         const std::int64_t step = std::max<std::int64_t>(1, maximum / 5000);
         for (std::int64_t position = 0; position <= maximum; position += step)
@@ -59,11 +60,11 @@ TEST(Progress, HeartbeatRepeatsTheLastValuesWhileAPercentageTakesLong)
     for (const bool paced : {false, true}) {
         SCOPED_TRACE(paced);
         Calls calls;
-        const cipher::ProgressFn::Show record
-            = [&](std::int64_t position, std::int64_t max) { calls.emplace_back(position, max); };
-        cipher::ProgressReporter reporter(paced ? cipher::ProgressFn(record, std::chrono::milliseconds(5))
-                                                : cipher::ProgressFn(record),
-                                          1000);
+        const cipher::ProgressFn::Show record = [&](std::int64_t position, std::int64_t max) {
+            calls.emplace_back(position, max);
+        };
+        cipher::ProgressReporter reporter(
+            paced ? cipher::ProgressFn(record, std::chrono::milliseconds(5)) : cipher::ProgressFn(record), 1000);
         reporter.advanceTo(15);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         reporter.advanceTo(17);

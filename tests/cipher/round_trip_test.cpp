@@ -35,8 +35,8 @@ Bytes encryptFile(const Files& files, const cipher::BlockKey& key, std::uint32_t
     BlockBuffers buffers;
     cipher::loadPlainFile(buffers, files.plain);
     cipher::encryptBlocks(buffers, key);
-    cipher::writeCipherFile(
-        buffers, files.cipher, [&](std::uint32_t bound) { return bound == 4 ? fillerCount : 0xAB; });
+    cipher::writeCipherFile(buffers, files.cipher,
+                            [&](std::uint32_t bound) { return bound == 4 ? fillerCount : 0xAB; });
     return testing_support::readBytes(files.cipher);
 }
 

@@ -36,7 +36,8 @@ TEST(CliAttack, FactorRefusals)
         {{"attack", "factor", "4294967291"}, 1, "R = 4294967291 — не произведение двух разных простых"},
         {{"attack", "factor", R, "-S", "65520"}, 1, "У S нет обратного"},
         {{"attack", "factor", "4294967296"}, 2, "rsadesk-cli: R должен быть"},
-        {{"attack", "factor"}, 2,
+        {{"attack", "factor"},
+         2,
          "rsadesk-cli: не хватает аргумента R\nИспользование: rsadesk-cli attack factor R [-S S]\n"
          "Справка: rsadesk-cli help attack factor\n"},
         {{"attack", "guess"}, 2, "rsadesk-cli: неизвестная команда: guess\nИспользование: rsadesk-cli attack ("},

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
 #include <random>
@@ -21,8 +21,8 @@
 namespace {
 
 using testing_support::CliResult;
-using testing_support::runCliExecutable;
 using testing_support::readText;
+using testing_support::runCliExecutable;
 using testing_support::runCliInProcess;
 using testing_support::ScratchDir;
 using testing_support::ScratchPlace;
@@ -178,23 +178,31 @@ TEST_F(CliCipher, RefusalsWriteNothing)
         std::string err;
     };
     const Row rows[] = {
-        {"key text", {"encrypt", "-R", "42x", "-S", S, path("plain"), path("out")},
-            "Неправильное в позиции 3 число в окошке R\n"},
-        {"sign", {"decrypt", "-R", R, "-X", "+5", path("short"), path("out")},
-            "Ошибка в 1-й позиции числа\nОшибка где-то\n"},
-        {"modulus range", {"encrypt", "-R", "16777215", "-S", S, path("plain"), path("out")},
-            "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)\n"},
-        {"zero exponent", {"decrypt", "-R", R, "-X", "0", path("short"), path("out")},
-            "Число в окошке X не может быть нулём\n"},
-        {"empty plaintext", {"encrypt", "-R", R, "-S", S, path("empty"), path("out")},
-            "rsadesk-cli: Файл «" + path("empty") + "» пуст: шифровать нечего\n"},
-        {"short cipher file", {"decrypt", "-R", R, "-X", X, path("short"), path("out")},
-            "rsadesk-cli: Файл «" + path("short") + "» короче 4 байт: в нём нет ни одного шифрованного блока\n"},
-        {"missing input", {"encrypt", "-R", R, "-S", S, path("missing"), path("out")},
-            "rsadesk-cli: Не удалось открыть файл «" + path("missing") + "»: нет такого файла или папки\n"},
-        {"key file of two lines", {"encrypt", "-k", path("two lines"), path("plain"), path("out")},
-            "rsadesk-cli: В файле ключей «" + path("two lines")
-                + "» должно быть три строки (R, S, X), а в нём строк: 2\n"},
+        {"key text",
+         {"encrypt", "-R", "42x", "-S", S, path("plain"), path("out")},
+         "Неправильное в позиции 3 число в окошке R\n"},
+        {"sign",
+         {"decrypt", "-R", R, "-X", "+5", path("short"), path("out")},
+         "Ошибка в 1-й позиции числа\nОшибка где-то\n"},
+        {"modulus range",
+         {"encrypt", "-R", "16777215", "-S", S, path("plain"), path("out")},
+         "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)\n"},
+        {"zero exponent",
+         {"decrypt", "-R", R, "-X", "0", path("short"), path("out")},
+         "Число в окошке X не может быть нулём\n"},
+        {"empty plaintext",
+         {"encrypt", "-R", R, "-S", S, path("empty"), path("out")},
+         "rsadesk-cli: Файл «" + path("empty") + "» пуст: шифровать нечего\n"},
+        {"short cipher file",
+         {"decrypt", "-R", R, "-X", X, path("short"), path("out")},
+         "rsadesk-cli: Файл «" + path("short") + "» короче 4 байт: в нём нет ни одного шифрованного блока\n"},
+        {"missing input",
+         {"encrypt", "-R", R, "-S", S, path("missing"), path("out")},
+         "rsadesk-cli: Не удалось открыть файл «" + path("missing") + "»: нет такого файла или папки\n"},
+        {"key file of two lines",
+         {"encrypt", "-k", path("two lines"), path("plain"), path("out")},
+         "rsadesk-cli: В файле ключей «" + path("two lines")
+             + "» должно быть три строки (R, S, X), а в нём строк: 2\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -304,19 +312,19 @@ TEST_F(CliCipher, StandardStreamsAndFifosCarryTheData)
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     const std::string cli = quoted(RSADESK_CLI_PATH);
     const std::string err = " 2>>" + quoted(path("err"));
-    const std::string script =
-        "set -e\n" + cli + " encrypt -R " + R + " -S " + S + " - - <" + quoted(path("plain")) + " >"
-        + quoted(path("cipher")) + err + "\ncat " + quoted(path("fifo")) + " >" + quoted(path("from fifo")) + " &\n"
-        + cli + " decrypt -k " + quoted(path("Keys.txt")) + " " + quoted(path("cipher")) + " " + quoted(path("fifo"))
-        + err + "\nwait $!\n" + cli + " decrypt -k - " + quoted(path("cipher")) + " /dev/null <"
-        + quoted(path("Keys.txt")) + err + "\ncat " + quoted(path("cipher")) + " | " + cli + " decrypt -R " + R
-        + " -X " + X + " - " + quoted(path("from pipe")) + err + "\n";
+    const std::string script = "set -e\n" + cli + " encrypt -R " + R + " -S " + S + " - - <" + quoted(path("plain"))
+                               + " >" + quoted(path("cipher")) + err + "\ncat " + quoted(path("fifo")) + " >"
+                               + quoted(path("from fifo")) + " &\n" + cli + " decrypt -k " + quoted(path("Keys.txt"))
+                               + " " + quoted(path("cipher")) + " " + quoted(path("fifo")) + err + "\nwait $!\n" + cli
+                               + " decrypt -k - " + quoted(path("cipher")) + " /dev/null <" + quoted(path("Keys.txt"))
+                               + err + "\ncat " + quoted(path("cipher")) + " | " + cli + " decrypt -R " + R + " -X " + X
+                               + " - " + quoted(path("from pipe")) + err + "\n";
     ASSERT_EQ(shell(script), 0) << readText(path("err"));
     EXPECT_EQ(readText(path("from fifo")), plain);
     EXPECT_EQ(readText(path("from pipe")), plain);
     EXPECT_TRUE(std::filesystem::is_fifo(path("fifo")));
-    EXPECT_EQ(names(), (std::vector<std::string>{"Keys.txt", "cipher", "err", "fifo", "from fifo", "from pipe",
-                                                 "plain"}));
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"Keys.txt", "cipher", "err", "fifo", "from fifo", "from pipe", "plain"}));
 }
 
 // A FIFO, a device or a folder as an input is refused at once; only "-" reads a stream.
@@ -362,8 +370,8 @@ TEST_F(CliCipher, EndlessStandardInputStopsAtTheSizeLimit)
 {
     if (UnderAddressSanitizer)
         GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
-    const std::string script = "ulimit -v 100000; " + quoted(RSADESK_CLI_PATH) + " encrypt -R " + R + " -S " + S
-                               + " - " + quoted(path("out")) + " </dev/zero 2>" + quoted(path("err"));
+    const std::string script = "ulimit -v 100000; " + quoted(RSADESK_CLI_PATH) + " encrypt -R " + R + " -S " + S + " - "
+                               + quoted(path("out")) + " </dev/zero 2>" + quoted(path("err"));
     EXPECT_EQ(shell(script), 1);
     EXPECT_EQ(readText(path("err")), "rsadesk-cli: Файл «стандартный ввод» слишком велик: он не поместится в памяти\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"err"}));

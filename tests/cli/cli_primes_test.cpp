@@ -130,8 +130,13 @@ TEST(CliPrimes, RefusesABoundThatIsNoNumberOrBeyondTheLimit)
 TEST(CliPrimes, WrongArgumentCountsAreUsageErrors)
 {
     const std::vector<std::vector<std::string>> commandLines = {
-        {"isprime"}, {"isprime", "7", "11"}, {"primes"}, {"primes", "1"}, {"primes", "1", "2", "3"},
-        {"primes", "--count", "1"}, {"primes", "--count", "--count", "1", "2"},
+        {"isprime"},
+        {"isprime", "7", "11"},
+        {"primes"},
+        {"primes", "1"},
+        {"primes", "1", "2", "3"},
+        {"primes", "--count", "1"},
+        {"primes", "--count", "--count", "1", "2"},
     };
     for (const auto& args : commandLines) {
         const CliResult result = runCliInProcess(args);

@@ -31,9 +31,9 @@ TEST(CliShell, HelpListsEveryCommandAndAMissingOrUnknownCommandIsAUsageError)
     EXPECT_TRUE(help.err.empty());
     for (const char* command : {"powmod X N M", "inverse A M", "isprime N", "primes [--count] MIN MAX",
                                 "encrypt (-k ФАЙЛ | -R R -S S) IN OUT", "decrypt (-k ФАЙЛ | -R R -X X) IN OUT",
-                                "keygen [-P P -Q Q] [-S S] [-o ФАЙЛ]",
-                                "steps (inverse A M | powmod X N M) [--csv]", "attack (factor R [-S S] | codebook",
-                                "inspect (-k ФАЙЛ | -R R (-S S | -X X))", "help [КОМАНДА [ПОДКОМАНДА]]", "--version", "-h,--help"})
+                                "keygen [-P P -Q Q] [-S S] [-o ФАЙЛ]", "steps (inverse A M | powmod X N M) [--csv]",
+                                "attack (factor R [-S S] | codebook", "inspect (-k ФАЙЛ | -R R (-S S | -X X))",
+                                "help [КОМАНДА [ПОДКОМАНДА]]", "--version", "-h,--help"})
         EXPECT_TRUE(contains(help.out, command)) << command;
     expectNoEnglishLabels(help.out);
     EXPECT_EQ(runCliInProcess({"help"}).out, help.out);
@@ -80,7 +80,8 @@ TEST(CliShell, EveryCommandHasItsOwnHelp)
          "isprime N",
          {"  N  ", "код выхода 0 — простое, 1 — нет, 2 — N не число или больше 9223372036854775807"}},
         {"primes", "primes [--count] MIN MAX", {"  MIN  ", "  MAX  ", "  --count  ", "до 9223372036854775807"}},
-        {"encrypt", "encrypt (-k ФАЙЛ | -R R -S S) IN OUT",
+        {"encrypt",
+         "encrypt (-k ФАЙЛ | -R R -S S) IN OUT",
          {"  IN  ", "  OUT  ", "  -k ФАЙЛ", "  -R ЧИСЛО", "  -S ЧИСЛО", "открытый ключ S"}},
         {"decrypt",
          "decrypt (-k ФАЙЛ | -R R -X X) IN OUT",
@@ -117,8 +118,9 @@ TEST(CliShell, EveryCommandHasItsOwnHelp)
     const CliResult unknown = runCliInProcess({"help", "power"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "rsadesk-cli: неизвестная команда: power\nИспользование: rsadesk-cli help [КОМАНДА [ПОДКОМАНДА]]\n"
-                           "Справка: rsadesk-cli help help\n");
+    EXPECT_EQ(unknown.err,
+              "rsadesk-cli: неизвестная команда: power\nИспользование: rsadesk-cli help [КОМАНДА [ПОДКОМАНДА]]\n"
+              "Справка: rsadesk-cli help help\n");
 }
 
 } // namespace

@@ -54,7 +54,7 @@ public:
     // Called as each text is shown, while its box would be open.
     std::function<void(const Shown&)> onShown;
 
-    std::deque<bool> confirmAnswers; // an empty queue answers no
+    std::deque<bool> confirmAnswers;                // an empty queue answers no
     std::deque<std::optional<QString>> fileAnswers; // an empty queue cancels
     std::vector<FileDialogShowing> fileDialogs;
 

@@ -5,16 +5,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QFile>
 #include <QTest>
 #include <QTimer>
 
-ScopedWorkingDirectory::ScopedWorkingDirectory() : m_previous(QDir::currentPath())
-{
-    QDir::setCurrent(m_dir.path());
-}
+ScopedWorkingDirectory::ScopedWorkingDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
 
 ScopedWorkingDirectory::~ScopedWorkingDirectory() { QDir::setCurrent(m_previous); }
 

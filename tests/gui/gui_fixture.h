@@ -77,10 +77,10 @@ Showing showForReal(GuiFixture& fixture, const char* openButton, QDialog& dialog
 
 // What reaches the clipboard by each road out of a field that shows a grouped number, and its context menu.
 struct CopiedTexts {
-    QStringList menuItems;  // the context menu's texts, without '&' and shortcuts; separators as "-"
-    QString wholeFromMenu;  // "Копировать без пробелов" with nothing selected
-    QString selectAllCopy;  // the menu's select-all, then its copy
-    QString controlC;       // the whole text selected, then Ctrl+C
+    QStringList menuItems; // the context menu's texts, without '&' and shortcuts; separators as "-"
+    QString wholeFromMenu; // "Копировать без пробелов" with nothing selected
+    QString selectAllCopy; // the menu's select-all, then its copy
+    QString controlC;      // the whole text selected, then Ctrl+C
 };
 CopiedTexts copyEveryWay(QWidget& field);
 

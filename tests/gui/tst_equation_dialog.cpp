@@ -60,21 +60,37 @@ void EquationDialogTest::solve_data()
     QTest::addColumn<QString>("x");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("initial texts 1, 1") << "1" << "1" << noSolution << notCoprime << QStringList();
-    QTest::newRow("3/7") << "3" << "7" << solved << "5 " << QStringList();
-    QTest::newRow("17/120") << "17" << "120" << solved << "113 " << QStringList();
-    QTest::newRow("the help's example") << "65537" << "100140048" << solved << "35 910 881 " << QStringList();
-    QTest::newRow("seven digits") << "3" << "10000000" << solved << "6 666 667 " << QStringList();
-    QTest::newRow("A above M") << "100" << "3" << solved << "1 " << QStringList();
-    QTest::newRow("4/6: not coprime") << "4" << "6" << noSolution << notCoprime << QStringList();
-    QTest::newRow("blanks around digits") << "  3 " << " 7  " << solved << "5 " << QStringList();
-    QTest::newRow("blank inside A") << "1 7" << "120" << "  " << "1"
-                                    << QStringList{"Ошибка в 2-й позиции числа", failed};
-    QTest::newRow("sign in M") << "3" << "+7" << "  " << "1" << QStringList{"Ошибка в 1-й позиции числа", failed};
-    QTest::newRow("A = 0") << "0" << "7" << noSolution << notCoprime << QStringList{"Dividik: деление на ноль"};
-    QTest::newRow("M = 0") << "3" << "0" << noSolution << notCoprime << QStringList{"Dividik: деление на ноль"};
-    QTest::newRow("empty A reads as zero") << "" << "7" << noSolution << notCoprime
-                                           << QStringList{"Dividik: деление на ноль"};
+    QTest::newRow("initial texts 1, 1") << "1"
+                                        << "1" << noSolution << notCoprime << QStringList();
+    QTest::newRow("3/7") << "3"
+                         << "7" << solved << "5 " << QStringList();
+    QTest::newRow("17/120") << "17"
+                            << "120" << solved << "113 " << QStringList();
+    QTest::newRow("the help's example") << "65537"
+                                        << "100140048" << solved << "35 910 881 " << QStringList();
+    QTest::newRow("seven digits") << "3"
+                                  << "10000000" << solved << "6 666 667 " << QStringList();
+    QTest::newRow("A above M") << "100"
+                               << "3" << solved << "1 " << QStringList();
+    QTest::newRow("4/6: not coprime") << "4"
+                                      << "6" << noSolution << notCoprime << QStringList();
+    QTest::newRow("blanks around digits") << "  3 "
+                                          << " 7  " << solved << "5 " << QStringList();
+    QTest::newRow("blank inside A") << "1 7"
+                                    << "120"
+                                    << "  "
+                                    << "1" << QStringList{"Ошибка в 2-й позиции числа", failed};
+    QTest::newRow("sign in M") << "3"
+                               << "+7"
+                               << "  "
+                               << "1" << QStringList{"Ошибка в 1-й позиции числа", failed};
+    QTest::newRow("A = 0") << "0"
+                           << "7" << noSolution << notCoprime << QStringList{"Dividik: деление на ноль"};
+    QTest::newRow("M = 0") << "3"
+                           << "0" << noSolution << notCoprime << QStringList{"Dividik: деление на ноль"};
+    QTest::newRow("empty A reads as zero")
+        << ""
+        << "7" << noSolution << notCoprime << QStringList{"Dividik: деление на ноль"};
 }
 
 void EquationDialogTest::solve()
@@ -120,9 +136,14 @@ void EquationDialogTest::xIsCopiedWithoutBlanks_data()
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("copied");
 
-    QTest::newRow("the help's example") << "65537" << "100140048" << "35910881";
-    QTest::newRow("one digit") << "3" << "7" << "5";
-    QTest::newRow("the not-coprime text stays as it is") << "4" << "6" << notCoprime;
+    QTest::newRow("the help's example") << "65537"
+                                        << "100140048"
+                                        << "35910881";
+    QTest::newRow("one digit") << "3"
+                               << "7"
+                               << "5";
+    QTest::newRow("the not-coprime text stays as it is") << "4"
+                                                         << "6" << notCoprime;
 }
 
 // X pasted into edX must be digits only: the main window's key check refuses a blank.

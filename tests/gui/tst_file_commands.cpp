@@ -16,8 +16,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <sys/stat.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -207,14 +207,14 @@ void FileCommandsTest::keyCheckBeforeAnyDialog_data()
 
     const auto E = Command::Encrypt;
     const auto D = Command::Decrypt;
-    const QString rangeR =
-        "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)";
+    const QString rangeR = "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)";
     QTest::newRow("empty R") << E << "" << keyS << keyX << QStringList{wrongAt(1, "R")};
     QTest::newRow("S 12a") << E << keyR << "12a" << keyX << QStringList{wrongAt(3, "S")};
-    QTest::newRow("trailing blank fails at the blank") << D << keyR + " " << keyS << keyX
-                                                       << QStringList{wrongAt(11, "R")};
+    QTest::newRow("trailing blank fails at the blank")
+        << D << keyR + " " << keyS << keyX << QStringList{wrongAt(11, "R")};
     QTest::newRow("X checked by decrypt") << D << keyR << keyS << "7 7" << QStringList{wrongAt(2, "X")};
-    QTest::newRow("R checked before the exponent") << E << "" << "" << keyX << QStringList{wrongAt(1, "R")};
+    QTest::newRow("R checked before the exponent") << E << ""
+                                                   << "" << keyX << QStringList{wrongAt(1, "R")};
     QTest::newRow("encrypt does not look at X") << E << keyR << keyS << "junk" << QStringList();
     QTest::newRow("decrypt does not look at S") << D << keyR << "junk" << keyX << QStringList();
     QTest::newRow("leading blank passes") << E << " " + keyR << " " + keyS << keyX << QStringList();
@@ -281,8 +281,8 @@ void FileCommandsTest::roundTrip()
     padded.append(3 * blocks - plain.size(), '\0');
     for (qsizetype i = 0; i < blocks; ++i)
         QCOMPARE(littleEndian(cipher, 4 * i, 4),
-                 static_cast<std::uint32_t>(testing_support::plainPowMod(
-                     littleEndian(padded, 3 * i, 3), keyS.toULongLong(), keyR.toULongLong())));
+                 static_cast<std::uint32_t>(testing_support::plainPowMod(littleEndian(padded, 3 * i, 3),
+                                                                         keyS.toULongLong(), keyR.toULongLong())));
 }
 
 void FileCommandsTest::progressShowsTheLoopThenTheWriting_data()
@@ -516,9 +516,8 @@ void FileCommandsTest::refusedInputs_data()
     QTest::addColumn<QString>("error"); // %1: the file
 
     QTest::newRow("empty plaintext") << Command::Encrypt << QByteArray() << "Файл «%1» пуст: шифровать нечего";
-    QTest::newRow("3-byte cipher file")
-        << Command::Decrypt << QByteArray("abc")
-        << "Файл «%1» короче 4 байт: в нём нет ни одного шифрованного блока";
+    QTest::newRow("3-byte cipher file") << Command::Decrypt << QByteArray("abc")
+                                        << "Файл «%1» короче 4 байт: в нём нет ни одного шифрованного блока";
     QTest::newRow("empty cipher file") << Command::Decrypt << QByteArray()
                                        << "Файл «%1» короче 4 байт: в нём нет ни одного шифрованного блока";
 }
@@ -545,10 +544,14 @@ void FileCommandsTest::specialInputsAreRefused_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("source");
 
-    QTest::newRow("plaintext") << "btnSaveShifr" << "fifo";
-    QTest::newRow("cipher file") << "btnDecode" << "fifo";
-    QTest::newRow("key file") << "btnRead" << "fifo";
-    QTest::newRow("key file through a link") << "btnRead" << "fifo link";
+    QTest::newRow("plaintext") << "btnSaveShifr"
+                               << "fifo";
+    QTest::newRow("cipher file") << "btnDecode"
+                                 << "fifo";
+    QTest::newRow("key file") << "btnRead"
+                              << "fifo";
+    QTest::newRow("key file through a link") << "btnRead"
+                                             << "fifo link";
 }
 
 void FileCommandsTest::specialInputsAreRefused()
@@ -599,8 +602,7 @@ void FileCommandsTest::keyFileRead_data()
     QTest::newRow("CR LF") << QByteArray("4292870399\r\n65537\r\n1475213633\r\n") << key << "";
     QTest::newRow("LF, last line without an end") << QByteArray("4292870399\n65537\n1475213633") << key << "";
     QTest::newRow("CR") << QByteArray("4292870399\r65537\r1475213633\r") << key << "";
-    QTest::newRow("blanks and tabs around") << QByteArray("  4292870399 \r\n\t65537\t\r\n 1475213633  \n") << key
-                                            << "";
+    QTest::newRow("blanks and tabs around") << QByteArray("  4292870399 \r\n\t65537\t\r\n 1475213633  \n") << key << "";
     QTest::newRow("four lines: the first three") << QByteArray("1\n2\n3\n4\n") << QStringList{"1", "2", "3"} << "";
     QTest::newRow("empty lines") << QByteArray("\r\n\r\n\r\n") << QStringList{"", "", ""} << "";
     QTest::newRow("NUL ends the text") << QByteArray("1\n2\n3\0\n4", 8) << QStringList{"1", "2", "3"} << "";
@@ -706,14 +708,21 @@ void FileCommandsTest::writeFailures_data()
     const QString missing = "нет такого файла или папки";
     const QString folder = "это папка";
     const QString notPlain = "это не обычный файл, а канал, устройство или сокет";
-    QTest::newRow("key file into a missing folder") << "btnWrite" << "missing/Keys.txt" << missing;
-    QTest::newRow("key file over a folder") << "btnWrite" << "folder" << folder;
-    QTest::newRow("cipher file into a missing folder") << "btnSaveShifr" << "missing/cipher.bin" << missing;
-    QTest::newRow("decrypted file over a folder") << "btnDecode" << "folder" << folder;
+    QTest::newRow("key file into a missing folder") << "btnWrite"
+                                                    << "missing/Keys.txt" << missing;
+    QTest::newRow("key file over a folder") << "btnWrite"
+                                            << "folder" << folder;
+    QTest::newRow("cipher file into a missing folder") << "btnSaveShifr"
+                                                       << "missing/cipher.bin" << missing;
+    QTest::newRow("decrypted file over a folder") << "btnDecode"
+                                                  << "folder" << folder;
     // Nothing to replace as a whole, and the window never writes straight through.
-    QTest::newRow("key file into a FIFO") << "btnWrite" << "fifo" << notPlain;
-    QTest::newRow("cipher file into a FIFO") << "btnSaveShifr" << "fifo" << notPlain;
-    QTest::newRow("decrypted file into a link to a FIFO") << "btnDecode" << "fifo link" << notPlain;
+    QTest::newRow("key file into a FIFO") << "btnWrite"
+                                          << "fifo" << notPlain;
+    QTest::newRow("cipher file into a FIFO") << "btnSaveShifr"
+                                             << "fifo" << notPlain;
+    QTest::newRow("decrypted file into a link to a FIFO") << "btnDecode"
+                                                          << "fifo link" << notPlain;
 }
 
 void FileCommandsTest::writeFailures()

@@ -69,15 +69,9 @@ const std::vector<Expected> powerDialogControls = {
 };
 
 const std::vector<Expected> equationDialogControls = {
-    {"Edit1", "QLineEdit", "1"},
-    {"Edit2", "QLineEdit", "1"},
-    {"BitBtn1", "QPushButton", "Вычислить"},
-    {"BitBtn2", "QPushButton", "Выход"},
-    {"Edit3", "QLineEdit", "1"},
-    {"Label1", "QLabel", "A =:"},
-    {"Label2", "QLabel", "M ="},
-    {"Label3", "QLabel", "X ="},
-    {"Label4", "QLabel", "  "},
+    {"Edit1", "QLineEdit", "1"},         {"Edit2", "QLineEdit", "1"}, {"BitBtn1", "QPushButton", "Вычислить"},
+    {"BitBtn2", "QPushButton", "Выход"}, {"Edit3", "QLineEdit", "1"}, {"Label1", "QLabel", "A =:"},
+    {"Label2", "QLabel", "M ="},         {"Label3", "QLabel", "X ="}, {"Label4", "QLabel", "  "},
 };
 
 QString shownText(const QWidget* widget)
@@ -232,9 +226,9 @@ void LayoutTest::tabOrder_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("main") << "Form1"
-                          << QStringList{"Button1", "edMin", "Memo1", "btnFullTest", "btnTest2", "BitBtn1",
-                                         "edMax", "edCislo", "btnSolve", "btnStep", "edR", "edS", "edX",
-                                         "btnRead", "btnWrite", "btnSaveShifr", "btnDecode", "Memo2"};
+                          << QStringList{"Button1", "edMin",   "Memo1",    "btnFullTest",  "btnTest2",  "BitBtn1",
+                                         "edMax",   "edCislo", "btnSolve", "btnStep",      "edR",       "edS",
+                                         "edX",     "btnRead", "btnWrite", "btnSaveShifr", "btnDecode", "Memo2"};
     QTest::newRow("power") << "stepen" << QStringList{"Edit2", "Edit3", "BitBtn1", "BitBtn2", "Edit1", "BitBtn3"};
     QTest::newRow("equation") << "uravnen1" << QStringList{"Edit1", "Edit2", "BitBtn1", "BitBtn2", "Edit3"};
 }
@@ -324,9 +318,9 @@ void LayoutTest::menuBarSitsAboveTheClientArea()
         QRect clientRect;
     };
     const Placed placed[] = {
-        {"GroupBox1", {4, 4, 357, 185}},      {"Button1", {4 + 48, 4 + 68, 301, 21}},
-        {"Memo2", {4, 192, 357, 133}},        {"btnSaveShifr", {364, 8, 197, 33}},
-        {"ProgressBar1", {364, 48, 197, 29}}, {"GroupBox2", {364, 204, 197, 121}},
+        {"GroupBox1", {4, 4, 357, 185}},        {"Button1", {4 + 48, 4 + 68, 301, 21}},
+        {"Memo2", {4, 192, 357, 133}},          {"btnSaveShifr", {364, 8, 197, 33}},
+        {"ProgressBar1", {364, 48, 197, 29}},   {"GroupBox2", {364, 204, 197, 121}},
         {"edR", {364 + 105, 204 + 16, 80, 21}},
     };
     for (const Placed& control : placed) {

@@ -59,12 +59,14 @@ void MainWindowTest::helpText_data()
 
     QTest::newRow("missing") << false << QByteArray() << QStringList();
     QTest::newRow("empty") << true << QByteArray() << QStringList();
-    QTest::newRow("utf-8, CR LF")
-        << true << QString("Простые числа\r\nP и Q\r\n").toUtf8() << QStringList{"Простые числа", "P и Q"};
+    QTest::newRow("utf-8, CR LF") << true << QString("Простые числа\r\nP и Q\r\n").toUtf8()
+                                  << QStringList{"Простые числа", "P и Q"};
     QTest::newRow("utf-8 with byte-order mark")
         << true << QByteArray("\xEF\xBB\xBF") + QString("Ключ\n").toUtf8() << QStringList{"Ключ"};
     // "Привет, Ёж №1" in the single-byte Cyrillic code page: not valid UTF-8.
-    QTest::newRow("windows-1251") << true << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xA8\xE6 \xB9" "1\r\n")
+    QTest::newRow("windows-1251") << true
+                                  << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2, \xA8\xE6 \xB9"
+                                                "1\r\n")
                                   << QStringList{"Привет, Ёж №1"};
     QTest::newRow("CR, LF and CR LF ends, empty lines kept")
         << true << QByteArray("a\rb\n\nc\r\nd") << QStringList{"a", "b", "", "c", "d"};
@@ -113,10 +115,10 @@ void MainWindowTest::shippedHelpFitsTheMemo()
         QVERIFY2(metrics.horizontalAdvance(line) <= usable, qPrintable(line));
     render(fixture.form1(), "Form1-shipped-help.png");
     const QString text = lines.join(u' ').simplified();
-    for (const char* step : {"Искать простые числа в диапазоне от Min до Max", "Найти секретный ключ",
-                             "RSA (1 блок вручную-без файлов)", "Записать", "Прочесть",
-                             "Зашифровать и сохранить в файле", "Расшифровать и сохранить в файле", "$FFFFFF",
-                             "$FFFFFFFF"})
+    for (const char* step :
+         {"Искать простые числа в диапазоне от Min до Max", "Найти секретный ключ", "RSA (1 блок вручную-без файлов)",
+          "Записать", "Прочесть", "Зашифровать и сохранить в файле", "Расшифровать и сохранить в файле", "$FFFFFF",
+          "$FFFFFFFF"})
         QVERIFY2(text.contains(QString::fromUtf8(step)), step);
 }
 
@@ -157,7 +159,7 @@ void MainWindowTest::errorReportEndsTheHandlerOnly()
     QCOMPARE(editText(fixture.form1(), "edCislo"), QString());
 
     fixture.services.clearLog();
-    type(fixture.form1(), "edMin", "$B");   // hexadecimal 11
+    type(fixture.form1(), "edMin", "$B"); // hexadecimal 11
     type(fixture.form1(), "edMax", " 13");
     click(fixture.form1(), "Button1");
     QCOMPARE(fixture.services.errors(), QStringList());

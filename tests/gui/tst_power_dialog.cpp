@@ -68,29 +68,75 @@ void PowerDialogTest::compute_data()
     QTest::addColumn<QString>("result"); // "***" where the previous text stays
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("2^10 mod 1000") << "2" << "10" << "1000" << "24 " << QStringList();
-    QTest::newRow("5^6 mod 7") << "5" << "6" << "7" << "1 " << QStringList();
-    QTest::newRow("ten digits") << "1234567890" << "1" << "10000000000" << "1234567890 " << QStringList();
-    QTest::newRow("eleven digits") << "12345678901" << "1" << "100000000000" << "1 2345678901 " << QStringList();
-    QTest::newRow("25 digits") << "1234567890123456789012345" << "1" << "10000000000000000000000000"
+    QTest::newRow("2^10 mod 1000") << "2"
+                                   << "10"
+                                   << "1000"
+                                   << "24 " << QStringList();
+    QTest::newRow("5^6 mod 7") << "5"
+                               << "6"
+                               << "7"
+                               << "1 " << QStringList();
+    QTest::newRow("ten digits") << "1234567890"
+                                << "1"
+                                << "10000000000"
+                                << "1234567890 " << QStringList();
+    QTest::newRow("eleven digits") << "12345678901"
+                                   << "1"
+                                   << "100000000000"
+                                   << "1 2345678901 " << QStringList();
+    QTest::newRow("25 digits") << "1234567890123456789012345"
+                               << "1"
+                               << "10000000000000000000000000"
                                << "12345 6789012345 6789012345 " << QStringList();
-    QTest::newRow("block of the help's example") << "4407873" << "65537" << "100160063" << "69890284 "
-                                                 << QStringList();
-    QTest::newRow("zero of length 2") << "10" << "3" << "100" << "00 " << QStringList();
-    QTest::newRow("N = 0 gives 1 mod M") << "5" << "0" << "7" << "1 " << QStringList();
-    QTest::newRow("N = 0, M = 1") << "5" << "0" << "1" << "0 " << QStringList();
-    QTest::newRow("blanks only read as zero") << "5" << "   " << "7" << "1 " << QStringList();
-    QTest::newRow("typed leading zeros are values") << "002" << "010" << "01000" << "24 " << QStringList();
-    QTest::newRow("blanks around digits") << " 2 " << "10 " << " 1000" << "24 " << QStringList();
-    QTest::newRow("M = 0") << "5" << "3" << "0" << "***" << QStringList{"Dividik: деление на ноль", failed};
-    QTest::newRow("letter in X") << "12a4" << "1" << "7" << "***"
-                                 << QStringList{"Ошибка в 3-й позиции числа", failed};
-    QTest::newRow("blank inside N") << "2" << "1 0" << "7" << "***"
-                                    << QStringList{"Ошибка в 2-й позиции числа", failed};
-    QTest::newRow("M is read before N") << "2" << "x" << "-7" << "***"
-                                        << QStringList{"Ошибка в 1-й позиции числа", failed};
-    QTest::newRow("Cyrillic letter counts as one character") << "1Ж" << "1" << "7" << "***"
-                                                             << QStringList{"Ошибка в 2-й позиции числа", failed};
+    QTest::newRow("block of the help's example") << "4407873"
+                                                 << "65537"
+                                                 << "100160063"
+                                                 << "69890284 " << QStringList();
+    QTest::newRow("zero of length 2") << "10"
+                                      << "3"
+                                      << "100"
+                                      << "00 " << QStringList();
+    QTest::newRow("N = 0 gives 1 mod M") << "5"
+                                         << "0"
+                                         << "7"
+                                         << "1 " << QStringList();
+    QTest::newRow("N = 0, M = 1") << "5"
+                                  << "0"
+                                  << "1"
+                                  << "0 " << QStringList();
+    QTest::newRow("blanks only read as zero") << "5"
+                                              << "   "
+                                              << "7"
+                                              << "1 " << QStringList();
+    QTest::newRow("typed leading zeros are values") << "002"
+                                                    << "010"
+                                                    << "01000"
+                                                    << "24 " << QStringList();
+    QTest::newRow("blanks around digits") << " 2 "
+                                          << "10 "
+                                          << " 1000"
+                                          << "24 " << QStringList();
+    QTest::newRow("M = 0") << "5"
+                           << "3"
+                           << "0"
+                           << "***" << QStringList{"Dividik: деление на ноль", failed};
+    QTest::newRow("letter in X") << "12a4"
+                                 << "1"
+                                 << "7"
+                                 << "***" << QStringList{"Ошибка в 3-й позиции числа", failed};
+    QTest::newRow("blank inside N") << "2"
+                                    << "1 0"
+                                    << "7"
+                                    << "***" << QStringList{"Ошибка в 2-й позиции числа", failed};
+    QTest::newRow("M is read before N") << "2"
+                                        << "x"
+                                        << "-7"
+                                        << "***" << QStringList{"Ошибка в 1-й позиции числа", failed};
+    QTest::newRow("Cyrillic letter counts as one character")
+        << "1Ж"
+        << "1"
+        << "7"
+        << "***" << QStringList{"Ошибка в 2-й позиции числа", failed};
 }
 
 void PowerDialogTest::compute()
@@ -147,7 +193,8 @@ void PowerDialogTest::rangeErrorEndsTheClick_data()
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("n");
     QTest::newRow("X of 201 digits") << QString(201, u'7') << "1";
-    QTest::newRow("N = 2^99") << "3" << "633825300114114700748351602688";
+    QTest::newRow("N = 2^99") << "3"
+                              << "633825300114114700748351602688";
 }
 
 void PowerDialogTest::rangeErrorEndsTheClick()

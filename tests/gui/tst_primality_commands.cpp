@@ -78,13 +78,17 @@ void PrimalityCommandsTest::searchListsThePrimesOfTheRange_data()
     QTest::addColumn<QString>("max");
     QTest::addColumn<QStringList>("primes");
 
-    QTest::newRow("defaults") << "100000000" << "100000100"
-                              << QStringList{"100000007", "100000037", "100000039", "100000049", "100000073",
-                                             "100000081"};
-    QTest::newRow("2..30") << "2" << "30" << QStringList{"2", "3", "5", "7", "11", "13", "17", "19", "23", "29"};
-    QTest::newRow("Min > Max: nothing tested") << "50" << "40" << QStringList();
-    QTest::newRow("1 and negatives are not primes") << "-10" << "3" << QStringList{"2", "3"};
-    QTest::newRow("841 = 29 * 29") << "839" << "853" << QStringList{"839", "853"};
+    QTest::newRow("defaults") << "100000000"
+                              << "100000100" << QStringList{"100000007", "100000037", "100000039",
+                                                            "100000049", "100000073", "100000081"};
+    QTest::newRow("2..30") << "2"
+                           << "30" << QStringList{"2", "3", "5", "7", "11", "13", "17", "19", "23", "29"};
+    QTest::newRow("Min > Max: nothing tested") << "50"
+                                               << "40" << QStringList();
+    QTest::newRow("1 and negatives are not primes") << "-10"
+                                                    << "3" << QStringList{"2", "3"};
+    QTest::newRow("841 = 29 * 29") << "839"
+                                   << "853" << QStringList{"839", "853"};
 }
 
 void PrimalityCommandsTest::searchListsThePrimesOfTheRange()
@@ -130,14 +134,13 @@ void PrimalityCommandsTest::searchLimits_data()
     const QString limit = "8070450532247928832";
     const QString above = "8070450532247928833";
     QTest::newRow("Min at the limit") << limit << "5" << QStringList() << QStringList{theEnd};
-    QTest::newRow("Max at the limit") << limit << limit << QStringList()
-                                      << QStringList{">8070450532247928833", theEnd};
+    QTest::newRow("Max at the limit") << limit << limit << QStringList() << QStringList{">8070450532247928833", theEnd};
     QTest::newRow("Min above") << above << "5" << QStringList{"Недопустимо: Min > 8070450532247928832"}
                                << QStringList();
     QTest::newRow("Max above") << "5" << above << QStringList{"Недопустимо: Max > 8070450532247928832"}
                                << QStringList();
-    QTest::newRow("both above: Min first") << above << above
-                                           << QStringList{"Недопустимо: Min > 8070450532247928832"} << QStringList();
+    QTest::newRow("both above: Min first")
+        << above << above << QStringList{"Недопустимо: Min > 8070450532247928832"} << QStringList();
 }
 
 void PrimalityCommandsTest::searchLimits()

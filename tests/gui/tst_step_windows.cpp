@@ -35,7 +35,9 @@ struct Seen {
 
 Seen seen(QDialog& window, std::initializer_list<const char*> fields)
 {
-    Seen result{window.objectName(), {}, find<QTableView>(window, "tableSteps")->model()->rowCount(),
+    Seen result{window.objectName(),
+                {},
+                find<QTableView>(window, "tableSteps")->model()->rowCount(),
                 memoLines(window, "memoConclusion")};
     for (const char* field : fields)
         result.fields << editText(window, field);
@@ -200,11 +202,16 @@ void StepWindowsTest::euclidFieldsReadAsTheEquationDialogReads_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("m");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("letter in A") << "12a" << "7" << QStringList{"Ошибка в 3-й позиции числа", failed};
-    QTest::newRow("A is read first") << "x" << "y" << QStringList{"Ошибка в 1-й позиции числа", failed};
-    QTest::newRow("blank inside M") << "3" << "1 0" << QStringList{"Ошибка в 2-й позиции числа", failed};
-    QTest::newRow("M = 0") << "3" << "0" << QStringList{"Модуль M должен быть больше нуля", failed};
-    QTest::newRow("empty M reads as 0") << "3" << "" << QStringList{"Модуль M должен быть больше нуля", failed};
+    QTest::newRow("letter in A") << "12a"
+                                 << "7" << QStringList{"Ошибка в 3-й позиции числа", failed};
+    QTest::newRow("A is read first") << "x"
+                                     << "y" << QStringList{"Ошибка в 1-й позиции числа", failed};
+    QTest::newRow("blank inside M") << "3"
+                                    << "1 0" << QStringList{"Ошибка в 2-й позиции числа", failed};
+    QTest::newRow("M = 0") << "3"
+                           << "0" << QStringList{"Модуль M должен быть больше нуля", failed};
+    QTest::newRow("empty M reads as 0") << "3"
+                                        << "" << QStringList{"Модуль M должен быть больше нуля", failed};
 }
 
 void StepWindowsTest::euclidFieldsReadAsTheEquationDialogReads()
@@ -226,12 +233,11 @@ void StepWindowsTest::powerFieldsReadAsThePowerDialogReads_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("errors");
     const QString empty = "число пустое ";
-    QTest::newRow("empty N before a bad X") << QStringList{"x", "", "7"} << QStringList{empty, failed}
-                                            << QStringList();
+    QTest::newRow("empty N before a bad X") << QStringList{"x", "", "7"} << QStringList{empty, failed} << QStringList();
     QTest::newRow("M is read before N") << QStringList{"2", "x", "-7"}
                                         << QStringList{"Ошибка в 1-й позиции числа", failed} << QStringList();
-    QTest::newRow("M = 0") << QStringList{"2", "3", "000"}
-                           << QStringList{"Модуль M должен быть больше нуля", failed} << QStringList();
+    QTest::newRow("M = 0") << QStringList{"2", "3", "000"} << QStringList{"Модуль M должен быть больше нуля", failed}
+                           << QStringList();
     QTest::newRow("201 digits") << QStringList{"2", QString(201, u'1'), "7"} << QStringList()
                                 << QStringList{"Range check error"};
 }
@@ -270,10 +276,8 @@ void StepWindowsTest::selectedRowsAreCopiedTabSeparated()
     EuclidWindow& window = fixture.windows->euclidSteps();
     window.showSteps({"17", "1200000"});
     auto* view = find<QTableView>(window, "tableSteps");
-    view->selectionModel()->select(view->model()->index(2, 0),
-                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    view->selectionModel()->select(view->model()->index(0, 0),
-                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(view->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     click(window, "btnCopyRows");
     QCOMPARE(QGuiApplication::clipboard()->text(), "0\t\t1200000\t0\n2\t4\t4\t-70588\n");
     QCOMPARE(cell(window, 1, 1), "70 588"); // the window shows the groups, the clipboard the bare digits

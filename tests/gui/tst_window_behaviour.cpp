@@ -7,8 +7,8 @@
 
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QStyleOptionGroupBox>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <functional>
@@ -205,10 +205,10 @@ void WindowBehaviourTest::groupBoxCaptionsClearTheControlsBelow()
         const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
         for (const QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (child->geometry().intersects(caption.adjusted(0, 0, 0, 1)))
-                QFAIL(qPrintable(QString("%1 caption %2 touches %3 %4")
-                                     .arg(name)
-                                     .arg(QString::number(caption.bottom()), child->objectName(),
-                                          QString::number(child->y()))));
+                QFAIL(qPrintable(
+                    QString("%1 caption %2 touches %3 %4")
+                        .arg(name)
+                        .arg(QString::number(caption.bottom()), child->objectName(), QString::number(child->y()))));
     }
 }
 

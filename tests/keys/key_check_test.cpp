@@ -20,14 +20,15 @@ struct CandidateRow {
 };
 
 const std::string ModulusPrefix = "R = P·Q = ";
-const std::string TooSmallReason =
-    " — мало: нужно R > $FFFFFF (16777215), чтобы любой блок из 3 байт был меньше R";
+const std::string TooSmallReason = " — мало: нужно R > $FFFFFF (16777215), чтобы любой блок из 3 байт был меньше R";
 const std::string TooLargeReason =
     " — велико: нужно R ≤ $FFFFFFFF (4294967295), чтобы шифрованный блок помещался в 4 байта";
 const std::string InRangeReason = " — в пределах $FFFFFF (16777215) < R ≤ $FFFFFFFF (4294967295)";
 
 const std::vector<CandidateRow> candidateRows = {
-    {"a good key", {10007, 10009, 65537}, {},
+    {"a good key",
+     {10007, 10009, 65537},
+     {},
      {{Check::PPrime, "P = 10007 — простое"},
       {Check::QPrime, "Q = 10009 — простое"},
       {Check::Distinct, "P ≠ Q"},
@@ -37,48 +38,82 @@ const std::vector<CandidateRow> candidateRows = {
       {Check::Coprime, "НОД(S, φ) = 1"},
       {Check::SecretExponent, "X = 35910881 — секретный ключ, решение S·X = 1 (mod φ)"},
       {Check::Inverse, "Проверка: S·X mod φ = 1"}}},
-    {"composite P: its smallest divisor", {10001, 10009, 65537}, {Check::PPrime},
+    {"composite P: its smallest divisor",
+     {10001, 10009, 65537},
+     {Check::PPrime},
      {{Check::PPrime, "P = 10001 — не простое: делится на 73"}}},
-    {"composite Q, a product of two large primes", {10007, 4611685975477714963, 65537},
+    {"composite Q, a product of two large primes",
+     {10007, 4611685975477714963, 65537},
      {Check::QPrime, Check::ModulusRange},
      {{Check::QPrime, "Q = 4611685975477714963 — не простое: делится на 2147483629"},
       {Check::ModulusRange, ModulusPrefix + "46149141556605493634741" + TooLargeReason}}},
-    {"P below 2", {1, 10009, 65537}, {Check::PPrime, Check::ModulusRange, Check::Phi},
+    {"P below 2",
+     {1, 10009, 65537},
+     {Check::PPrime, Check::ModulusRange, Check::Phi},
      {{Check::PPrime, "P = 1 — не простое: простые числа начинаются с 2"},
       {Check::Phi, "φ = (P−1)·(Q−1) не считается: P и Q должны быть не меньше 2"}}},
-    {"negative Q", {10007, -10009, 65537}, {Check::QPrime, Check::ModulusRange, Check::Phi},
+    {"negative Q",
+     {10007, -10009, 65537},
+     {Check::QPrime, Check::ModulusRange, Check::Phi},
      {{Check::QPrime, "Q = -10009 — не простое: простые числа начинаются с 2"},
       {Check::ModulusRange, ModulusPrefix + "-100160063" + TooSmallReason}}},
-    {"P = Q", {10007, 10007, 65537}, {Check::Distinct},
+    {"P = Q",
+     {10007, 10007, 65537},
+     {Check::Distinct},
      {{Check::Distinct, "P = Q: нужны два разных простых числа, иначе R = P·P раскладывается извлечением корня"}}},
-    {"R just below the lower bound", {4093, 4099, 65537}, {Check::ModulusRange},
+    {"R just below the lower bound",
+     {4093, 4099, 65537},
+     {Check::ModulusRange},
      {{Check::ModulusRange, ModulusPrefix + "16777207" + TooSmallReason}}},
-    {"R at $FFFFFF", {4095, 4097, 65537}, {Check::PPrime, Check::QPrime, Check::ModulusRange},
+    {"R at $FFFFFF",
+     {4095, 4097, 65537},
+     {Check::PPrime, Check::QPrime, Check::ModulusRange},
      {{Check::ModulusRange, ModulusPrefix + "16777215" + TooSmallReason}}},
-    {"R = $FFFFFF + 1 is allowed", {2, 8388608, 65537}, {Check::QPrime},
+    {"R = $FFFFFF + 1 is allowed",
+     {2, 8388608, 65537},
+     {Check::QPrime},
      {{Check::PPrime, "P = 2 — простое"}, {Check::ModulusRange, ModulusPrefix + "16777216" + InRangeReason}}},
-    {"the smallest good R", {1549, 10831, 65537}, {}, {{Check::ModulusRange, ModulusPrefix + "16777219" + InRangeReason}}},
-    {"the largest good R", {2, 2147483647, 65537}, {},
+    {"the smallest good R",
+     {1549, 10831, 65537},
+     {},
+     {{Check::ModulusRange, ModulusPrefix + "16777219" + InRangeReason}}},
+    {"the largest good R",
+     {2, 2147483647, 65537},
+     {},
      {{Check::ModulusRange, ModulusPrefix + "4294967294" + InRangeReason},
       {Check::SecretExponent, "X = 1431677609 — секретный ключ, решение S·X = 1 (mod φ)"}}},
     // The window's caption says R < $FFFFFFFF, but every cipher value below R = $FFFFFFFF still fits in 4 bytes.
-    {"R = $FFFFFFFF is allowed", {65535, 65537, 65537}, {Check::PPrime},
+    {"R = $FFFFFFFF is allowed",
+     {65535, 65537, 65537},
+     {Check::PPrime},
      {{Check::ModulusRange, ModulusPrefix + "4294967295" + InRangeReason}}},
-    {"R just above $FFFFFFFF", {641, 6700417, 65537}, {Check::ModulusRange},
+    {"R just above $FFFFFFFF",
+     {641, 6700417, 65537},
+     {Check::ModulusRange},
      {{Check::ModulusRange, ModulusPrefix + "4294967297" + TooLargeReason}}},
-    {"R = 2^32", {65536, 65536, 65537}, {Check::PPrime, Check::QPrime, Check::Distinct, Check::ModulusRange},
+    {"R = 2^32",
+     {65536, 65536, 65537},
+     {Check::PPrime, Check::QPrime, Check::Distinct, Check::ModulusRange},
      {{Check::PPrime, "P = 65536 — не простое: делится на 2"}}},
-    {"S = 1", {10007, 10009, 1}, {Check::ExponentRange},
+    {"S = 1",
+     {10007, 10009, 1},
+     {Check::ExponentRange},
      {{Check::ExponentRange, "S = 1 — мало: нужно 1 < S < φ"}, {Check::Coprime, "НОД(S, φ) = 1"}}},
-    {"S = φ", {10007, 10009, 100140048}, {Check::ExponentRange, Check::Coprime},
+    {"S = φ",
+     {10007, 10009, 100140048},
+     {Check::ExponentRange, Check::Coprime},
      {{Check::ExponentRange, "S = 100140048 — велико: нужно S < φ = 100140048"},
       {Check::Coprime, "НОД(S, φ) = 100140048: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; "
                        "подходящего S больше нет"}}},
     {"S = φ - 1", {10007, 10009, 100140047}, {}, {{Check::ExponentRange, "1 < S = 100140047 < φ = 100140048"}}},
-    {"S sharing a factor with φ: the next S that fits", {10007, 10009, 65535}, {Check::Coprime},
+    {"S sharing a factor with φ: the next S that fits",
+     {10007, 10009, 65535},
+     {Check::Coprime},
      {{Check::Coprime, "НОД(S, φ) = 3: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; "
                        "ближайшее подходящее S = 65537"}}},
-    {"even S", {10007, 10009, 4}, {Check::Coprime},
+    {"even S",
+     {10007, 10009, 4},
+     {Check::Coprime},
      {{Check::Coprime, "НОД(S, φ) = 4: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; "
                        "ближайшее подходящее S = 5"}}},
 };
@@ -126,11 +161,9 @@ TEST(KeyCheck, AGoodKeyComesWithItsProofs)
         // "ABC" as one block, least significant byte first, through the plain power both ways.
         const std::uint64_t block = 'A' | 'B' << 8 | 'C' << 16;
         const std::uint64_t cipherValue = testing_support::plainPowMod(block, key.s, key.r);
-        EXPECT_EQ(report.findings.back().text,
-                  "Блок «ABC» = " + std::to_string(block) + " → шифр " + std::to_string(cipherValue) +
-                      " → снова «ABC»");
-        EXPECT_EQ(key.texts(), (cipher::KeyTexts{std::to_string(key.r), std::to_string(key.s),
-                                                 std::to_string(key.x)}));
+        EXPECT_EQ(report.findings.back().text, "Блок «ABC» = " + std::to_string(block) + " → шифр "
+                                                   + std::to_string(cipherValue) + " → снова «ABC»");
+        EXPECT_EQ(key.texts(), (cipher::KeyTexts{std::to_string(key.r), std::to_string(key.s), std::to_string(key.x)}));
     }
 }
 

@@ -55,21 +55,21 @@ TEST(IntText, RefusesAndGivesThePositionWhereReadingStopped)
 {
     const std::vector<ParseCase> cases = {
         {"", 0, 1},
-        {"   ", 0, 4},                       // blanks only: the length plus 1
-        {"-", 0, 2},                         // ends too early
+        {"   ", 0, 4}, // blanks only: the length plus 1
+        {"-", 0, 2},   // ends too early
         {"$", 0, 2},
         {"0x", 0, 3},
         {"12a4", 0, 3},
-        {"12 ", 0, 3},                       // nothing may follow
+        {"12 ", 0, 3}, // nothing may follow
         {"- 5", 0, 2},
         {"1 000", 0, 2},
-        {"\t5", 0, 1},                       // only blanks may lead
+        {"\t5", 0, 1}, // only blanks may lead
         {"3.5", 0, 2},
         {"$1G", 0, 3},
-        {"12x", 0, 3},                       // a prefix only at the start
+        {"12x", 0, 3},                        // a prefix only at the start
         {"9223372036854775808", 0, 19, true}, // one past the largest value
         {"-9223372036854775809", 0, 20, true},
-        {"$8000000000000000", 0, 17, true},   // hexadecimal keeps the signed range
+        {"$8000000000000000", 0, 17, true}, // hexadecimal keeps the signed range
         {"99999999999999999999999", 0, 19, true},
         {"99999999999999999999999a", 0, 19}, // too large, but no number either
         {"$FFFFFFFFFFFFFFFFFG", 0, 17},

@@ -24,8 +24,7 @@ void Summa_Long(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std:
 {
     Err = false;
     if (nX >= 200 || nY >= 200) {
-        failWith("Summa_Long: допустимая длина числа 200 превышена: " + std::to_string(nX) + "  "
-                     + std::to_string(nY),
+        failWith("Summa_Long: допустимая длина числа 200 превышена: " + std::to_string(nX) + "  " + std::to_string(nY),
                  Z, nZ, Err);
         return;
     }
@@ -62,8 +61,7 @@ void Summa_Long(const TLongDigits& X, const TLongDigits& Y, TLongDigits& Z, std:
     }
 }
 
-void Mnojka_Cifra(const TLongDigits& X, TLongDigits& Y, std::uint8_t D, std::uint16_t nX, std::uint16_t& nY,
-                  bool& Err)
+void Mnojka_Cifra(const TLongDigits& X, TLongDigits& Y, std::uint8_t D, std::uint16_t nX, std::uint16_t& nY, bool& Err)
 {
     Err = false;
     for (std::int64_t i = 1; i <= 200; ++i)

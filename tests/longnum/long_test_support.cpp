@@ -85,17 +85,17 @@ std::string listed(const Messages& messages)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "left " << digitsOf(result.digits, longnum::MaxLong) << " length "
                                          << result.length << " Err " << err << " messages " << listed(shown)
-                                         << "; expected " << expected.digits << " Err " << expected.err
-                                         << " messages " << listed(expected.messages);
+                                         << "; expected " << expected.digits << " Err " << expected.err << " messages "
+                                         << listed(expected.messages);
 }
 
 ::testing::AssertionResult sameOutcome(const Outcome& fast, const Outcome& expected)
 {
     if (fast.result.length != expected.result.length || !(fast.result.digits == expected.result.digits))
-        return ::testing::AssertionFailure() << "result " << digitsOf(fast.result.digits, longnum::MaxLong) << " length "
-                                             << fast.result.length << ", expected "
-                                             << digitsOf(expected.result.digits, longnum::MaxLong) << " length "
-                                             << expected.result.length;
+        return ::testing::AssertionFailure()
+               << "result " << digitsOf(fast.result.digits, longnum::MaxLong) << " length " << fast.result.length
+               << ", expected " << digitsOf(expected.result.digits, longnum::MaxLong) << " length "
+               << expected.result.length;
     if (fast.err != expected.err || fast.messages != expected.messages)
         return ::testing::AssertionFailure() << "Err or messages differ (" << listed(fast.messages) << " against "
                                              << listed(expected.messages) << ")";

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/test_environment.h"
 #include "longnum/shifproc.h"
 #include "support/recording_hooks.h"
+#include "support/test_environment.h"
 
 #include <gtest/gtest.h>
 

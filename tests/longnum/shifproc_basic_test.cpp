@@ -118,13 +118,10 @@ struct CompareCase {
 TEST(SravnLong, DecidesByLengthFirstThenByDigits)
 {
     const std::vector<CompareCase> cases = {
-        {longOf("12"), longOf("9"), 1},
-        {longOf("9"), longOf("12"), -1},
-        {longOf("45"), longOf("46"), -1},
-        {longOf("46"), longOf("46"), 0},
+        {longOf("12"), longOf("9"), 1},        {longOf("9"), longOf("12"), -1},
+        {longOf("45"), longOf("46"), -1},      {longOf("46"), longOf("46"), 0},
         {longOf("007"), longOf("8"), 1}, // lengths decide: 007 counts three positions
-        {longOf("", 0), longOf("", 0), 0},
-        {longOf(std::string(200, '9')), longOf(std::string(200, '9')), 0},
+        {longOf("", 0), longOf("", 0), 0},     {longOf(std::string(200, '9')), longOf(std::string(200, '9')), 0},
         {longOf("5", 250), longOf("5", 3), 1}, // unequal lengths are never checked
     };
     for (const CompareCase& c : cases) {

@@ -20,10 +20,7 @@ constexpr std::uint64_t DefaultSeed = 20240611;
 
 class GmpOracle : public ::testing::Test {
 protected:
-    GmpOracle()
-        : m_seed(testSeed(DefaultSeed)), m_texts(m_seed), m_trace(__FILE__, __LINE__, seedText())
-    {
-    }
+    GmpOracle() : m_seed(testSeed(DefaultSeed)), m_texts(m_seed), m_trace(__FILE__, __LINE__, seedText()) {}
 
     std::string seedText() const { return "seed " + std::to_string(m_seed) + " (set RSADESK_SEED to repeat)"; }
     int rounds(int normal) const { return soakRequested() ? normal * 200 : normal; }
@@ -220,8 +217,8 @@ TEST_F(GmpOracle, DividikAndReshenieOnEverySmallPair)
             bool err = true;
             const std::string verdict = solve(as, ms, x, err);
             mpz_class inverse;
-            const bool invertible
-                = mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0 && mv != 1;
+            const bool invertible =
+                mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0 && mv != 1;
             ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения");
             ASSERT_EQ(err, !invertible);
             ASSERT_TRUE(cleanAboveLength(x.digits, x.length));
@@ -456,8 +453,8 @@ TEST_F(GmpOracle, StepenModOnWordsMatchesTheDigitRoutines)
     };
     for (int round = 0; round < rounds(300); ++round) {
         const std::string ms = modulusText(round);
-        const std::string xs = round % 9 == 0 ? decimal(big(ms) * static_cast<long>(lengthIn(1, 9)) / 2)
-                                              : text(lengthIn(1, 99));
+        const std::string xs =
+            round % 9 == 0 ? decimal(big(ms) * static_cast<long>(lengthIn(1, 9)) / 2) : text(lengthIn(1, 99));
         const std::size_t bits = round % 20 == 0  ? lengthIn(100, 101)
                                  : round % 4 == 0 ? lengthIn(64, 99)
                                                   : lengthIn(1, 63);

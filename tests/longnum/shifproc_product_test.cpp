@@ -19,12 +19,8 @@ struct DigitProductCase {
 TEST(MnojkaCifra, MultipliesByOneDigitKeepingAtLeastTheOperandLength)
 {
     const std::vector<DigitProductCase> cases = {
-        {"99", 9, "891"},
-        {"123", 0, "000"},
-        {"12", 1, "12"},
-        {"0", 7, "0"},
-        {"05", 3, "15"},
-        {std::string(199, '9'), 9, "8" + std::string(198, '9') + "1"},
+        {"99", 9, "891"}, {"123", 0, "000"}, {"12", 1, "12"},
+        {"0", 7, "0"},    {"05", 3, "15"},   {std::string(199, '9'), 9, "8" + std::string(198, '9') + "1"},
     };
     for (const DigitProductCase& c : cases) {
         SCOPED_TRACE(c.x + " x " + std::to_string(c.digit));
@@ -73,11 +69,23 @@ TEST(Mnojka, MultipliesWithTheSchoolbookLengths)
         {"zero multiplicand keeps the multiplier's length", longOf("0"), longOf("12"), "00", false, {}},
         {"zero multiplier keeps the multiplicand's length", longOf("123"), longOf("0"), "000", false, {}},
         {"typed leading zeros count", longOf("002"), longOf("03"), "0006", false, {}},
-        {"lengths adding up to 198", longOf(nines99), longOf(nines99),
-         std::string(98, '9') + "8" + std::string(98, '0') + "1", false, {}},
-        {"lengths adding up to 199 are refused", longOf(std::string(100, '1')), longOf(nines99), "1", true,
+        {"lengths adding up to 198",
+         longOf(nines99),
+         longOf(nines99),
+         std::string(98, '9') + "8" + std::string(98, '0') + "1",
+         false,
+         {}},
+        {"lengths adding up to 199 are refused",
+         longOf(std::string(100, '1')),
+         longOf(nines99),
+         "1",
+         true,
          {"Mnojka: Переполнение при умножении ( более 200 цифр"}},
-        {"an empty multiplicand leaves nothing to add", longOf("", 0), longOf("12"), "1", true,
+        {"an empty multiplicand leaves nothing to add",
+         longOf("", 0),
+         longOf("12"),
+         "1",
+         true,
          {"Summa_Long: MaxN <= 0 "}},
     };
     for (const ProductCase& c : cases) {
@@ -114,8 +122,7 @@ TEST(LevoSdvig, MovesDigitsLeftAndCountsEveryPlace)
         {"by 0", longOf("123"), 0, "123", false, {}},
         {"zero keeps the places", longOf("0"), 2, "000", false, {}},
         {"to 199 digits", longOf("5"), 198, "5" + std::string(198, '0'), false, {}},
-        {"to 200 digits is refused", longOf("5"), 199, "1", true,
-         {"LevoSdvig: переполнение ( число слишком велико)"}},
+        {"to 200 digits is refused", longOf("5"), 199, "1", true, {"LevoSdvig: переполнение ( число слишком велико)"}},
     };
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -43,11 +43,18 @@ TEST(Reshenie, SolvesTheCongruenceAndChecksTheAnswer)
         {"A of 150 digits reduces before the check", "1" + std::string(149, '0'), "7", "3", false, {}},
         {"A of 200 digits above a small M", "1" + std::string(199, '0'), "7", "5", false, {}},
         {"A a multiple of M", "12", "3", "3", true, {}},
-        {"the check needs more than 200 digits", "1" + std::string(98, '0') + "1", std::string(100, '9') + "7",
+        {"the check needs more than 200 digits",
+         "1" + std::string(98, '0') + "1",
+         std::string(100, '9') + "7",
          "67961165048543689320388349514563106796116504854368932038834951456310679611650485436893203883495145630",
-         false, {}},
-        {"A and M of 200 digits, A = M - 1", std::string(199, '9') + "8", std::string(200, '9'),
-         std::string(199, '9') + "8", false, {}},
+         false,
+         {}},
+        {"A and M of 200 digits, A = M - 1",
+         std::string(199, '9') + "8",
+         std::string(200, '9'),
+         std::string(199, '9') + "8",
+         false,
+         {}},
     };
     for (const SolverCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -21,8 +21,16 @@ std::array<std::uint8_t, 16> digitsOf(Word value)
 // Values below 10^16 where the lanes meet: all nines, single digits, round numbers, and random ones.
 std::vector<Word> sixteenDigitValues()
 {
-    std::vector<Word> values{0, 1, 9, 10, 99'999'999, 100'000'000, 9'999'999'999'999'999, 1'000'000'000'000'000,
-                             9'999'000'099'990'000, 1'234'567'890'123'456};
+    std::vector<Word> values{0,
+                             1,
+                             9,
+                             10,
+                             99'999'999,
+                             100'000'000,
+                             9'999'999'999'999'999,
+                             1'000'000'000'000'000,
+                             9'999'000'099'990'000,
+                             1'234'567'890'123'456};
     std::mt19937_64 random(16);
     for (int i = 0; i < 20'000; ++i)
         values.push_back(random() % 10'000'000'000'000'000);

@@ -42,8 +42,8 @@ TEST(IsPrime, MatchesTrialDivisionBelowTwoMillion)
 
 TEST(IsPrime, NothingBelowTwo)
 {
-    for (const std::int64_t n : {std::int64_t{1}, std::int64_t{0}, std::int64_t{-1}, std::int64_t{-2},
-                                 std::int64_t{-3}, std::int64_t{-7}, int64Min + 1, int64Min})
+    for (const std::int64_t n : {std::int64_t{1}, std::int64_t{0}, std::int64_t{-1}, std::int64_t{-2}, std::int64_t{-3},
+                                 std::int64_t{-7}, int64Min + 1, int64Min})
         EXPECT_FALSE(primes::isPrime(n)) << "n = " << n;
 }
 
@@ -101,10 +101,10 @@ TEST(IsPrime, RejectsPseudoprimesCarmichaelNumbersAndSquares)
 
 TEST(IsPrime, AcceptsLargePrimes)
 {
-    for (const std::int64_t n : {std::int64_t{2147483647}, std::int64_t{4294967291}, std::int64_t{4294967311},
-                                 std::int64_t{1000000007}, std::int64_t{999999999989},
-                                 std::int64_t{2305843009213693951}, std::int64_t{1000000000000000003},
-                                 std::int64_t{8070450532247928841}, std::int64_t{9223372036854775783}}) {
+    for (const std::int64_t n :
+         {std::int64_t{2147483647}, std::int64_t{4294967291}, std::int64_t{4294967311}, std::int64_t{1000000007},
+          std::int64_t{999999999989}, std::int64_t{2305843009213693951}, std::int64_t{1000000000000000003},
+          std::int64_t{8070450532247928841}, std::int64_t{9223372036854775783}}) {
         EXPECT_TRUE(gmpIsPrime(n)) << "the table is wrong: " << n;
         EXPECT_TRUE(primes::isPrime(n)) << "n = " << n;
     }
@@ -114,8 +114,13 @@ TEST(IsPrime, AcceptsLargePrimes)
 TEST(IsPrime, MatchesGmpAroundBoundaries)
 {
     const std::int64_t centres[] = {
-        10201,      4759123141, std::int64_t{1} << 32, std::int64_t{1} << 62,
-        primes::SearchLimit, 1000000000000000000, int64Max - 50,
+        10201,
+        4759123141,
+        std::int64_t{1} << 32,
+        std::int64_t{1} << 62,
+        primes::SearchLimit,
+        1000000000000000000,
+        int64Max - 50,
     };
     for (const std::int64_t centre : centres) {
         for (std::int64_t n = centre - 50; n <= centre + 50 && n >= centre - 50; ++n) {

@@ -1,7 +1,7 @@
 #include "gmp_oracle.h"
 
-#include "primes/prime_range.h"
 #include "primes/primality.h"
+#include "primes/prime_range.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,14 @@ constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
 std::vector<std::int64_t> listWith(RangeMethod method, std::int64_t min, std::int64_t max)
 {
     std::vector<std::int64_t> found;
-    primes::forEachPrimeBatch(min, max, [&](std::span<const std::int64_t> batch) {
-        EXPECT_FALSE(batch.empty());
-        found.insert(found.end(), batch.begin(), batch.end());
-        return true;
-    }, method);
+    primes::forEachPrimeBatch(
+        min, max,
+        [&](std::span<const std::int64_t> batch) {
+            EXPECT_FALSE(batch.empty());
+            found.insert(found.end(), batch.begin(), batch.end());
+            return true;
+        },
+        method);
     return found;
 }
 
@@ -131,7 +134,8 @@ TEST_P(EachMethod, MatchesThePrimeTestOnRandomRanges)
 TEST_P(EachMethod, StopsWhenTheVisitorSaysSo)
 {
     int calls = 0;
-    primes::forEachPrimeBatch(0, 50'000'000, [&](std::span<const std::int64_t>) { return ++calls < 2; }, GetParam());
+    primes::forEachPrimeBatch(
+        0, 50'000'000, [&](std::span<const std::int64_t>) { return ++calls < 2; }, GetParam());
     EXPECT_EQ(calls, 2);
 }
 
@@ -140,10 +144,8 @@ TEST(PrimeRange, ChoosesTheSieveLowAndDenseAndTheStrongTestsHighAndNarrow)
     EXPECT_EQ(primes::chooseRangeMethod(1000000000, 1010000000), RangeMethod::Sieve);
     EXPECT_EQ(primes::chooseRangeMethod(0, 100000000), RangeMethod::Sieve);
     EXPECT_EQ(primes::chooseRangeMethod(1000000000000000000, 1000000000001000000), RangeMethod::StrongTest);
-    EXPECT_EQ(primes::chooseRangeMethod(primes::SearchLimit - 1000000, primes::SearchLimit),
-              RangeMethod::StrongTest);
-    EXPECT_EQ(primes::chooseRangeMethod(1000000000000000000, 1000000000000000000 + 1000000000),
-              RangeMethod::Sieve);
+    EXPECT_EQ(primes::chooseRangeMethod(primes::SearchLimit - 1000000, primes::SearchLimit), RangeMethod::StrongTest);
+    EXPECT_EQ(primes::chooseRangeMethod(1000000000000000000, 1000000000000000000 + 1000000000), RangeMethod::Sieve);
 }
 
 TEST(PrimeRange, PrimesInRangeGathersEveryBatch)
@@ -161,9 +163,9 @@ TEST(PrimeRange, CountsWhatTheListingHolds)
     struct Range {
         std::int64_t min, max;
     };
-    for (const Range range : {Range{int64Min, 1}, Range{10, 1}, Range{-5, 2}, Range{0, 10000000},
-                              Range{1000000000, 1010000000}, Range{int64Max - 300000, int64Max},
-                              Range{1000000000000, 1000000300000}}) {
+    for (const Range range :
+         {Range{int64Min, 1}, Range{10, 1}, Range{-5, 2}, Range{0, 10000000}, Range{1000000000, 1010000000},
+          Range{int64Max - 300000, int64Max}, Range{1000000000000, 1000000300000}}) {
         EXPECT_EQ(primes::countPrimesInRange(range.min, range.max),
                   static_cast<std::int64_t>(primes::primesInRange(range.min, range.max).size()))
             << range.min << ".." << range.max;

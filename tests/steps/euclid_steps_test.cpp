@@ -25,8 +25,8 @@ std::vector<RowValues> rowValues(const EuclidSteps& table)
 {
     std::vector<RowValues> values;
     for (const EuclidRow& row : table.rows())
-        values.push_back({row.hasQuotient ? row.quotient.get_str() : "", row.remainder.get_str(),
-                          row.coefficient.get_str()});
+        values.push_back(
+            {row.hasQuotient ? row.quotient.get_str() : "", row.remainder.get_str(), row.coefficient.get_str()});
     return values;
 }
 
@@ -40,8 +40,12 @@ TEST(EuclidSteps, KnownTables)
     };
     const std::vector<Case> cases = {
         {3, 7, {{"", "7", "0"}, {"2", "3", "1"}, {"3", "1", "-2"}, {"", "0", "7"}}, EuclidOutcome::Solved, 1, 5},
-        {17, 120, {{"", "120", "0"}, {"7", "17", "1"}, {"17", "1", "-7"}, {"", "0", "120"}},
-         EuclidOutcome::Solved, 1, 113},
+        {17,
+         120,
+         {{"", "120", "0"}, {"7", "17", "1"}, {"17", "1", "-7"}, {"", "0", "120"}},
+         EuclidOutcome::Solved,
+         1,
+         113},
         {1, 5, {{"", "5", "0"}, {"5", "1", "1"}, {"", "0", "-5"}}, EuclidOutcome::Solved, 1, 1},
         // A above M starts from A mod M.
         {100, 3, {{"", "3", "0"}, {"3", "1", "1"}, {"", "0", "-3"}}, EuclidOutcome::Solved, 1, 1},

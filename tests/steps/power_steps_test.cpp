@@ -51,10 +51,7 @@ TEST(PowerSteps, KnownTables)
     }
 }
 
-TEST(PowerSteps, ZeroModulusIsRefused)
-{
-    EXPECT_THROW(PowerSteps(5, 3, 0), InputError);
-}
+TEST(PowerSteps, ZeroModulusIsRefused) { EXPECT_THROW(PowerSteps(5, 3, 0), InputError); }
 
 TEST(PowerSteps, CellsAndTextsAsTheWindowShowsThem)
 {
