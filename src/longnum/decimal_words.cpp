@@ -64,8 +64,9 @@ std::array<Word, MaxGroups> splitQuotients(const Word* group, std::size_t size)
 // qHat by one). vSplit holds splitQuotients of v.
 bool subtractMultiple(Word* u, const Word* v, const Word* vSplit, std::size_t n, Word qHat)
 {
-    Word carry = 0;
-    Word borrow = 0;
+    // owed (at most the base) takes the product's high digit and both borrows of a place into the next: one short
+    // chain from place to place in place of a carry and a borrow.
+    Word owed = 0;
     for (std::size_t i = 0; i < n; ++i) {
         // qHat below the base keeps the first remainder below twice the base and within a word.
         Word productHigh = high(Wide{qHat} * vSplit[i]);
@@ -74,19 +75,12 @@ bool subtractMultiple(Word* u, const Word* v, const Word* vSplit, std::size_t n,
             low -= Base;
             ++productHigh;
         }
-        const Word room = Base - carry;
-        if (low >= room) {
-            low -= room;
-            ++productHigh;
-        } else {
-            low += carry;
-        }
-        carry = productHigh;
-        const Word owed = low + borrow;
-        borrow = u[i] < owed ? 1 : 0;
-        u[i] = borrow != 0 ? u[i] + (Base - owed) : u[i] - owed;
+        const Word lowBorrow = u[i] < low ? 1 : 0;
+        const Word difference = u[i] - low + (lowBorrow != 0 ? Base : 0);
+        const Word owedBorrow = difference < owed ? 1 : 0;
+        u[i] = difference - owed + (owedBorrow != 0 ? Base : 0);
+        owed = productHigh + lowBorrow + owedBorrow;
     }
-    const Word owed = carry + borrow;
     if (u[n] >= owed) {
         u[n] -= owed;
         return true;
