@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace cipher {
 
@@ -200,11 +201,16 @@ void writeCipherFile(const BlockBuffers& buffers, const OutputTarget& target, co
         file.write(blocks.subspan(start, length));
         reporter.advanceTo(static_cast<std::int64_t>(start + length) - 1);
     }
+    writeFiller(file, random);
+    file.commit();
+}
+
+void writeFiller(AtomicFileWriter& file, const RandomBelow& random)
+{
     std::vector<std::uint8_t> filler(random(4));
     for (std::uint8_t& byte : filler)
         byte = static_cast<std::uint8_t>(random(256));
     file.write(filler);
-    file.commit();
 }
 
 void packDecryptedBlocks(const std::uint8_t* blocks, std::size_t blockCount, std::uint8_t* to)

@@ -77,6 +77,9 @@ std::uint64_t plainBlockCount(std::uint64_t size);
 // moving the reporter over the byte positions.
 void readFully(InputFile& file, std::span<std::uint8_t> bytes, ProgressReporter& reporter);
 
+// Ends a cipher file: t filler bytes, t drawn below 4 and each byte below 256.
+void writeFiller(AtomicFileWriter& file, const RandomBelow& random);
+
 // Bytes 0 to 2 of each of the 4-byte blocks, packed together at `to`, which may be the blocks' own first byte.
 void packDecryptedBlocks(const std::uint8_t* blocks, std::size_t blockCount, std::uint8_t* to);
 

@@ -4,7 +4,6 @@
 #include "cipher/cipher_texts.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace cipher {
 
@@ -81,10 +80,7 @@ void encryptFilePieces(InputFile& file, const OutputTarget& target, const BlockK
         output.write(piece.OutputBytes);
         return piece.OutputBytes.size();
     });
-    std::vector<std::uint8_t> filler(random(4));
-    for (std::uint8_t& byte : filler)
-        byte = static_cast<std::uint8_t>(random(256));
-    output.write(filler);
+    writeFiller(output, random);
     output.commit();
 }
 
