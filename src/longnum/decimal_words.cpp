@@ -13,6 +13,7 @@ using words::trimmedSize;
 using words::Wide;
 
 constexpr Word Base = words::WordDecimalBase;
+constexpr auto GroupWidth = static_cast<std::ptrdiff_t>(words::DigitsPerWord);
 
 // group[0..size) /= divisor for a non-zero divisor below the base; returns the remainder.
 Word divideBySmall(Word* group, std::size_t size, Word divisor)
@@ -52,7 +53,7 @@ Word estimateQuotient(const Word* u, std::size_t n, Word top, Word next)
 // into base digits by two multiplications and one correction (Shoup's precomputed quotient).
 std::array<Word, MaxGroups> splitQuotients(const Word* group, std::size_t size)
 {
-    std::array<Word, MaxGroups> quotient{};
+    std::array<Word, MaxGroups> quotient;
     for (std::size_t i = 0; i < size; ++i) {
         Word rest = 0;
         quotient[i] = words::divideByDecimalBase(group[i], 0, rest);
@@ -97,24 +98,21 @@ bool subtractMultiple(Word* u, const Word* v, const Word* vSplit, std::size_t n,
     return false;
 }
 
-// Writes the value right-aligned in out, which holds zeros: where there is room the top group is written whole, its
-// leading zeros onto zeros.
-std::size_t writeDigits(const DecimalNumber& value, std::span<std::uint8_t> out)
+// Writes the nineteen digits of a group into the slot of out that ends at slotEnd (an offset from its start); the
+// digits that fall outside out, leading zeros above it or zeros read in below the value, are dropped.
+void writeGroupClipped(Word group, std::ptrdiff_t slotEnd, std::span<std::uint8_t> out)
 {
-    if (value.size == 0)
-        return 0;
-    std::uint8_t* position = out.data() + out.size();
-    for (std::size_t i = 0; i + 1 < value.size; ++i) {
-        position -= words::DigitsPerWord;
-        words::writeNineteenDigits(value.group[i], position);
+    const std::ptrdiff_t slot = slotEnd - GroupWidth;
+    const auto size = static_cast<std::ptrdiff_t>(out.size());
+    if (slot >= 0 && slotEnd <= size) {
+        words::writeNineteenDigits(group, out.data() + slot);
+        return;
     }
-    const Word top = value.group[value.size - 1];
-    const auto below = static_cast<std::size_t>(out.data() + out.size() - position);
-    if (position - out.data() >= static_cast<std::ptrdiff_t>(words::DigitsPerWord))
-        words::writeNineteenDigits(top, position - words::DigitsPerWord);
-    else
-        words::writeGroup(top, true, position);
-    return below + words::significantDigitsOf(top);
+    std::array<std::uint8_t, words::DigitsPerWord> digits;
+    words::writeNineteenDigits(group, digits.data());
+    const std::ptrdiff_t first = std::max<std::ptrdiff_t>(slot, 0);
+    const std::ptrdiff_t last = std::min(slotEnd, size);
+    std::copy(digits.begin() + (first - slot), digits.begin() + (last - slot), out.begin() + first);
 }
 
 } // namespace
@@ -143,15 +141,15 @@ DecimalNumber fromDigits(std::span<const std::uint8_t> digits, std::size_t zeros
 
 std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out, std::size_t zerosBelow)
 {
-    if (zerosBelow == 0)
-        return writeDigits(value, out);
-    // The value's trailing zeros are written into a scratch row and left there.
-    std::array<std::uint8_t, MaxGroups * words::DigitsPerWord> row{};
-    const std::size_t written = writeDigits(value, row);
-    if (written == 0)
-        return 0;
-    const std::size_t length = written - zerosBelow;
-    std::copy_n(row.end() - written, length, out.end() - length);
+    std::size_t length = 0;
+    if (value.size > 0) {
+        auto slotEnd = static_cast<std::ptrdiff_t>(out.size() + zerosBelow);
+        for (std::size_t i = 0; i < value.size; ++i, slotEnd -= GroupWidth)
+            writeGroupClipped(value.group[i], slotEnd, out);
+        length = (value.size - 1) * words::DigitsPerWord + words::significantDigitsOf(value.group[value.size - 1])
+                 - zerosBelow;
+    }
+    std::fill_n(out.begin(), out.size() - length, std::uint8_t{0});
     return length;
 }
 
@@ -159,22 +157,23 @@ void divide(const DecimalNumber& dividend, const DecimalNumber& divisor, Decimal
             DecimalNumber& remainder)
 {
     const std::size_t n = divisor.size;
-    quotient = DecimalNumber{};
     if (dividend.size < n) {
-        remainder = dividend;
+        quotient.size = 0;
+        std::copy_n(dividend.group.begin(), dividend.size, remainder.group.begin());
+        remainder.size = dividend.size;
         return;
     }
     const std::size_t m = dividend.size - n;
-    remainder = DecimalNumber{};
     if (n == 1) {
-        quotient = dividend;
+        std::copy_n(dividend.group.begin(), dividend.size, quotient.group.begin());
         remainder.group[0] = divideBySmall(quotient.group.data(), dividend.size, divisor.group[0]);
         remainder.size = trimmedSize(remainder.group.data(), 1);
         quotient.size = trimmedSize(quotient.group.data(), dividend.size);
         return;
     }
-    std::array<Word, MaxGroups + 1> u{};
+    std::array<Word, MaxGroups + 1> u;
     std::copy_n(dividend.group.begin(), dividend.size, u.begin());
+    u[dividend.size] = 0;
     const Word* v = divisor.group.data();
     const std::array<Word, MaxGroups> vSplit = splitQuotients(v, n);
     for (std::size_t j = m + 1; j-- > 0;) {

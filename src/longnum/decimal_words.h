@@ -16,9 +16,10 @@ using words::Word;
 // 200 decimal digits followed by up to eighteen zeros need 12 groups.
 inline constexpr std::size_t MaxGroups = 12;
 
-// size counts groups up to the highest non-zero one (0 for zero).
+// size counts groups up to the highest non-zero one (0 for zero). The groups above it are left unset: at these
+// lengths clearing them would cost a good part of a division.
 struct DecimalNumber {
-    std::array<Word, MaxGroups> group{};
+    std::array<Word, MaxGroups> group;
     std::size_t size = 0;
 };
 
@@ -30,7 +31,7 @@ std::size_t zerosToFillTop(std::size_t length);
 DecimalNumber fromDigits(std::span<const std::uint8_t> digits, std::size_t zerosBelow = 0);
 
 // Writes value / 10^zerosBelow (value is a multiple of it) right-aligned so that its units digit is the last byte of
-// out, and returns its number of significant digits. out must hold them and be all zeros.
+// out, with zeros above it, and returns its number of significant digits. out must hold them.
 std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out, std::size_t zerosBelow = 0);
 
 // Knuth's division in base 10^19; divisor is not zero. A divisor whose top group is full (see zerosToFillTop) needs

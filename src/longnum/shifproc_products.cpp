@@ -108,8 +108,6 @@ void Dividik(const TLongDigits& A, const TLongDigits& B, TLongDigits& Q, TLongDi
     decimal_words::DecimalNumber remainder;
     decimal_words::divide(decimal_words::fromDigits(lowDigits(A, nA), zeros),
                           decimal_words::fromDigits(lowDigits(B, nB), zeros), quotient, remainder);
-    Q.digits.fill(0);
-    Ost.digits.fill(0);
     nQ = std::max<std::int64_t>(static_cast<std::int64_t>(decimal_words::toDigits(quotient, Q.digits)), 1);
     nOst = std::max<std::int64_t>(static_cast<std::int64_t>(decimal_words::toDigits(remainder, Ost.digits, zeros)), 1);
     // A zero dividend no longer than the divisor (a product with a zero factor) comes back as it is, length and all.

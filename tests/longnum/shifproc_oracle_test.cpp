@@ -54,13 +54,14 @@ protected:
         }
     }
 
-    // Dividik's quotient and remainder are GMP's, with clean digits above their lengths and no failure.
+    // Dividik's quotient and remainder are GMP's, with clean digits above their lengths and no failure. Both start
+    // full of nines, so every place the division leaves as it was shows.
     static void expectDividedAsGmp(const std::string& as, const std::string& bs)
     {
         const Long a = longOf(as);
         const Long b = longOf(bs);
-        Long q;
-        Long r;
+        Long q = longOf(std::string(MaxLong, '9'));
+        Long r = q;
         bool err = true;
         Dividik(a.digits, b.digits, q.digits, r.digits, a.length, b.length, q.length, r.length, err);
         mpz_class quotient;
