@@ -153,38 +153,34 @@ std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out, st
     return length;
 }
 
-void divide(const DecimalNumber& dividend, const DecimalNumber& divisor, DecimalNumber& quotient,
-            DecimalNumber& remainder)
+void divideInPlace(DecimalNumber& value, const DecimalNumber& divisor, DecimalNumber& quotient)
 {
     const std::size_t n = divisor.size;
-    if (dividend.size < n) {
+    if (value.size < n) {
         quotient.size = 0;
-        std::copy_n(dividend.group.begin(), dividend.size, remainder.group.begin());
-        remainder.size = dividend.size;
         return;
     }
-    const std::size_t m = dividend.size - n;
+    const std::size_t m = value.size - n;
+    Word* u = value.group.data();
     if (n == 1) {
-        std::copy_n(dividend.group.begin(), dividend.size, quotient.group.begin());
-        remainder.group[0] = divideBySmall(quotient.group.data(), dividend.size, divisor.group[0]);
-        remainder.size = trimmedSize(remainder.group.data(), 1);
-        quotient.size = trimmedSize(quotient.group.data(), dividend.size);
+        for (std::size_t i = 0; i < value.size; ++i)
+            quotient.group[i] = u[i];
+        u[0] = divideBySmall(quotient.group.data(), value.size, divisor.group[0]);
+        quotient.size = trimmedSize(quotient.group.data(), value.size);
+        value.size = trimmedSize(u, 1);
         return;
     }
-    std::array<Word, MaxGroups + 1> u;
-    std::copy_n(dividend.group.begin(), dividend.size, u.begin());
-    u[dividend.size] = 0;
+    u[value.size] = 0;
     const Word* v = divisor.group.data();
     const std::array<Word, MaxGroups> vSplit = splitQuotients(v, n);
     for (std::size_t j = m + 1; j-- > 0;) {
-        Word qHat = estimateQuotient(u.data() + j, n, v[n - 1], v[n - 2]);
-        if (qHat != 0 && !subtractMultiple(u.data() + j, v, vSplit.data(), n, qHat))
+        Word qHat = estimateQuotient(u + j, n, v[n - 1], v[n - 2]);
+        if (qHat != 0 && !subtractMultiple(u + j, v, vSplit.data(), n, qHat))
             --qHat;
         quotient.group[j] = qHat;
     }
     quotient.size = trimmedSize(quotient.group.data(), m + 1);
-    std::copy_n(u.begin(), n, remainder.group.begin());
-    remainder.size = trimmedSize(remainder.group.data(), n);
+    value.size = trimmedSize(u, n);
 }
 
 } // namespace longnum::decimal_words

@@ -19,7 +19,8 @@ inline constexpr std::size_t MaxGroups = 12;
 // size counts groups up to the highest non-zero one (0 for zero). The groups above it are left unset: at these
 // lengths clearing them would cost a good part of a division.
 struct DecimalNumber {
-    std::array<Word, MaxGroups> group;
+    // One group more than a value takes: the division's working top.
+    std::array<Word, MaxGroups + 1> group;
     std::size_t size = 0;
 };
 
@@ -34,9 +35,9 @@ DecimalNumber fromDigits(std::span<const std::uint8_t> digits, std::size_t zeros
 // out, with zeros above it, and returns its number of significant digits. out must hold them.
 std::size_t toDigits(const DecimalNumber& value, std::span<std::uint8_t> out, std::size_t zerosBelow = 0);
 
-// Knuth's division in base 10^19; divisor is not zero. A divisor whose top group is full (see zerosToFillTop) needs
-// no normalising product and few corrections of the trial quotient.
-void divide(const DecimalNumber& dividend, const DecimalNumber& divisor, DecimalNumber& quotient,
-            DecimalNumber& remainder);
+// Knuth's division in base 10^19: value becomes the remainder of value / divisor, quotient the quotient. divisor is
+// not zero. A divisor whose top group is full (see zerosToFillTop) needs no normalising product and few corrections
+// of the trial quotient.
+void divideInPlace(DecimalNumber& value, const DecimalNumber& divisor, DecimalNumber& quotient);
 
 } // namespace longnum::decimal_words

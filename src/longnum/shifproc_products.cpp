@@ -104,10 +104,9 @@ void Dividik(const TLongDigits& A, const TLongDigits& B, TLongDigits& Q, TLongDi
     }
     // Both operands gain the zeros that fill the divisor's top group: the quotient stays, the remainder gains them.
     const std::size_t zeros = decimal_words::zerosToFillTop(static_cast<std::size_t>(divisorLength));
+    decimal_words::DecimalNumber remainder = decimal_words::fromDigits(lowDigits(A, nA), zeros);
     decimal_words::DecimalNumber quotient;
-    decimal_words::DecimalNumber remainder;
-    decimal_words::divide(decimal_words::fromDigits(lowDigits(A, nA), zeros),
-                          decimal_words::fromDigits(lowDigits(B, nB), zeros), quotient, remainder);
+    decimal_words::divideInPlace(remainder, decimal_words::fromDigits(lowDigits(B, nB), zeros), quotient);
     nQ = std::max<std::int64_t>(static_cast<std::int64_t>(decimal_words::toDigits(quotient, Q.digits)), 1);
     nOst = std::max<std::int64_t>(static_cast<std::int64_t>(decimal_words::toDigits(remainder, Ost.digits, zeros)), 1);
     // A zero dividend no longer than the divisor (a product with a zero factor) comes back as it is, length and all.
