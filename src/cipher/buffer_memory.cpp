@@ -32,15 +32,27 @@ std::uint64_t availableMemory()
     return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
-// A fresh page costs a fault on its first touch, and faults are slow on virtual machines: a large buffer asks for
-// huge pages, which makes it a few hundred faults instead of thousands. Only advice; the kernel may ignore it.
-void adviseHugePages(const std::uint8_t* data, std::size_t size)
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+// A fresh page costs a fault on its first touch, and faults are slow on virtual machines. A buffer of a huge page or
+// more is mapped on its own, starting on a huge-page boundary and ending on one, and asks for huge pages: a few faults
+// instead of thousands, none of them on small pages at its ends. Null when the mapping cannot be made.
+std::uint8_t* mapOnHugePages(std::size_t mapped)
 {
-    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + HugePage - 1) & ~(HugePage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(HugePage - 1);
-    if (begin < end)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    void* raw = ::mmap(nullptr, mapped + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) {
+        // Under a tight address-space limit the room to align may be missing; the buffer works without it.
+        raw = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return raw == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(raw);
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const auto aligned = (start + HugePage - 1) & ~std::uintptr_t{HugePage - 1};
+    if (aligned > start)
+        ::munmap(raw, aligned - start);
+    if (const std::size_t tail = start + HugePage - aligned; tail > 0)
+        ::munmap(reinterpret_cast<void*>(aligned + mapped), tail);
+    ::madvise(reinterpret_cast<void*>(aligned), mapped, MADV_HUGEPAGE);
+    return reinterpret_cast<std::uint8_t*>(aligned);
 }
 
 } // namespace
@@ -54,19 +66,34 @@ std::uint64_t memoryLimit()
     return limit;
 }
 
+void StorageRelease::operator()(std::uint8_t* bytes) const
+{
+    if (mapped > 0)
+        ::munmap(bytes, mapped);
+    else
+        delete[] bytes;
+}
+
 ByteStorage allocateStorage(const std::filesystem::path& forMessage, std::uint64_t size)
 {
     const auto tooLarge = [&]() { return FileError(texts::fillIn(texts::TooLargeForMemory, forMessage.string())); };
     if (size > memoryLimit())
         throw tooLarge();
     ByteStorage storage;
+    storage.size = static_cast<std::size_t>(size);
+    if (storage.size >= HugePage) {
+        const std::size_t mapped = (storage.size + HugePage - 1) & ~(HugePage - 1);
+        std::uint8_t* bytes = mapOnHugePages(mapped);
+        if (bytes == nullptr)
+            throw tooLarge();
+        storage.bytes = {bytes, StorageRelease{mapped}};
+        return storage;
+    }
     try {
-        storage.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
+        storage.bytes.reset(new std::uint8_t[storage.size]);
     } catch (const std::bad_alloc&) {
         throw tooLarge();
     }
-    storage.size = static_cast<std::size_t>(size);
-    adviseHugePages(storage.bytes.get(), storage.size);
     return storage;
 }
 

@@ -11,9 +11,15 @@
 
 namespace cipher {
 
+// Gives a storage's bytes back the way they were taken: a mapping of `mapped` bytes, or from the heap when that is 0.
+struct StorageRelease {
+    std::size_t mapped = 0;
+    void operator()(std::uint8_t* bytes) const;
+};
+
 // Bytes of one allocation, not initialised: whoever takes them writes every byte before reading it.
 struct ByteStorage {
-    std::unique_ptr<std::uint8_t[]> bytes;
+    std::unique_ptr<std::uint8_t[], StorageRelease> bytes;
     std::size_t size = 0;
 
     std::span<std::uint8_t> span() const { return {bytes.get(), size}; }
