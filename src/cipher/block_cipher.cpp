@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -23,20 +25,40 @@ constexpr unsigned MaxThreads = 8;
 
 using ChunkWork = void (*)(const BlockPower&, BlockBuffers&, std::size_t first, std::size_t count);
 
-// Blocks of InputBytes (InputSize bytes each, least significant first) into 4-byte blocks of OutputBytes.
+// The value of one block of InputSize bytes, least significant first.
+template <std::size_t InputSize>
+std::uint32_t blockValue(const std::uint8_t* in)
+{
+    std::uint32_t value = 0;
+    for (std::size_t byte = 0; byte < InputSize; ++byte)
+        value |= std::uint32_t{in[byte]} << (8 * byte);
+    return value;
+}
+
+// Blocks of InputBytes (InputSize bytes each, least significant first) into 4-byte blocks of OutputBytes. On a
+// little-endian machine a block is one load (a 3-byte block takes its successor's first byte along and masks it off;
+// the chunk's last block does not, since nothing may follow it) and the results are the output as they lie.
 template <std::size_t InputSize>
 void powerChunk(const BlockPower& power, BlockBuffers& buffers, std::size_t first, std::size_t count)
 {
     std::array<std::uint32_t, ChunkBlocks> values;
     const std::uint8_t* in = buffers.InputBytes.data() + InputSize * first;
-    for (std::size_t i = 0; i < count; ++i, in += InputSize) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = 0; byte < InputSize; ++byte)
-            value |= std::uint32_t{in[byte]} << (8 * byte);
-        values[i] = value;
-    }
-    power.apply(std::span(values).first(count));
     std::uint8_t* out = buffers.OutputBytes.data() + 4 * first;
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::size_t wholeLoads = InputSize == 4 ? count : std::max<std::size_t>(count, 1) - 1;
+        for (std::size_t i = 0; i < wholeLoads; ++i) {
+            std::memcpy(&values[i], in + InputSize * i, 4);
+            values[i] &= std::uint32_t(~0ULL >> (64 - 8 * InputSize));
+        }
+        for (std::size_t i = wholeLoads; i < count; ++i)
+            values[i] = blockValue<InputSize>(in + InputSize * i);
+        power.apply(std::span(values).first(count));
+        std::memcpy(out, values.data(), 4 * count);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        values[i] = blockValue<InputSize>(in + InputSize * i);
+    power.apply(std::span(values).first(count));
     for (std::size_t i = 0; i < count; ++i, out += 4)
         for (std::size_t byte = 0; byte < 4; ++byte)
             out[byte] = static_cast<std::uint8_t>(values[i] >> (8 * byte));
