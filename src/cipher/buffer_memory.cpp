@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <new>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -35,24 +35,17 @@ std::uint64_t availableMemory()
 constexpr std::size_t HugePage = std::size_t{2} << 20;
 
 // A fresh page costs a fault on its first touch, and faults are slow on virtual machines. A buffer of a huge page or
-// more is mapped on its own, starting on a huge-page boundary and ending on one, and asks for huge pages: a few faults
-// instead of thousands, none of them on small pages at its ends. Null when the mapping cannot be made.
-std::uint8_t* mapOnHugePages(std::size_t mapped)
+// more starts on a huge-page boundary and ends on one, and asks for huge pages: a few faults instead of thousands,
+// none of them on small pages at its ends. The allocator keeps such a buffer's memory for the next one, which then
+// costs no faults at all. Null when the memory cannot be had.
+std::uint8_t* allocateOnHugePages(std::size_t size)
 {
-    void* raw = ::mmap(nullptr, mapped + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) {
-        // Under a tight address-space limit the room to align may be missing; the buffer works without it.
-        raw = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        return raw == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(raw);
-    }
-    const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const auto aligned = (start + HugePage - 1) & ~std::uintptr_t{HugePage - 1};
-    if (aligned > start)
-        ::munmap(raw, aligned - start);
-    if (const std::size_t tail = start + HugePage - aligned; tail > 0)
-        ::munmap(reinterpret_cast<void*>(aligned + mapped), tail);
-    ::madvise(reinterpret_cast<void*>(aligned), mapped, MADV_HUGEPAGE);
-    return reinterpret_cast<std::uint8_t*>(aligned);
+    const std::size_t rounded = (size + HugePage - 1) & ~(HugePage - 1);
+    void* bytes = std::aligned_alloc(HugePage, rounded);
+    if (bytes == nullptr)
+        return static_cast<std::uint8_t*>(std::malloc(size)); // under a tight limit there may be no room to align
+    ::madvise(bytes, rounded, MADV_HUGEPAGE);
+    return static_cast<std::uint8_t*>(bytes);
 }
 
 } // namespace
@@ -66,13 +59,7 @@ std::uint64_t memoryLimit()
     return limit;
 }
 
-void StorageRelease::operator()(std::uint8_t* bytes) const
-{
-    if (mapped > 0)
-        ::munmap(bytes, mapped);
-    else
-        delete[] bytes;
-}
+void StorageRelease::operator()(std::uint8_t* bytes) const { std::free(bytes); }
 
 ByteStorage allocateStorage(const std::filesystem::path& forMessage, std::uint64_t size)
 {
@@ -81,19 +68,10 @@ ByteStorage allocateStorage(const std::filesystem::path& forMessage, std::uint64
         throw tooLarge();
     ByteStorage storage;
     storage.size = static_cast<std::size_t>(size);
-    if (storage.size >= HugePage) {
-        const std::size_t mapped = (storage.size + HugePage - 1) & ~(HugePage - 1);
-        std::uint8_t* bytes = mapOnHugePages(mapped);
-        if (bytes == nullptr)
-            throw tooLarge();
-        storage.bytes = {bytes, StorageRelease{mapped}};
-        return storage;
-    }
-    try {
-        storage.bytes.reset(new std::uint8_t[storage.size]);
-    } catch (const std::bad_alloc&) {
+    storage.bytes.reset(storage.size >= HugePage ? allocateOnHugePages(storage.size)
+                                                 : static_cast<std::uint8_t*>(std::malloc(storage.size)));
+    if (!storage.bytes)
         throw tooLarge();
-    }
     return storage;
 }
 

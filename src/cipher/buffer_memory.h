@@ -11,9 +11,8 @@
 
 namespace cipher {
 
-// Gives a storage's bytes back the way they were taken: a mapping of `mapped` bytes, or from the heap when that is 0.
+// Gives a storage's bytes back to the allocator they came from (malloc's, since some are aligned to huge pages).
 struct StorageRelease {
-    std::size_t mapped = 0;
     void operator()(std::uint8_t* bytes) const;
 };
 
