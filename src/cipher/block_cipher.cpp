@@ -64,6 +64,13 @@ void powerChunk(const BlockPower& power, BlockBuffers& buffers, std::size_t firs
             out[byte] = static_cast<std::uint8_t>(values[i] >> (8 * byte));
 }
 
+// The processor count, asked once: the system reads it from a file each time, and an in-place loop asks for every run.
+unsigned processorCount()
+{
+    static const unsigned count = std::max(std::thread::hardware_concurrency(), 1u);
+    return count;
+}
+
 // Threads take chunks of the blocks [first, end) in turn from a shared counter; only the calling thread reports
 // progress.
 void runChunks(const BlockPower& power, BlockBuffers& buffers, std::size_t first, std::size_t end, ChunkWork work,
@@ -83,8 +90,8 @@ void runChunks(const BlockPower& power, BlockBuffers& buffers, std::size_t first
         return true;
     };
 
-    const unsigned wanted = std::min({std::max(std::thread::hardware_concurrency(), 1u), MaxThreads,
-                                      static_cast<unsigned>((end - first) / BlocksPerThread + 1)});
+    const unsigned wanted =
+        std::min({processorCount(), MaxThreads, static_cast<unsigned>((end - first) / BlocksPerThread + 1)});
     std::vector<std::jthread> helpers;
     for (unsigned i = 1; i < wanted; ++i) {
         try {
