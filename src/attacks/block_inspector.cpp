@@ -1,6 +1,6 @@
 #include "attacks/block_inspector.h"
 
-#include "attacks/block_bytes.h"
+#include "cipher/block_bytes.h"
 #include "cipher/cipher_texts.h"
 #include "cipher/file_io.h"
 #include "cipher/system_reason.h"
@@ -73,18 +73,18 @@ BlockRow BlockInspector::makeRow(std::int64_t index, std::span<const std::uint8_
             row.filler.assign(3 - bytes.size(), 0);
             row.fillerIsPadding = true;
         }
-        row.plainValue = readBlockValue(row.plainBytes.data(), 3);
+        row.plainValue = cipher::readBlockValue(row.plainBytes.data(), 3);
         row.cipherValue = m_map(*row.plainValue).value_or(0);
-        writeBlockValue(row.cipherBytes.data(), 4, row.cipherValue);
+        cipher::writeBlockValue(row.cipherBytes.data(), 4, row.cipherValue);
     } else {
         row.offset = static_cast<std::uint64_t>(index) * 4;
         std::copy_n(bytes.begin(), 4, row.cipherBytes.begin());
         if (last)
             row.filler.assign(bytes.begin() + 4, bytes.end());
-        row.cipherValue = readBlockValue(row.cipherBytes.data(), 4);
+        row.cipherValue = cipher::readBlockValue(row.cipherBytes.data(), 4);
         row.plainValue = m_map(row.cipherValue);
         if (row.plainValue)
-            writeBlockValue(row.plainBytes.data(), 3, *row.plainValue);
+            cipher::writeBlockValue(row.plainBytes.data(), 3, *row.plainValue);
     }
     return row;
 }

@@ -1,5 +1,6 @@
 #include "cipher/block_cipher.h"
 
+#include "cipher/block_bytes.h"
 #include "cipher/block_power.h"
 
 #include <algorithm>
@@ -25,16 +26,6 @@ constexpr unsigned MaxThreads = 8;
 
 using ChunkWork = void (*)(const BlockPower&, BlockBuffers&, std::size_t first, std::size_t count);
 
-// The value of one block of InputSize bytes, least significant first.
-template <std::size_t InputSize>
-std::uint32_t blockValue(const std::uint8_t* in)
-{
-    std::uint32_t value = 0;
-    for (std::size_t byte = 0; byte < InputSize; ++byte)
-        value |= std::uint32_t{in[byte]} << (8 * byte);
-    return value;
-}
-
 // Blocks of InputBytes (InputSize bytes each, least significant first) into 4-byte blocks of OutputBytes. On a
 // little-endian machine a block is one load (a 3-byte block takes its successor's first byte along and masks it off;
 // the chunk's last block does not, since nothing may follow it) and the results are the output as they lie.
@@ -51,17 +42,16 @@ void powerChunk(const BlockPower& power, BlockBuffers& buffers, std::size_t firs
             values[i] &= std::uint32_t(~0ULL >> (64 - 8 * InputSize));
         }
         for (std::size_t i = wholeLoads; i < count; ++i)
-            values[i] = blockValue<InputSize>(in + InputSize * i);
+            values[i] = readBlockValue(in + InputSize * i, InputSize);
         power.apply(std::span(values).first(count));
         std::memcpy(out, values.data(), 4 * count);
         return;
     }
     for (std::size_t i = 0; i < count; ++i)
-        values[i] = blockValue<InputSize>(in + InputSize * i);
+        values[i] = readBlockValue(in + InputSize * i, InputSize);
     power.apply(std::span(values).first(count));
-    for (std::size_t i = 0; i < count; ++i, out += 4)
-        for (std::size_t byte = 0; byte < 4; ++byte)
-            out[byte] = static_cast<std::uint8_t>(values[i] >> (8 * byte));
+    for (std::size_t i = 0; i < count; ++i)
+        writeBlockValue(out + 4 * i, 4, values[i]);
 }
 
 // The processor count, asked once: the system reads it from a file each time, and an in-place loop asks for every run.

@@ -163,8 +163,7 @@ void divideInPlace(DecimalNumber& value, const DecimalNumber& divisor, DecimalNu
     const std::size_t m = value.size - n;
     Word* u = value.group.data();
     if (n == 1) {
-        for (std::size_t i = 0; i < value.size; ++i)
-            quotient.group[i] = u[i];
+        std::copy_n(u, value.size, quotient.group.begin());
         u[0] = divideBySmall(quotient.group.data(), value.size, divisor.group[0]);
         quotient.size = trimmedSize(quotient.group.data(), value.size);
         value.size = trimmedSize(u, 1);

@@ -104,6 +104,7 @@ void Dividik(const TLongDigits& A, const TLongDigits& B, TLongDigits& Q, TLongDi
     }
     // Both operands gain the zeros that fill the divisor's top group: the quotient stays, the remainder gains them.
     const std::size_t zeros = decimal_words::zerosToFillTop(static_cast<std::size_t>(divisorLength));
+    // The dividend, which the division turns into the remainder.
     decimal_words::DecimalNumber remainder = decimal_words::fromDigits(lowDigits(A, nA), zeros);
     decimal_words::DecimalNumber quotient;
     decimal_words::divideInPlace(remainder, decimal_words::fromDigits(lowDigits(B, nB), zeros), quotient);

@@ -1,7 +1,7 @@
-#include "attacks/block_bytes.h"
 #include "attacks/block_filter.h"
 #include "attacks/codebook.h"
 #include "attacks/file_codebook.h"
+#include "cipher/block_bytes.h"
 #include "cipher/block_kernels.h"
 #include "cipher/block_power.h"
 
@@ -22,7 +22,7 @@ cipher::BlockBuffers cipherFileOf(const std::vector<std::uint32_t>& cipherBlocks
     buffers.Storage = cipher::allocateStorage("test", 4 * cipherBlocks.size());
     buffers.InputBytes = buffers.OutputBytes = buffers.Storage.span();
     for (std::size_t i = 0; i < cipherBlocks.size(); ++i)
-        attacks::writeBlockValue(&buffers.InputBytes[4 * i], 4, cipherBlocks[i]);
+        cipher::writeBlockValue(&buffers.InputBytes[4 * i], 4, cipherBlocks[i]);
     buffers.CipherCount = static_cast<std::int64_t>(buffers.InputBytes.size());
     buffers.CipherBlockCount = static_cast<std::int64_t>(cipherBlocks.size());
     return buffers;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace attacks {
+namespace cipher {
 
 inline std::uint32_t readBlockValue(const std::uint8_t* bytes, std::size_t size)
 {
@@ -21,4 +21,4 @@ inline void writeBlockValue(std::uint8_t* bytes, std::size_t size, std::uint32_t
         bytes[byte] = static_cast<std::uint8_t>(value >> (8 * byte));
 }
 
-} // namespace attacks
+} // namespace cipher
