@@ -7,6 +7,7 @@
 #include "attacks/codebook_attack.h"
 #include "attacks/file_codebook.h"
 #include "cipher/block_cipher.h"
+#include "files/buffer_memory.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,7 @@ cipher::BlockBuffers cipherFile()
 {
     constexpr std::size_t Blocks = std::size_t{1} << 18;
     cipher::BlockBuffers file;
-    file.Storage = cipher::allocateStorage("bench", 4 * Blocks);
+    file.Storage = files::allocateStorage("bench", 4 * Blocks);
     file.OutputBytes = file.Storage.span();
     file.InputBytes = file.OutputBytes.last(3 * Blocks);
     std::mt19937 random(12);

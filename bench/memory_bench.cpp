@@ -6,6 +6,7 @@
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
 #include "cipher/block_streams.h"
+#include "files/input_file.h"
 #include "ratio_reporter.h"
 
 #include <cstdio>
@@ -103,13 +104,13 @@ int main(int argc, char** argv)
     writeRandomFile(plain, piecesMiB << 20);
     constexpr double MiB = 1 << 20;
     const double piecesEncrypted = peakBytesOf([&] {
-        cipher::InputFile file(plain);
+        files::InputFile file(plain);
         cipher::encryptFilePieces(file, cipherFile, Encrypt, noFiller);
     });
     bench::printRatio("memory/encrypt in pieces " + std::to_string(piecesMiB) + " MiB, peak MiB", piecesEncrypted / MiB,
                       64);
     const double piecesDecrypted = peakBytesOf([&] {
-        cipher::InputFile file(cipherFile);
+        files::InputFile file(cipherFile);
         cipher::decryptFilePieces(file, output, Decrypt);
     });
     bench::printRatio("memory/decrypt in pieces " + std::to_string(piecesMiB) + " MiB, peak MiB", piecesDecrypted / MiB,

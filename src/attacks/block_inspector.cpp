@@ -1,9 +1,11 @@
 #include "attacks/block_inspector.h"
 
 #include "cipher/block_bytes.h"
-#include "cipher/cipher_texts.h"
-#include "cipher/file_io.h"
-#include "cipher/system_reason.h"
+#include "files/file_error.h"
+#include "files/file_texts.h"
+#include "files/input_file.h"
+#include "files/system_reason.h"
+#include "files/text_fill.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +17,7 @@ namespace {
 [[noreturn]] void readFailure(std::string_view pattern, const std::filesystem::path& path)
 {
     const int error = errno != 0 ? errno : EIO;
-    throw cipher::FileError(cipher::texts::fillIn(pattern, path.string(), cipher::systemReason(error)));
+    throw files::FileError(files::fillIn(pattern, path.string(), files::systemReason(error)));
 }
 
 } // namespace
@@ -24,10 +26,10 @@ BlockInspector::BlockInspector(const std::filesystem::path& path, InspectedFile 
     : m_path(path), m_kind(kind), m_map(std::move(map))
 {
     // The core's reader refuses a FIFO or a device at once, where a stream would wait for a writer for ever.
-    m_fileSize = cipher::InputFile(path).size();
+    m_fileSize = files::InputFile(path).size();
     m_file.open(path, std::ios::binary);
     if (!m_file)
-        readFailure(cipher::texts::CannotOpen, path);
+        readFailure(files::texts::CannotOpen, path);
     const std::uint64_t blocks = kind == InspectedFile::Plain ? (m_fileSize + 2) / 3 : m_fileSize / 4;
     m_blockCount = static_cast<std::int64_t>(blocks);
 }
@@ -46,7 +48,7 @@ std::vector<BlockRow> BlockInspector::rows(std::int64_t first, std::int64_t coun
     m_file.seekg(static_cast<std::streamoff>(begin));
     m_file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (static_cast<std::size_t>(m_file.gcount()) != bytes.size())
-        readFailure(cipher::texts::CannotRead, m_path);
+        readFailure(files::texts::CannotRead, m_path);
 
     std::vector<BlockRow> rows;
     rows.reserve(static_cast<std::size_t>(count));

@@ -39,7 +39,7 @@ public:
     using BlockMap = std::function<std::optional<std::uint32_t>(std::uint32_t)>;
 
     // A plaintext file, each block encrypted by `encrypt`; a cipher file, each
-    // block decrypted by `decrypt`. Throws cipher::FileError when the file cannot
+    // block decrypted by `decrypt`. Throws files::FileError when the file cannot
     // be opened.
     BlockInspector(const std::filesystem::path& path, InspectedFile kind, BlockMap map);
 
@@ -48,7 +48,7 @@ public:
     std::int64_t blockCount() const { return m_blockCount; }
 
     // Rows first .. first + count - 1, clipped to the blocks there are. Throws
-    // cipher::FileError on a read error.
+    // files::FileError on a read error.
     std::vector<BlockRow> rows(std::int64_t first, std::int64_t count) const;
 
 private:

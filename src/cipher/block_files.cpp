@@ -1,6 +1,12 @@
 #include "cipher/block_files.h"
 
 #include "cipher/cipher_texts.h"
+#include "files/atomic_file_writer.h"
+#include "files/buffer_memory.h"
+#include "files/file_error.h"
+#include "files/file_texts.h"
+#include "files/input_file.h"
+#include "files/text_fill.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,18 +29,18 @@ constexpr std::size_t ReadChunk = std::size_t{4} << 20;
 struct Layout {
     std::uint64_t (*inputSize)(std::uint64_t size);
     std::uint64_t (*storageSize)(std::uint64_t size);
-    // Refuses a size the loader cannot use, by throwing FileError.
-    void (*refuse)(const InputFile& file, std::uint64_t size);
+    // Refuses a size the loader cannot use, by throwing files::FileError.
+    void (*refuse)(const files::InputFile& file, std::uint64_t size);
 };
 
 // A loaded file: its size, and the storage with the input (and its zero padding) in the tail.
 struct Loaded {
-    ByteStorage storage;
+    files::ByteStorage storage;
     std::span<std::uint8_t> input;
     std::uint64_t size = 0;
 };
 
-Loaded laidOut(ByteStorage storage, const Layout& layout, std::uint64_t size)
+Loaded laidOut(files::ByteStorage storage, const Layout& layout, std::uint64_t size)
 {
     const auto inputSize = static_cast<std::size_t>(layout.inputSize(size));
     const std::span<std::uint8_t> input = storage.span().last(inputSize);
@@ -44,19 +50,19 @@ Loaded laidOut(ByteStorage storage, const Layout& layout, std::uint64_t size)
 
 // A stream read to its end, as long as it and the output it needs fit in the memory. A grown piece replaces the
 // smaller one only once it holds a copy, so a failed allocation leaves the smaller one to free.
-Loaded readStream(InputFile& file, const Layout& layout)
+Loaded readStream(files::InputFile& file, const Layout& layout)
 {
     constexpr std::size_t FirstPiece = std::size_t{1} << 20;
     // The storage that 3000 input bytes need tells the input's share of the memory; the growing piece needs as much.
     constexpr std::uint64_t Sample = 3000;
-    const std::uint64_t limit = memoryLimit() / (layout.inputSize(Sample) + layout.storageSize(Sample)) * Sample;
-    ByteStorage bytes;
+    const std::uint64_t limit = files::memoryLimit() / (layout.inputSize(Sample) + layout.storageSize(Sample)) * Sample;
+    files::ByteStorage bytes;
     std::size_t used = 0;
     for (;;) {
         if (used > limit)
-            throw FileError(texts::fillIn(texts::TooLargeForMemory, file.path().string()));
+            throw files::FileError(files::fillIn(files::texts::TooLargeForMemory, file.path().string()));
         const auto grown = static_cast<std::size_t>(std::min<std::uint64_t>(std::max(FirstPiece, 2 * used), limit + 1));
-        ByteStorage larger = allocateStorage(file.path(), grown);
+        files::ByteStorage larger = files::allocateStorage(file.path(), grown);
         std::copy_n(bytes.bytes.get(), used, larger.bytes.get());
         bytes = std::move(larger);
         const std::size_t wanted = bytes.size - used;
@@ -66,7 +72,7 @@ Loaded readStream(InputFile& file, const Layout& layout)
             break;
     }
     layout.refuse(file, used);
-    ByteStorage storage = allocateStorage(file.path(), layout.storageSize(used));
+    files::ByteStorage storage = files::allocateStorage(file.path(), layout.storageSize(used));
     const auto offset = static_cast<std::size_t>(layout.storageSize(used) - layout.inputSize(used));
     std::copy_n(bytes.bytes.get(), used, storage.bytes.get() + offset);
     bytes = {};
@@ -83,14 +89,14 @@ ProgressFn loadProgress(std::uint64_t size, const ProgressFn& progress)
 
 // The whole file in one storage laid out as the loader wants. Nothing is allocated for a size the layout refuses.
 // A stream's size is unknown until its end, so only a file reports its loading.
-Loaded loadWhole(InputFile& file, const Layout& layout, const ProgressFn& progress)
+Loaded loadWhole(files::InputFile& file, const Layout& layout, const ProgressFn& progress)
 {
     if (file.isStream())
         return readStream(file, layout);
     const std::uint64_t size = file.size();
     layout.refuse(file, size);
     ProgressReporter reporter(loadProgress(size, progress), static_cast<std::int64_t>(size) - 1);
-    Loaded loaded = laidOut(allocateStorage(file.path(), layout.storageSize(size)), layout, size);
+    Loaded loaded = laidOut(files::allocateStorage(file.path(), layout.storageSize(size)), layout, size);
     readFully(file, loaded.input.first(static_cast<std::size_t>(size)), reporter);
     return loaded;
 }
@@ -100,18 +106,18 @@ std::uint64_t paddedToBlocks(std::uint64_t size) { return size + (3 - size % 3) 
 constexpr Layout PlainLayout{
     paddedToBlocks,
     [](std::uint64_t size) { return paddedToBlocks(size) / 3 * 4; },
-    [](const InputFile& file, std::uint64_t size) {
+    [](const files::InputFile& file, std::uint64_t size) {
         if (size == 0)
-            throw FileError(texts::fillIn(texts::EmptyPlainFile, file.path().string()));
+            throw files::FileError(files::fillIn(texts::EmptyPlainFile, file.path().string()));
     },
 };
 
 constexpr Layout CipherLayout{
     [](std::uint64_t size) { return size; },
     [](std::uint64_t size) { return size; },
-    [](const InputFile& file, std::uint64_t size) {
+    [](const files::InputFile& file, std::uint64_t size) {
         if (size < 4)
-            throw FileError(texts::fillIn(texts::ShortCipherFile, file.path().string()));
+            throw files::FileError(files::fillIn(texts::ShortCipherFile, file.path().string()));
     },
 };
 
@@ -132,7 +138,7 @@ void BlockBuffers::release()
 
 std::uint64_t plainBlockCount(std::uint64_t size) { return paddedToBlocks(size) / 3; }
 
-void readFully(InputFile& file, std::span<std::uint8_t> bytes, ProgressReporter& reporter)
+void readFully(files::InputFile& file, std::span<std::uint8_t> bytes, ProgressReporter& reporter)
 {
     for (std::size_t start = 0; start < bytes.size(); start += ReadChunk) {
         const std::size_t length = std::min(ReadChunk, bytes.size() - start);
@@ -145,7 +151,7 @@ void readFully(InputFile& file, std::span<std::uint8_t> bytes, ProgressReporter&
     }
 }
 
-void loadPlainFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& progress)
+void loadPlainFile(BlockBuffers& buffers, files::InputFile& file, const ProgressFn& progress)
 {
     Loaded loaded = loadWhole(file, PlainLayout, progress);
     const std::uint64_t size = loaded.size;
@@ -158,11 +164,11 @@ void loadPlainFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& pro
 
 void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress)
 {
-    InputFile file(path);
+    files::InputFile file(path);
     loadPlainFile(buffers, file, progress);
 }
 
-void loadCipherFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& progress)
+void loadCipherFile(BlockBuffers& buffers, files::InputFile& file, const ProgressFn& progress)
 {
     Loaded loaded = loadWhole(file, CipherLayout, progress);
     const std::uint64_t size = loaded.size;
@@ -175,7 +181,7 @@ void loadCipherFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& pr
 
 void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress)
 {
-    InputFile file(path);
+    files::InputFile file(path);
     loadCipherFile(buffers, file, progress);
 }
 
@@ -187,14 +193,14 @@ RandomBelow clockSeededRandom()
     };
 }
 
-void writeCipherFile(const BlockBuffers& buffers, const OutputTarget& target, const RandomBelow& random,
+void writeCipherFile(const BlockBuffers& buffers, const files::OutputTarget& target, const RandomBelow& random,
                      const ProgressFn& progress)
 {
     const std::int64_t count = 4 * buffers.InputBlockCount;
     requireBytes(buffers.OutputBytes, count, "writeCipherFile");
     const std::span<const std::uint8_t> blocks = buffers.OutputBytes.first(static_cast<std::size_t>(count));
 
-    AtomicFileWriter file(target);
+    files::AtomicFileWriter file(target);
     ProgressReporter reporter(progress, count - 1);
     for (std::size_t start = 0; start < blocks.size(); start += WriteChunk) {
         const std::size_t length = std::min(WriteChunk, blocks.size() - start);
@@ -205,7 +211,7 @@ void writeCipherFile(const BlockBuffers& buffers, const OutputTarget& target, co
     file.commit();
 }
 
-void writeFiller(AtomicFileWriter& file, const RandomBelow& random)
+void writeFiller(files::AtomicFileWriter& file, const RandomBelow& random)
 {
     std::vector<std::uint8_t> filler(random(4));
     for (std::uint8_t& byte : filler)
@@ -228,7 +234,7 @@ std::size_t lengthWithoutPadding(std::span<const std::uint8_t> packed)
     return length;
 }
 
-void writeDecryptedFile(const BlockBuffers& buffers, const OutputTarget& target, const ProgressFn& progress)
+void writeDecryptedFile(const BlockBuffers& buffers, const files::OutputTarget& target, const ProgressFn& progress)
 {
     const auto blockCount = static_cast<std::size_t>(buffers.CipherBlockCount);
     requireBytes(buffers.OutputBytes, buffers.CipherCount, "writeDecryptedFile");
@@ -239,7 +245,7 @@ void writeDecryptedFile(const BlockBuffers& buffers, const OutputTarget& target,
     const std::size_t total =
         blockCount == 0 ? 0 : 3 * (blockCount - 1) + lengthWithoutPadding({blocks + 4 * (blockCount - 1), 3});
 
-    AtomicFileWriter file(target);
+    files::AtomicFileWriter file(target);
     ProgressReporter reporter(progress, buffers.CipherCount - 1);
     const auto chunk = std::make_unique_for_overwrite<std::uint8_t[]>(3 * std::min(blockCount, BlocksPerWriteChunk));
     for (std::size_t firstBlock = 0; firstBlock < blockCount; firstBlock += BlocksPerWriteChunk) {

@@ -8,12 +8,13 @@
 // A decrypted file is bytes 0..2 of every decrypted block, less up to two trailing zero bytes of the last block
 // (the padding), so every plaintext that does not end in a zero byte comes back exactly.
 //
-// Loaders and writers throw FileError (file_io.h) with the Russian text for the general error report; a loader
+// Loaders and writers throw files::FileError with the Russian text for the general error report; a loader
 // that throws leaves the buffers and counts as they were, a writer that throws leaves the target as it was.
 
-#include "cipher/buffer_memory.h"
-#include "cipher/file_io.h"
 #include "cipher/progress.h"
+#include "files/atomic_file_writer.h"
+#include "files/buffer_memory.h"
+#include "files/input_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,22 +38,22 @@ struct BlockBuffers {
     std::int64_t CipherCount = 0;      // cipher file size
     std::int64_t CipherBlockCount = 0; // CipherCount div 4
     // The memory a loader took for both views; empty when the views lie in memory of the caller's.
-    ByteStorage Storage;
+    files::ByteStorage Storage;
 
     // Gives both buffers length 0 and their memory back; the counts keep their values.
     void release();
 };
 
 // Loads a plaintext: sets InputBytes, OutputBytes, InputCount and InputBlockCount. An empty file is refused
-// (texts::EmptyPlainFile), and so is a file the memory cannot hold (texts::TooLargeForMemory); a stream is read
+// (texts::EmptyPlainFile), and so is a file the memory cannot hold (files::texts::TooLargeForMemory); a stream is read
 // until it ends or the memory could not hold more. A file (not a stream) of more than 1 MiB reports its loading
 // over its bytes, maximum size - 1; a smaller one reports nothing.
-void loadPlainFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& progress = {});
+void loadPlainFile(BlockBuffers& buffers, files::InputFile& file, const ProgressFn& progress = {});
 void loadPlainFile(BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress = {});
 
 // Loads a cipher file: sets InputBytes, OutputBytes, CipherCount and CipherBlockCount. A file shorter than one
 // block is refused (texts::ShortCipherFile), and so is a file the memory cannot hold. Progress as for a plaintext.
-void loadCipherFile(BlockBuffers& buffers, InputFile& file, const ProgressFn& progress = {});
+void loadCipherFile(BlockBuffers& buffers, files::InputFile& file, const ProgressFn& progress = {});
 void loadCipherFile(BlockBuffers& buffers, const std::filesystem::path& path, const ProgressFn& progress = {});
 
 // Draws an integer uniformly from 0 to bound - 1.
@@ -63,22 +64,23 @@ RandomBelow clockSeededRandom();
 
 // Writes the 4 × InputBlockCount bytes of OutputBytes and then t filler bytes (t drawn below 4, each byte below
 // 256). Progress runs over the block bytes, maximum 4 × InputBlockCount - 1.
-void writeCipherFile(const BlockBuffers& buffers, const OutputTarget& target, const RandomBelow& random,
+void writeCipherFile(const BlockBuffers& buffers, const files::OutputTarget& target, const RandomBelow& random,
                      const ProgressFn& progress = {});
 
 // Writes the decrypted file from the CipherBlockCount blocks of OutputBytes. Progress runs over the bytes of
 // OutputBytes, maximum CipherCount - 1.
-void writeDecryptedFile(const BlockBuffers& buffers, const OutputTarget& target, const ProgressFn& progress = {});
+void writeDecryptedFile(const BlockBuffers& buffers, const files::OutputTarget& target,
+                        const ProgressFn& progress = {});
 
 // The number of plaintext blocks of a file of `size` bytes, the last one padded with zero bytes.
 std::uint64_t plainBlockCount(std::uint64_t size);
 
 // Reads bytes.size() bytes, or what the file still has and zero bytes for the rest (a file that shrank meanwhile),
 // moving the reporter over the byte positions.
-void readFully(InputFile& file, std::span<std::uint8_t> bytes, ProgressReporter& reporter);
+void readFully(files::InputFile& file, std::span<std::uint8_t> bytes, ProgressReporter& reporter);
 
 // Ends a cipher file: t filler bytes, t drawn below 4 and each byte below 256.
-void writeFiller(AtomicFileWriter& file, const RandomBelow& random);
+void writeFiller(files::AtomicFileWriter& file, const RandomBelow& random);
 
 // Bytes 0 to 2 of each of the 4-byte blocks, packed together at `to`, which may be the blocks' own first byte.
 void packDecryptedBlocks(const std::uint8_t* blocks, std::size_t blockCount, std::uint8_t* to);

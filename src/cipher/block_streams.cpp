@@ -2,6 +2,11 @@
 
 #include "cipher/block_cipher.h"
 #include "cipher/cipher_texts.h"
+#include "files/atomic_file_writer.h"
+#include "files/buffer_memory.h"
+#include "files/file_error.h"
+#include "files/input_file.h"
+#include "files/text_fill.h"
 
 #include <algorithm>
 
@@ -12,10 +17,10 @@ namespace {
 // One pass over the file's blocks, a piece at a time, with the storage of one piece and the file's two reporters.
 class Pieces {
 public:
-    Pieces(InputFile& file, std::uint64_t blockCount, std::size_t pieceBlocks, std::int64_t writeMaximum,
+    Pieces(files::InputFile& file, std::uint64_t blockCount, std::size_t pieceBlocks, std::int64_t writeMaximum,
            const PieceProgress& progress)
         : m_file(file), m_blockCount(blockCount), m_pieceBlocks(pieceBlocks),
-          m_storage(allocateStorage(file.path(), 4 * std::min<std::uint64_t>(blockCount, pieceBlocks))),
+          m_storage(files::allocateStorage(file.path(), 4 * std::min<std::uint64_t>(blockCount, pieceBlocks))),
           m_blocks(progress.blocks, static_cast<std::int64_t>(blockCount) - 1),
           m_writing(progress.writing, writeMaximum)
     {
@@ -49,25 +54,25 @@ public:
     }
 
 private:
-    InputFile& m_file;
+    files::InputFile& m_file;
     std::uint64_t m_blockCount;
     std::size_t m_pieceBlocks;
-    ByteStorage m_storage;
+    files::ByteStorage m_storage;
     ProgressReporter m_blocks;
     ProgressReporter m_writing;
 };
 
 } // namespace
 
-void encryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key, const RandomBelow& random,
-                       const PieceProgress& progress, std::size_t pieceBlocks)
+void encryptFilePieces(files::InputFile& file, const files::OutputTarget& target, const BlockKey& key,
+                       const RandomBelow& random, const PieceProgress& progress, std::size_t pieceBlocks)
 {
     const std::uint64_t size = file.size();
     if (size == 0)
-        throw FileError(texts::fillIn(texts::EmptyPlainFile, file.path().string()));
+        throw files::FileError(files::fillIn(texts::EmptyPlainFile, file.path().string()));
     const std::uint64_t blockCount = plainBlockCount(size);
     Pieces pieces(file, blockCount, pieceBlocks, static_cast<std::int64_t>(4 * blockCount) - 1, progress);
-    AtomicFileWriter output(target);
+    files::AtomicFileWriter output(target);
     pieces.run([&](std::uint64_t first, std::size_t count, std::span<std::uint8_t> storage) {
         BlockBuffers piece;
         piece.OutputBytes = storage;
@@ -84,15 +89,15 @@ void encryptFilePieces(InputFile& file, const OutputTarget& target, const BlockK
     output.commit();
 }
 
-void decryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key, const PieceProgress& progress,
-                       std::size_t pieceBlocks)
+void decryptFilePieces(files::InputFile& file, const files::OutputTarget& target, const BlockKey& key,
+                       const PieceProgress& progress, std::size_t pieceBlocks)
 {
     const std::uint64_t size = file.size();
     if (size < 4)
-        throw FileError(texts::fillIn(texts::ShortCipherFile, file.path().string()));
+        throw files::FileError(files::fillIn(texts::ShortCipherFile, file.path().string()));
     const std::uint64_t blockCount = size / 4;
     Pieces pieces(file, blockCount, pieceBlocks, static_cast<std::int64_t>(size) - 1, progress);
-    AtomicFileWriter output(target);
+    files::AtomicFileWriter output(target);
     pieces.run([&](std::uint64_t first, std::size_t count, std::span<std::uint8_t> storage) {
         BlockBuffers piece;
         piece.InputBytes = piece.OutputBytes = storage;

@@ -7,8 +7,9 @@
 
 #include "cipher/block_files.h"
 #include "cipher/block_key.h"
-#include "cipher/file_io.h"
 #include "cipher/progress.h"
+#include "files/atomic_file_writer.h"
+#include "files/input_file.h"
 
 namespace cipher {
 
@@ -23,9 +24,10 @@ struct PieceProgress {
 };
 
 // The key must be valid (isValidKey); pieces smaller than the usual ones serve tests.
-void encryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key, const RandomBelow& random,
-                       const PieceProgress& progress = {}, std::size_t pieceBlocks = StreamPieceBlocks);
-void decryptFilePieces(InputFile& file, const OutputTarget& target, const BlockKey& key,
+void encryptFilePieces(files::InputFile& file, const files::OutputTarget& target, const BlockKey& key,
+                       const RandomBelow& random, const PieceProgress& progress = {},
+                       std::size_t pieceBlocks = StreamPieceBlocks);
+void decryptFilePieces(files::InputFile& file, const files::OutputTarget& target, const BlockKey& key,
                        const PieceProgress& progress = {}, std::size_t pieceBlocks = StreamPieceBlocks);
 
 } // namespace cipher

@@ -3,7 +3,6 @@
 // Every text the file cipher and the key file say, in UTF-8, so the window and the command line share them; the
 // window's own dialog texts live with the window (gui/unit1_texts.h).
 
-#include <string>
 #include <string_view>
 
 namespace cipher::texts {
@@ -23,26 +22,11 @@ inline constexpr std::string_view ModulusOutOfRange =
 inline constexpr std::string_view ZeroExponentS = "Число в окошке S не может быть нулём";
 inline constexpr std::string_view ZeroExponentX = "Число в окошке X не может быть нулём";
 
-// Texts with a file: %1 stands for the file name, %2 for the system's reason or a number (see fillIn).
-inline constexpr std::string_view CannotOpen = "Не удалось открыть файл «%1»: %2";
-inline constexpr std::string_view CannotRead = "Не удалось прочитать файл «%1»: %2";
-inline constexpr std::string_view CannotWrite = "Не удалось записать файл «%1»: %2";
-// The reason for a FIFO, a device or a socket where a plain file was expected.
-inline constexpr std::string_view NotPlainFile = "это не обычный файл, а канал, устройство или сокет";
-// The names that messages give the standard streams of the command line ("-").
-inline constexpr std::string_view StandardInput = "стандартный ввод";
-inline constexpr std::string_view StandardOutput = "стандартный вывод";
-inline constexpr std::string_view TooLargeForMemory = "Файл «%1» слишком велик: он не поместится в памяти";
+// Texts with a file: %1 stands for the file name, %2 for a number (files::fillIn).
 inline constexpr std::string_view EmptyPlainFile = "Файл «%1» пуст: шифровать нечего";
 inline constexpr std::string_view ShortCipherFile = "Файл «%1» короче 4 байт: в нём нет ни одного шифрованного блока";
-inline constexpr std::string_view OutputIsInput =
-    "Файл «%2» — это исходный файл «%1»: запись результата в него уничтожила бы исходные данные. "
-    "Выберите другое имя";
 inline constexpr std::string_view KeyFileTooLarge = "Файл «%1» больше 64 КиБ: это не файл ключей";
 inline constexpr std::string_view KeyFileTooShort =
     "В файле ключей «%1» должно быть три строки (R, S, X), а в нём строк: %2";
-
-// The pattern with %1 and %2 replaced.
-std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second = {});
 
 } // namespace cipher::texts

@@ -1,7 +1,10 @@
 #include "cipher/key_file.h"
 
 #include "cipher/cipher_texts.h"
-#include "cipher/file_io.h"
+#include "files/atomic_file_writer.h"
+#include "files/file_error.h"
+#include "files/input_file.h"
+#include "files/text_fill.h"
 
 #include <array>
 #include <string_view>
@@ -41,40 +44,40 @@ std::vector<std::string_view> splitLines(std::string_view text, std::size_t want
 
 } // namespace
 
-void writeKeyFile(const OutputTarget& target, const KeyTexts& keys)
+void writeKeyFile(const files::OutputTarget& target, const KeyTexts& keys)
 {
     std::string contents;
     for (const std::string* line : {&keys.r, &keys.s, &keys.x})
         contents += *line + "\r\n";
-    OutputTarget secret = target;
-    secret.options.access = WriteOptions::Access::OwnerOnly;
-    AtomicFileWriter file(secret);
+    files::OutputTarget secret = target;
+    secret.options.access = files::WriteOptions::Access::OwnerOnly;
+    files::AtomicFileWriter file(secret);
     file.write(std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
     file.commit();
 }
 
 KeyTexts readKeyFile(const std::filesystem::path& path)
 {
-    InputFile file(path);
+    files::InputFile file(path);
     return readKeyFile(file);
 }
 
-KeyTexts readKeyFile(InputFile& file)
+KeyTexts readKeyFile(files::InputFile& file)
 {
     const std::filesystem::path& path = file.path();
     if (file.size() > MaxKeyFileSize)
-        throw FileError(texts::fillIn(texts::KeyFileTooLarge, path.string()));
+        throw files::FileError(files::fillIn(texts::KeyFileTooLarge, path.string()));
     // One byte more than allowed shows a file that grew after its size was taken.
     std::vector<std::uint8_t> bytes(MaxKeyFileSize + 1);
     const std::size_t size = file.readInto(bytes);
     if (size > MaxKeyFileSize)
-        throw FileError(texts::fillIn(texts::KeyFileTooLarge, path.string()));
+        throw files::FileError(files::fillIn(texts::KeyFileTooLarge, path.string()));
 
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), size);
     text = text.substr(0, text.find('\0'));
     const std::vector<std::string_view> lines = splitLines(text, 3);
     if (lines.size() < 3)
-        throw FileError(texts::fillIn(texts::KeyFileTooShort, path.string(), std::to_string(lines.size())));
+        throw files::FileError(files::fillIn(texts::KeyFileTooShort, path.string(), std::to_string(lines.size())));
     return {std::string(trimmed(lines[0])), std::string(trimmed(lines[1])), std::string(trimmed(lines[2]))};
 }
 

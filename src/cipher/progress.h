@@ -3,7 +3,6 @@
 // Progress of a long loop, as the window's progress bar shows it.
 
 #include <chrono>
-#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -21,8 +20,9 @@ public:
     using Show = std::function<void(std::int64_t position, std::int64_t maximum)>;
 
     ProgressFn() = default;
+    // Type traits, not <concepts>: Qt's moc reads this header through the windows' and cannot parse <concepts>.
     template <class F>
-    requires(!std::same_as<std::remove_cvref_t<F>, ProgressFn> && std::invocable<F&, std::int64_t, std::int64_t>)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, ProgressFn> && std::is_invocable_v<F&, std::int64_t, std::int64_t>)
         ProgressFn(F show)
         : m_show(std::move(show))
     {

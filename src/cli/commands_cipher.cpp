@@ -5,10 +5,12 @@
 #include "cipher/block_files.h"
 #include "cipher/block_key.h"
 #include "cipher/block_streams.h"
-#include "cipher/cipher_texts.h"
 #include "cipher/key_file.h"
 #include "cli/cli_texts.h"
 #include "cli/progress_bar.h"
+#include "files/atomic_file_writer.h"
+#include "files/input_file.h"
+#include "files/text_fill.h"
 #include "keys/key_check.h"
 #include "keys/key_texts.h"
 #include "keys/prime_pair.h"
@@ -34,17 +36,17 @@ template <class Use>
 auto withInput(const std::string& name, Use use)
 {
     if (name == StandardStream) {
-        cipher::InputFile input = cipher::InputFile::standardInput();
+        files::InputFile input = files::InputFile::standardInput();
         return use(input);
     }
-    cipher::InputFile input(name);
+    files::InputFile input(name);
     return use(input);
 }
 
-cipher::OutputTarget outputTarget(const std::string& name, cipher::WriteOptions options)
+files::OutputTarget outputTarget(const std::string& name, files::WriteOptions options)
 {
     if (name == StandardStream)
-        return cipher::OutputTarget::standardOutput();
+        return files::OutputTarget::standardOutput();
     return {name, options};
 }
 
@@ -64,7 +66,7 @@ cipher::KeyTexts keyTexts(const CipherOptions& options, Direction direction)
     if (options.keyFile) {
         if (*options.keyFile == StandardStream && options.input == StandardStream)
             throw UsageError(texts::KeyAndInputFromStdin);
-        return withInput(*options.keyFile, [](cipher::InputFile& file) { return cipher::readKeyFile(file); });
+        return withInput(*options.keyFile, [](files::InputFile& file) { return cipher::readKeyFile(file); });
     }
     // CLI11 has checked that -R and the exponent come together and never with -k.
     if (!options.modulus)
@@ -78,7 +80,7 @@ cipher::PieceProgress pieceProgress(TerminalProgress& progress)
 }
 
 // A stream has no size beforehand: it is read whole, as far as the memory holds it, and then goes the window's road.
-void runWholeStream(cipher::InputFile& input, const cipher::OutputTarget& output, const cipher::BlockKey& key,
+void runWholeStream(files::InputFile& input, const files::OutputTarget& output, const cipher::BlockKey& key,
                     Direction direction, TerminalProgress& progress)
 {
     cipher::BlockBuffers buffers;
@@ -98,16 +100,16 @@ int runCipherCommand(const CipherOptions& options, Io io, Direction direction)
     const bool encrypting = direction == Direction::Encrypt;
     const cipher::KeyTexts keys = keyTexts(options, direction);
     if (options.input != StandardStream && options.output != StandardStream)
-        cipher::refuseOutputOverInput(options.input, options.output);
+        files::refuseOutputOverInput(options.input, options.output);
     const std::optional<cipher::BlockKey> key =
         encrypting ? cipher::readEncryptKey(keys.r, keys.s) : cipher::readDecryptKey(keys.r, keys.x);
     if (!key)
         return 1;
 
     // A FIFO or a device has nothing to replace as a whole: it gets the bytes as they come.
-    const cipher::OutputTarget output = outputTarget(options.output, {.throughStreams = true});
+    const files::OutputTarget output = outputTarget(options.output, {.throughStreams = true});
     TerminalProgress progress(io);
-    withInput(options.input, [&](cipher::InputFile& file) {
+    withInput(options.input, [&](files::InputFile& file) {
         if (file.isStream())
             runWholeStream(file, output, *key, direction, progress);
         else if (encrypting)
@@ -157,7 +159,7 @@ std::int64_t numberOption(const std::optional<std::string>& text, std::string_vi
         return fallback;
     const longnum::Int64Parse number = longnum::parseInt64Text(*text);
     if (number.errorPos != 0)
-        throw UsageError(cipher::texts::fillIn(keygen_texts::NotAnInteger, flag, *text));
+        throw UsageError(files::fillIn(keygen_texts::NotAnInteger, flag, *text));
     return number.value;
 }
 
@@ -170,7 +172,7 @@ std::optional<keys::KeyCandidate> keyCandidate(const KeygenOptions& options, Io 
         return keys::KeyCandidate{numberOption(options.p, "-P", 0), numberOption(options.q, "-Q", 0), s};
     const auto pair = keys::drawPrimePair(s, keys::systemRandomBits());
     if (!pair) {
-        io.err << cipher::texts::fillIn(keys::texts::NoPairForExponent, std::to_string(s)) << '\n';
+        io.err << files::fillIn(keys::texts::NoPairForExponent, std::to_string(s)) << '\n';
         return std::nullopt;
     }
     return keys::KeyCandidate{pair->p, pair->q, s};

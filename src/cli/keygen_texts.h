@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line's own texts of keygen, UTF-8; the lines of the key check come from the core (keys/key_texts.h).
-// %1 and %2 are filled in with cipher::texts::fillIn.
+// %1 and %2 are filled in with files::fillIn.
 
 #include <string_view>
 

@@ -6,6 +6,7 @@
 #include "gui/widget_table.h"
 
 #include "cipher/cipher_texts.h"
+#include "files/text_fill.h"
 #include "keys/key_texts.h"
 #include "longnum/int_text.h"
 
@@ -132,7 +133,7 @@ void KeyWizard::btnDrawClick()
         return;
     const auto pair = keys::drawPrimePair(*s, m_random);
     if (!pair) {
-        m_services.message(this, qtText(cipher::texts::fillIn(keys::texts::NoPairForExponent, std::to_string(*s))));
+        m_services.message(this, qtText(files::fillIn(keys::texts::NoPairForExponent, std::to_string(*s))));
         return;
     }
     edP->setText(QString::number(pair->p));

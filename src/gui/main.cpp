@@ -1,10 +1,10 @@
-#include "cipher/file_io.h"
 #include "gui/qt_text.h"
 #include "gui/qt_translations.h"
 #include "gui/startup.h"
 #include "gui/ui_services.h"
 #include "gui/widget_table.h"
 
+#include "files/atomic_file_writer.h"
 #include "version.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[])
 {
-    cipher::ignoreFileSizeSignal();
+    files::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     installQtTranslations(application);
     QApplication::setApplicationName(QStringLiteral("rsadesk"));

@@ -7,7 +7,7 @@
 #include "gui/step_windows_texts.h"
 #include "gui/widget_table.h"
 
-#include "cipher/file_io.h"
+#include "files/atomic_file_writer.h"
 #include "steps/number_input.h"
 #include "steps/table_writers.h"
 
@@ -220,7 +220,7 @@ void StepWindow::save(FileDialogState& dialog, std::string (*write)(const steps:
     if (!name)
         return;
     const std::string text = write(*table);
-    cipher::AtomicFileWriter file(cipher::OutputTarget(filePath(*name)));
+    files::AtomicFileWriter file(files::OutputTarget(filePath(*name)));
     file.write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     file.commit();
 }

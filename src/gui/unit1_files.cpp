@@ -14,9 +14,9 @@
 #include "gui/unit1_texts.h"
 
 #include "cipher/block_cipher.h"
-#include "cipher/cipher_texts.h"
-#include "cipher/file_io.h"
 #include "cipher/key_file.h"
+#include "files/atomic_file_writer.h"
+#include "files/text_fill.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,7 +109,7 @@ std::optional<std::filesystem::path> TForm1::chooseTarget(std::string_view title
     if (!target)
         return std::nullopt;
     m_services.processEvents();
-    cipher::refuseOutputOverInput(filePath(OpenDialog1.lastFileName), filePath(*target));
+    files::refuseOutputOverInput(filePath(OpenDialog1.lastFileName), filePath(*target));
     return filePath(*target);
 }
 
@@ -162,7 +162,7 @@ void TForm1::btnWriteClick()
         message(qtText(unit1_texts::chooseFile));
         return;
     }
-    const QString question = qtText(cipher::texts::fillIn(unit1_texts::replaceQuestion, coreText(*target)));
+    const QString question = qtText(files::fillIn(unit1_texts::replaceQuestion, coreText(*target)));
     if (QFileInfo::exists(*target) && !m_services.confirm(this, question))
         return;
     cipher::writeKeyFile(filePath(*target), {coreText(edR->text()), coreText(edS->text()), coreText(edX->text())});

@@ -9,7 +9,7 @@
 #include "gui/unit1_texts.h"
 #include "gui/weak_rsa_texts.h"
 
-#include "cipher/file_io.h"
+#include "files/atomic_file_writer.h"
 #include "version.h"
 
 #include <QAction>
@@ -83,7 +83,7 @@ void TForm1::savePrimeList()
     if (!target)
         return;
     const QByteArray bytes = (Memo1->toPlainText() + u'\n').toUtf8();
-    cipher::AtomicFileWriter writer(cipher::OutputTarget(filePath(*target)));
+    files::AtomicFileWriter writer(files::OutputTarget(filePath(*target)));
     writer.write(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
     writer.commit();

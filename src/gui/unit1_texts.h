@@ -37,7 +37,7 @@ inline constexpr char openCipherTitle[] = "Выберите исходный ф�
 inline constexpr char saveDecryptedTitle[] = "Определите имя файла для хранения расшифрованных данных";
 // The key-file write was cancelled in its dialog.
 inline constexpr char chooseFile[] = "Выбери файл";
-// %1 stands for the file name (filled in with cipher::texts::fillIn).
+// %1 stands for the file name (filled in with files::fillIn).
 inline constexpr char replaceQuestion[] = "Файл «%1» уже существует. Заменить его?";
 
 inline constexpr char fileMenu[] = "&Файл";

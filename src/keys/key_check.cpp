@@ -1,7 +1,7 @@
 #include "keys/key_check.h"
 
 #include "cipher/block_cipher.h"
-#include "cipher/cipher_texts.h"
+#include "files/text_fill.h"
 #include "keys/key_texts.h"
 #include "longnum/int_text.h"
 #include "longnum/shifproc.h"
@@ -51,7 +51,7 @@ bool allHold(const std::vector<Finding>& findings)
 Finding found(Check check, bool holds, std::string_view pattern, const std::string& first = {},
               const std::string& second = {})
 {
-    return {check, holds, cipher::texts::fillIn(pattern, first, second)};
+    return {check, holds, files::fillIn(pattern, first, second)};
 }
 
 Finding factorFinding(Check check, std::string_view name, std::int64_t value)

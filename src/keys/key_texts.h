@@ -1,7 +1,7 @@
 #pragma once
 
 // Every text of the key making and checking, in UTF-8, so the window and the command line word them alike.
-// %1 and %2 are filled in with cipher::texts::fillIn.
+// %1 and %2 are filled in with files::fillIn.
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "attacks/block_inspector.h"
 #include "cipher/block_cipher.h"
-#include "cipher/file_io.h"
 
 #include "cipher_test_support.h"
+#include "files/file_error.h"
 
 #include <gtest/gtest.h>
 
@@ -118,13 +118,13 @@ TEST(BlockInspector, ShortAndMissingFiles)
     EXPECT_EQ(BlockInspector(dir / "short", InspectedFile::Cipher, powerMap(Decrypt)).blockCount(), 0);
     testing_support::writeBytes(dir / "empty", Bytes{});
     EXPECT_EQ(BlockInspector(dir / "empty", InspectedFile::Plain, powerMap(Encrypt)).blockCount(), 0);
-    EXPECT_THROW(BlockInspector(dir / "missing", InspectedFile::Plain, powerMap(Encrypt)), cipher::FileError);
+    EXPECT_THROW(BlockInspector(dir / "missing", InspectedFile::Plain, powerMap(Encrypt)), files::FileError);
     // A FIFO is refused at once instead of waiting for a writer.
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     try {
         BlockInspector(dir / "fifo", InspectedFile::Cipher, powerMap(Decrypt));
         ADD_FAILURE() << "a FIFO was inspected";
-    } catch (const cipher::FileError& error) {
+    } catch (const files::FileError& error) {
         EXPECT_EQ(std::string(error.what()), "Не удалось открыть файл «" + (dir / "fifo").string()
                                                  + "»: это не обычный файл, а канал, устройство или сокет");
     }

@@ -6,6 +6,7 @@
 #include "cipher/block_power.h"
 
 #include "cipher_test_support.h"
+#include "files/buffer_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using attacks::FileCodebook;
 cipher::BlockBuffers cipherFileOf(const std::vector<std::uint32_t>& cipherBlocks)
 {
     cipher::BlockBuffers buffers;
-    buffers.Storage = cipher::allocateStorage("test", 4 * cipherBlocks.size());
+    buffers.Storage = files::allocateStorage("test", 4 * cipherBlocks.size());
     buffers.InputBytes = buffers.OutputBytes = buffers.Storage.span();
     for (std::size_t i = 0; i < cipherBlocks.size(); ++i)
         cipher::writeBlockValue(&buffers.InputBytes[4 * i], 4, cipherBlocks[i]);

@@ -1,7 +1,9 @@
 #include "cipher/block_files.h"
 
-#include "cipher/cipher_texts.h"
 #include "cipher_test_support.h"
+#include "files/file_error.h"
+#include "files/file_texts.h"
+#include "files/input_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@
 namespace {
 
 using cipher::BlockBuffers;
-using cipher::FileError;
+using files::FileError;
 using testing_support::Bytes;
 using testing_support::bytesOf;
 using testing_support::ScratchDir;
@@ -81,7 +83,7 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
     testing_support::writeBytes(dir / "three", {1, 2, 3});
     const std::string missing = (dir / "missing").string();
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    const std::string notPlain(cipher::texts::NotPlainFile);
+    const std::string notPlain(files::texts::NotPlainFile);
     struct Row {
         const char* label;
         std::string expected;
@@ -230,7 +232,7 @@ TEST(BlockFiles, StandardInputIsReadToItsEnd)
     });
     BlockBuffers buffers;
     {
-        cipher::InputFile input = cipher::InputFile::standardInput();
+        files::InputFile input = files::InputFile::standardInput();
         EXPECT_TRUE(input.isStream());
         cipher::loadPlainFile(buffers, input);
     }

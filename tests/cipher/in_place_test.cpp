@@ -6,6 +6,8 @@
 #include "cipher/block_streams.h"
 
 #include "cipher_test_support.h"
+#include "files/file_error.h"
+#include "files/input_file.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +125,7 @@ TEST(InPlace, FailedAllocationGivesTheSizeMessageAndTakesNothing)
             try {
                 cipher::loadPlainFile(buffers, large); // 120 MiB of storage: below the limit, above the room left
                 ++failures;
-            } catch (const cipher::FileError& error) {
+            } catch (const files::FileError& error) {
                 failures += error.what() == expected ? 0 : 1;
             }
             failures += buffers.InputBytes.empty() ? 0 : 1;
@@ -169,7 +171,7 @@ TEST(FilePieces, SameBytesAsTheWholeFileRoad)
             cipher::encryptBlocks(buffers, Encrypt);
             cipher::writeCipherFile(buffers, files.whole, scriptedFiller(filler));
         }
-        cipher::InputFile plainFile(files.plain);
+        files::InputFile plainFile(files.plain);
         cipher::encryptFilePieces(plainFile, files.pieces, Encrypt, scriptedFiller(filler), {}, PieceBlocks);
         const Bytes cipherBytes = testing_support::readBytes(files.whole);
         ASSERT_EQ(testing_support::readBytes(files.pieces), cipherBytes);
@@ -181,7 +183,7 @@ TEST(FilePieces, SameBytesAsTheWholeFileRoad)
             cipher::decryptBlocks(buffers, Decrypt);
             cipher::writeDecryptedFile(buffers, files.whole);
         }
-        cipher::InputFile cipherFile(files.cipher);
+        files::InputFile cipherFile(files.cipher);
         cipher::decryptFilePieces(cipherFile, files.pieces, Decrypt, {}, PieceBlocks);
         const Bytes back = testing_support::readBytes(files.pieces);
         EXPECT_EQ(back, testing_support::readBytes(files.whole));
@@ -196,10 +198,10 @@ TEST(FilePieces, RefusalsLeaveTheTargetAndProgressReachesTheEnd)
     testing_support::writeBytes(files.plain, {});
     testing_support::writeBytes(files.cipher, {1, 2, 3});
     testing_support::writeText(files.whole, "old");
-    cipher::InputFile empty(files.plain);
-    EXPECT_THROW(cipher::encryptFilePieces(empty, files.whole, Encrypt, scriptedFiller(0)), cipher::FileError);
-    cipher::InputFile shortFile(files.cipher);
-    EXPECT_THROW(cipher::decryptFilePieces(shortFile, files.whole, Decrypt), cipher::FileError);
+    files::InputFile empty(files.plain);
+    EXPECT_THROW(cipher::encryptFilePieces(empty, files.whole, Encrypt, scriptedFiller(0)), files::FileError);
+    files::InputFile shortFile(files.cipher);
+    EXPECT_THROW(cipher::decryptFilePieces(shortFile, files.whole, Decrypt), files::FileError);
     EXPECT_EQ(testing_support::readText(files.whole), "old");
 
     testing_support::writeBytes(files.plain, Bytes(3'000'000, 0x41));
@@ -207,7 +209,7 @@ TEST(FilePieces, RefusalsLeaveTheTargetAndProgressReachesTheEnd)
     const cipher::PieceProgress progress{
         [&](std::int64_t position, std::int64_t maximum) { blocks.emplace_back(position, maximum); },
         [&](std::int64_t position, std::int64_t maximum) { writing.emplace_back(position, maximum); }};
-    cipher::InputFile plainFile(files.plain);
+    files::InputFile plainFile(files.plain);
     cipher::encryptFilePieces(plainFile, files.pieces, Encrypt, scriptedFiller(3), progress);
     ASSERT_FALSE(blocks.empty() || writing.empty());
     EXPECT_EQ(blocks.back(), std::make_pair(std::int64_t{999'999}, std::int64_t{999'999}));

@@ -1,7 +1,7 @@
 #include "cipher/key_file.h"
 
-#include "cipher/file_io.h"
 #include "cipher_test_support.h"
+#include "files/file_error.h"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +79,13 @@ TEST(KeyFile, RefusesFilesThatAreNoKeyFilesWithAClearMessage)
         try {
             cipher::readKeyFile(dir / "Keys.txt");
             ADD_FAILURE() << "accepted";
-        } catch (const cipher::FileError& error) {
+        } catch (const files::FileError& error) {
             EXPECT_EQ(error.what(), row.expected);
         }
     }
     writeText(dir / "Keys.txt", std::string(64 * 1024 - 9, ' ') + "1\r\n2\r\n3\r\n");
     EXPECT_EQ(cipher::readKeyFile(dir / "Keys.txt"), (KeyTexts{"1", "2", "3"})); // exactly 64 KiB
-    EXPECT_THROW(cipher::readKeyFile(dir / "missing"), cipher::FileError);
+    EXPECT_THROW(cipher::readKeyFile(dir / "missing"), files::FileError);
 }
 
 TEST(KeyFile, WritesTheTextsAsTypedForTheOwnerOnly)

@@ -37,7 +37,7 @@ void writeCipherFile(const QString& plainName, const QString& cipherName)
     cipher::BlockBuffers buffers;
     cipher::loadPlainFile(buffers, QFile::encodeName(plainName).toStdString());
     cipher::encryptBlocks(buffers, {4292870399u, 65537});
-    cipher::writeCipherFile(buffers, cipher::OutputTarget(QFile::encodeName(cipherName).toStdString()),
+    cipher::writeCipherFile(buffers, files::OutputTarget(QFile::encodeName(cipherName).toStdString()),
                             [](std::uint32_t bound) { return bound == 4 ? 1u : 0x99u; });
 }
 
@@ -211,4 +211,5 @@ void WeakRsaTest::renders()
 }
 
 QTEST_MAIN(WeakRsaTest)
+#include "files/atomic_file_writer.h"
 #include "tst_weak_rsa.moc"

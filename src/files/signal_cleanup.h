@@ -7,7 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
-namespace cipher {
+namespace files {
 
 // Remembers a name until forgetOnSignal(slot); the slot is -1 when every place is taken or the name is too long.
 int removeOnSignal(const std::filesystem::path& path);
@@ -26,4 +26,4 @@ private:
     sigset_t m_previous;
 };
 
-} // namespace cipher
+} // namespace files

@@ -1,10 +1,10 @@
-#include "cipher/system_reason.h"
+#include "files/system_reason.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string_view>
 
-namespace cipher {
+namespace files {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string systemReason(int error)
     return std::strerror(error);
 }
 
-} // namespace cipher
+} // namespace files

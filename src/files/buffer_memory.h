@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-namespace cipher {
+namespace files {
 
 // Gives a storage's bytes back to the allocator they came from (malloc's, since some are aligned to huge pages).
 struct StorageRelease {
@@ -32,4 +32,4 @@ std::uint64_t memoryLimit();
 // so that is refused before anything is taken; a failed allocation leaves nothing taken.
 ByteStorage allocateStorage(const std::filesystem::path& forMessage, std::uint64_t size);
 
-} // namespace cipher
+} // namespace files

@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace cipher {
+namespace files {
 
 // The Russian reason for a system error number (errno); a number outside the table gets the system's own text.
 std::string systemReason(int error);
 
-} // namespace cipher
+} // namespace files

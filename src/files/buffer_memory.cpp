@@ -1,7 +1,8 @@
-#include "cipher/buffer_memory.h"
+#include "files/buffer_memory.h"
 
-#include "cipher/cipher_texts.h"
-#include "cipher/file_io.h"
+#include "files/file_error.h"
+#include "files/file_texts.h"
+#include "files/text_fill.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +13,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace cipher {
+namespace files {
 
 namespace {
 
@@ -63,7 +64,7 @@ void StorageRelease::operator()(std::uint8_t* bytes) const { std::free(bytes); }
 
 ByteStorage allocateStorage(const std::filesystem::path& forMessage, std::uint64_t size)
 {
-    const auto tooLarge = [&]() { return FileError(texts::fillIn(texts::TooLargeForMemory, forMessage.string())); };
+    const auto tooLarge = [&]() { return FileError(fillIn(texts::TooLargeForMemory, forMessage.string())); };
     if (size > memoryLimit())
         throw tooLarge();
     ByteStorage storage;
@@ -75,4 +76,4 @@ ByteStorage allocateStorage(const std::filesystem::path& forMessage, std::uint64
     return storage;
 }
 
-} // namespace cipher
+} // namespace files

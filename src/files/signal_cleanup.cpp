@@ -1,4 +1,4 @@
-#include "cipher/signal_cleanup.h"
+#include "files/signal_cleanup.h"
 
 #include <array>
 #include <atomic>
@@ -10,7 +10,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-namespace cipher {
+namespace files {
 
 namespace {
 
@@ -98,4 +98,4 @@ SignalsHeld::SignalsHeld()
 
 SignalsHeld::~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
 
-} // namespace cipher
+} // namespace files

@@ -1,11 +1,13 @@
-#include "cipher/file_io.h"
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
-#include "cipher/cipher_texts.h"
 #include "cipher/key_file.h"
-#include "cipher/system_reason.h"
 #include "cipher_test_support.h"
+#include "files/atomic_file_writer.h"
+#include "files/file_error.h"
+#include "files/file_texts.h"
+#include "files/system_reason.h"
+#include "files/text_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +26,10 @@
 
 namespace {
 
-using cipher::AtomicFileWriter;
-using cipher::FileError;
-using cipher::OutputTarget;
-using cipher::WriteOptions;
+using files::AtomicFileWriter;
+using files::FileError;
+using files::OutputTarget;
+using files::WriteOptions;
 using testing_support::Bytes;
 using testing_support::ScratchDir;
 
@@ -165,8 +167,8 @@ TEST(AtomicFileWriter, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirPermission
     ::umask(0);
     testing_support::writeBytes(dir / "secret", OldContents);
     ::chmod((dir / "secret").c_str(), 0666);
-    AtomicFileWriter({dir / "secret", {.access = cipher::WriteOptions::Access::OwnerOnly}}).commit();
-    AtomicFileWriter({dir / "new secret", {.access = cipher::WriteOptions::Access::OwnerOnly}}).commit();
+    AtomicFileWriter({dir / "secret", {.access = files::WriteOptions::Access::OwnerOnly}}).commit();
+    AtomicFileWriter({dir / "new secret", {.access = files::WriteOptions::Access::OwnerOnly}}).commit();
     ::umask(previous);
     EXPECT_EQ(permissionsOf(dir / "new"), 0644u);
     EXPECT_EQ(permissionsOf(dir / "kept"), 0640u);
@@ -228,7 +230,7 @@ TEST(AtomicFileWriter, FileSizeLimitInTheMiddleOfAWriteLeavesTheOldFile)
     const cipher::BlockBuffers buffers = encryptedBuffers(dir, 3 << 20);
     testing_support::writeBytes(dir / "target", OldContents);
     const auto status = inChildProcess([&] {
-        cipher::ignoreFileSizeSignal();
+        files::ignoreFileSizeSignal();
         const rlimit limit{1 << 20, 1 << 20};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 4;
@@ -275,7 +277,7 @@ bool isLink(const std::filesystem::path& path)
     return std::filesystem::is_symlink(std::filesystem::symlink_status(path));
 }
 
-std::string reason(int error) { return cipher::systemReason(error); }
+std::string reason(int error) { return files::systemReason(error); }
 
 TEST(AtomicFileWriter, SymbolicLinksLeadToTheFileTheyNameAndStay)
 {
@@ -320,7 +322,7 @@ TEST(AtomicFileWriter, StreamsAreWrittenStraightThroughOnlyWhenAllowed)
     const ScratchDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/null", dir / "null");
-    const std::string notPlain(cipher::texts::NotPlainFile);
+    const std::string notPlain(files::texts::NotPlainFile);
     for (const char* name : {"fifo", "null"})
         EXPECT_EQ(expectFileError([&] { AtomicFileWriter writer(dir / name); }, dir / name, notPlain), 0) << name;
 
@@ -494,15 +496,15 @@ TEST(RefuseOutputOverInput, TheSameFileUnderAnyNameIsRefusedAndLeftAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         if (!c.refused) {
-            EXPECT_NO_THROW(cipher::refuseOutputOverInput(dir / "input", c.output));
+            EXPECT_NO_THROW(files::refuseOutputOverInput(dir / "input", c.output));
             continue;
         }
         try {
-            cipher::refuseOutputOverInput(dir / "input", c.output);
+            files::refuseOutputOverInput(dir / "input", c.output);
             ADD_FAILURE() << "not refused";
         } catch (const FileError& error) {
             EXPECT_EQ(error.what(),
-                      cipher::texts::fillIn(cipher::texts::OutputIsInput, (dir / "input").string(), c.output.string()));
+                      files::fillIn(files::texts::OutputIsInput, (dir / "input").string(), c.output.string()));
         }
     }
     EXPECT_EQ(testing_support::readBytes(dir / "input"), input);

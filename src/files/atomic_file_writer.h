@@ -1,58 +1,22 @@
 #pragma once
 
-// The files of the cipher: reading an input file whole, and the one safe way every output is written.
+// The one safe way every output is written: whole or not at all.
+
+#include "files/file_error.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <sys/types.h>
 
-namespace cipher {
-
-// A file that cannot be read or written, or whose contents a command refuses. what() is the Russian text that the
-// general error report shows; it names the file and, for a failure of the system, the reason (system_reason.h).
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace files {
 
 // Refuses, by throwing FileError (texts::OutputIsInput), an output that is the input file itself: the same device
 // and inode, so that a hard link or a symbolic link to the input counts as well. An output that does not exist yet,
 // or an input that no longer does, is never the same file.
 void refuseOutputOverInput(const std::filesystem::path& input, const std::filesystem::path& output);
-
-// A file open for reading. Every failure throws FileError naming the file.
-class InputFile {
-public:
-    // Opens a plain file. Anything else (a FIFO, a device, a socket, a folder) is refused at once, without waiting
-    // for a writer at the other end.
-    explicit InputFile(const std::filesystem::path& path);
-    // The standard input, whatever it is; it is read to its end and has no size beforehand.
-    static InputFile standardInput();
-    ~InputFile();
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    // A stream is read to its end; a plain file has a size.
-    bool isStream() const { return m_stream; }
-    // The size the file has now (0 for a stream).
-    std::uint64_t size() const;
-    // Reads from the current position until the buffer is full or the file ends; returns the bytes read.
-    std::size_t readInto(std::span<std::uint8_t> buffer);
-    // The name that messages give the file.
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    struct StandardInputTag {};
-    explicit InputFile(StandardInputTag);
-
-    std::filesystem::path m_path;
-    int m_fd = -1;
-    bool m_stream = false;
-};
 
 // How an output is written.
 struct WriteOptions {
@@ -137,4 +101,4 @@ private:
     off_t m_sentToDisk = 0; // where the writeback started so far ends
 };
 
-} // namespace cipher
+} // namespace files

@@ -1,6 +1,6 @@
-#include "cipher/cipher_texts.h"
+#include "files/text_fill.h"
 
-namespace cipher::texts {
+namespace files {
 
 std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second)
 {
@@ -17,4 +17,4 @@ std::string fillIn(std::string_view pattern, std::string_view first, std::string
     return text;
 }
 
-} // namespace cipher::texts
+} // namespace files

@@ -1,8 +1,9 @@
-#include "cipher/file_io.h"
+#include "files/atomic_file_writer.h"
 
-#include "cipher/cipher_texts.h"
-#include "cipher/signal_cleanup.h"
-#include "cipher/system_reason.h"
+#include "files/file_texts.h"
+#include "files/signal_cleanup.h"
+#include "files/system_calls.h"
+#include "files/text_fill.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,34 +14,12 @@
 #include <unistd.h>
 #include <utility>
 
-namespace cipher {
+namespace files {
 
 namespace {
 
-FileError systemError(std::string_view pattern, const std::filesystem::path& path, int error)
-{
-    return FileError(texts::fillIn(pattern, path.string(), systemReason(error)));
-}
-
-FileError notPlainFile(std::string_view pattern, const std::filesystem::path& path)
-{
-    return FileError(texts::fillIn(pattern, path.string(), texts::NotPlainFile));
-}
-
-// One read or write can move at most this much (Linux moves at most about 2 GiB per call anyway).
-constexpr std::size_t MaxTransfer = std::size_t{1} << 30;
-
 // As many symbolic links in a row as the system itself follows.
 constexpr int MaxLinkHops = 40;
-
-int openRetrying(const char* path, int flags, mode_t mode = 0)
-{
-    int fd = -1;
-    do
-        fd = ::open(path, flags, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 // Names that no other writer picks: the target's own name (shortened to stay a valid name) and a random tail.
 std::filesystem::path temporaryNameFor(const std::filesystem::path& target)
@@ -89,67 +68,7 @@ void refuseOutputOverInput(const std::filesystem::path& input, const std::filesy
     struct stat out {};
     if (::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0 && in.st_dev == out.st_dev
         && in.st_ino == out.st_ino)
-        throw FileError(texts::fillIn(texts::OutputIsInput, input.string(), output.string()));
-}
-
-InputFile::InputFile(const std::filesystem::path& path) : m_path(path)
-{
-    // O_NONBLOCK lets a FIFO open without a writer, so it is refused instead of waited for.
-    m_fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (m_fd < 0)
-        throw systemError(texts::CannotOpen, path, errno);
-    struct stat status {};
-    int error = ::fstat(m_fd, &status) == 0 ? 0 : errno;
-    if (error == 0 && S_ISDIR(status.st_mode))
-        error = EISDIR;
-    if (error == 0 && !S_ISREG(status.st_mode)) {
-        ::close(m_fd);
-        throw notPlainFile(texts::CannotOpen, path);
-    }
-    if (error == 0 && ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        error = errno;
-    if (error != 0) {
-        ::close(m_fd);
-        throw systemError(texts::CannotOpen, path, error);
-    }
-}
-
-InputFile::InputFile(StandardInputTag) : m_path(std::string(texts::StandardInput)), m_fd(STDIN_FILENO), m_stream(true)
-{
-}
-
-InputFile InputFile::standardInput() { return InputFile(StandardInputTag{}); }
-
-InputFile::~InputFile()
-{
-    if (!m_stream)
-        ::close(m_fd);
-}
-
-std::uint64_t InputFile::size() const
-{
-    if (m_stream)
-        return 0;
-    struct stat status {};
-    if (::fstat(m_fd, &status) != 0)
-        throw systemError(texts::CannotRead, m_path, errno);
-    return static_cast<std::uint64_t>(status.st_size);
-}
-
-std::size_t InputFile::readInto(std::span<std::uint8_t> buffer)
-{
-    std::size_t done = 0;
-    while (done < buffer.size()) {
-        const ssize_t got = ::read(m_fd, buffer.data() + done, std::min(buffer.size() - done, MaxTransfer));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw systemError(texts::CannotRead, m_path, errno);
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
+        throw FileError(fillIn(texts::OutputIsInput, input.string(), output.string()));
 }
 
 OutputTarget OutputTarget::standardOutput()
@@ -366,4 +285,4 @@ void AtomicFileWriter::discard() noexcept
     }
 }
 
-} // namespace cipher
+} // namespace files
