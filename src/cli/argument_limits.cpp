@@ -1,7 +1,6 @@
 #include "cli/argument_limits.h"
 
 #include "cli/limit_texts.h"
-#include "files/text_fill.h"
 #include "longnum/int_text.h"
 
 #include <limits>
@@ -19,7 +18,7 @@ std::int64_t readInt64Argument(std::string_view argument, std::string_view text)
     if (parsed.errorPos == 0)
         return parsed.value;
     if (!parsed.outOfRange)
-        throw InputError(limitMessage(argument, files::fillIn(limit_texts::NotAnInteger, text)));
+        throw InputError(limitMessage(argument, longnum::notAnIntegerMessage(text)));
     using Limits = std::numeric_limits<std::int64_t>;
     const bool negative = text.find('-') != std::string_view::npos;
     const std::string limit = negative ? std::string(limit_texts::Below) + longnum::int64ToText(Limits::min())

@@ -4,6 +4,7 @@
 #include "cli/cli_texts.h"
 #include "cli/limit_texts.h"
 
+#include "longnum/longnum_texts.h"
 #include "steps/euclid_steps.h"
 #include "steps/number_input.h"
 #include "steps/power_steps.h"
@@ -61,7 +62,7 @@ int runStepsInverse(const StepArguments& arguments, Io io)
     if (table.outcome() == steps::EuclidOutcome::Solved)
         return 0;
     if (*arguments.csv) // the plain table says it in its last line
-        io.err << steps::texts::NoSolution << '\n';
+        io.err << longnum::texts::NoSolution << '\n';
     return 1;
 }
 

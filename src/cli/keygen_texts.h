@@ -3,10 +3,8 @@
 // The command line's own texts of keygen, UTF-8; the lines of the key check come from the core (keys/key_texts.h).
 // %1 and %2 are filled in with files::fillIn.
 
-#include <string_view>
-
 namespace cli::keygen_texts {
 
-inline constexpr std::string_view NotAnInteger = "keygen: после %1 нужно целое число, а не «%2»";
+inline constexpr char NotAnInteger[] = "keygen: после %1 нужно целое число, а не «%2»";
 
 } // namespace cli::keygen_texts

@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "files/text_fill.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,14 +12,6 @@
 namespace cli {
 
 namespace {
-
-std::string fill(std::string pattern, const std::string& first, const std::string& second = {})
-{
-    for (const auto& [mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}})
-        if (const auto at = pattern.find(mark); at != std::string::npos)
-            pattern.replace(at, 2, *value);
-    return pattern;
-}
 
 // The first capture of `pattern` in CLI11's English message; empty when it does not match.
 std::string capture(const std::string& message, const char* pattern, int group = 1)
@@ -72,17 +65,19 @@ std::string translate(const CLI::App& app, const CLI::Error& error)
         return extraArguments(capture(message, "not expected: (.*)$"));
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         if (const std::string name = capture(message, R"(^(\S+): \d+ required \S+ missing$)"); !name.empty())
-            return fill(texts::MissingValue, name);
+            return files::fillIn(texts::MissingValue, name);
         if (const std::string name = capture(message, R"(^(\S+): At Most 1 required)"); !name.empty())
-            return fill(texts::RepeatedOption, name);
+            return files::fillIn(texts::RepeatedOption, name);
     }
     if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
-        return fill(texts::Excludes, capture(message, R"(^(\S+) excludes)"), capture(message, R"(excludes (\S+)$)"));
+        return files::fillIn(texts::Excludes, capture(message, R"(^(\S+) excludes)"),
+                             capture(message, R"(excludes (\S+)$)"));
     if (dynamic_cast<const CLI::RequiresError*>(&error) != nullptr)
-        return fill(texts::Requires, capture(message, R"(^(\S+) requires)"), capture(message, R"(requires (\S+)$)"));
+        return files::fillIn(texts::Requires, capture(message, R"(^(\S+) requires)"),
+                             capture(message, R"(requires (\S+)$)"));
     if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
         if (const std::string name = capture(message, R"(^Could not convert: (\S+) =)"); !name.empty())
-            return fill(texts::NotConverted, name);
+            return files::fillIn(texts::NotConverted, name);
     return texts::OtherUsageError + message;
 }
 

@@ -93,8 +93,8 @@ QVariant BlockTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     static constexpr const char* headers[ColumnCount] = {
-        texts::columnIndex,      texts::columnOffset,      texts::columnPlainBytes,  texts::columnText,
-        texts::columnPlainValue, texts::columnCipherValue, texts::columnCipherBytes, texts::columnFiller,
+        texts::ColumnIndex,      texts::ColumnOffset,      texts::ColumnPlainBytes,  texts::ColumnText,
+        texts::ColumnPlainValue, texts::ColumnCipherValue, texts::ColumnCipherBytes, texts::ColumnFiller,
     };
     return section >= 0 && section < ColumnCount ? qtText(headers[section]) : QVariant();
 }

@@ -7,8 +7,8 @@
 namespace texts = step_windows_texts;
 
 EuclidWindow::EuclidWindow(UiServices& services, QWidget* parent)
-    : StepWindow(services, parent, "euclidSteps", texts::euclidCaption,
-                 {{"edA", texts::labelA}, {"edM", texts::labelM}})
+    : StepWindow(services, parent, "euclidSteps", texts::EuclidCaption,
+                 {{"edA", texts::LabelA}, {"edM", texts::LabelM}})
 {
 }
 

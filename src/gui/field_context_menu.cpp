@@ -8,7 +8,7 @@
 
 QAction* makeShowStepsAction(QWidget& dialog)
 {
-    auto* action = new QAction(qtText(step_windows_texts::showSteps), &dialog);
+    auto* action = new QAction(qtText(step_windows_texts::ShowSteps), &dialog);
     action->setObjectName(QStringLiteral("actShowSteps"));
     return action;
 }

@@ -82,7 +82,7 @@ QMenu* GroupedNumberField::createContextMenu()
         disconnect(copy, &QAction::triggered, nullptr, nullptr);
         connect(copy, &QAction::triggered, this, &GroupedNumberField::copySelection);
     }
-    auto* whole = new QAction(qtText(grouped_number_field_texts::copyWithoutBlanks), menu);
+    auto* whole = new QAction(qtText(grouped_number_field_texts::CopyWithoutBlanks), menu);
     whole->setObjectName(QStringLiteral("copy-without-blanks"));
     connect(whole, &QAction::triggered, this, &GroupedNumberField::copyWhole);
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().constFirst();

@@ -4,6 +4,6 @@
 
 namespace grouped_number_field_texts {
 
-inline constexpr char copyWithoutBlanks[] = "Копировать без пробелов";
+inline constexpr char CopyWithoutBlanks[] = "Копировать без пробелов";
 
 } // namespace grouped_number_field_texts

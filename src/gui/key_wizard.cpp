@@ -29,17 +29,17 @@ constexpr int clientHeight = 330;
 constexpr std::array controls{
     ControlSpec{"edP", Kind::Edit, 36, 8, 160, 24, "", nullptr, Font::Mono13},
     ControlSpec{"edQ", Kind::Edit, 36, 36, 160, 24, "", nullptr, Font::Mono13},
-    ControlSpec{"edS", Kind::Edit, 36, 64, 160, 24, texts::initialS, nullptr, Font::Mono13},
-    ControlSpec{"btnDraw", Kind::Button, 208, 8, 200, 24, texts::draw},
-    ControlSpec{"btnTake", Kind::Button, 208, 36, 200, 24, texts::take},
-    ControlSpec{"btnCheck", Kind::Button, 208, 64, 200, 24, texts::check},
+    ControlSpec{"edS", Kind::Edit, 36, 64, 160, 24, texts::InitialS, nullptr, Font::Mono13},
+    ControlSpec{"btnDraw", Kind::Button, 208, 8, 200, 24, texts::Draw},
+    ControlSpec{"btnTake", Kind::Button, 208, 36, 200, 24, texts::Take},
+    ControlSpec{"btnCheck", Kind::Button, 208, 64, 200, 24, texts::Check},
     ControlSpec{"memoFindings", Kind::Memo, 8, 96, 560, 190, "", nullptr, Font::Mono12},
-    ControlSpec{"btnTransfer", Kind::Button, 8, 294, 200, 28, texts::transfer},
-    ControlSpec{"btnWriteKeys", Kind::Button, 216, 294, 200, 28, texts::writeFile},
-    ControlSpec{"btnClose", Kind::Button, 476, 294, 92, 28, texts::close},
-    ControlSpec{"Label1", Kind::Label, 8, 12, 0, 0, texts::labelP},
-    ControlSpec{"Label2", Kind::Label, 8, 40, 0, 0, texts::labelQ},
-    ControlSpec{"Label3", Kind::Label, 8, 68, 0, 0, texts::labelS},
+    ControlSpec{"btnTransfer", Kind::Button, 8, 294, 200, 28, texts::Transfer},
+    ControlSpec{"btnWriteKeys", Kind::Button, 216, 294, 200, 28, texts::WriteFile},
+    ControlSpec{"btnClose", Kind::Button, 476, 294, 92, 28, texts::Close},
+    ControlSpec{"Label1", Kind::Label, 8, 12, 0, 0, texts::LabelP},
+    ControlSpec{"Label2", Kind::Label, 8, 40, 0, 0, texts::LabelQ},
+    ControlSpec{"Label3", Kind::Label, 8, 68, 0, 0, texts::LabelS},
 };
 
 } // namespace
@@ -49,7 +49,7 @@ KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits 
       m_services(services), m_host(std::move(host)), m_random(std::move(random))
 {
     setObjectName(QStringLiteral("KeyWizard"));
-    setWindowTitle(qtText(texts::caption));
+    setWindowTitle(qtText(texts::Caption));
     setFont(windowFont());
     buildControls(*this, controls);
     setFixedSize(clientWidth, clientHeight);
@@ -62,8 +62,8 @@ KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits 
     edP->installEventFilter(this);
     edQ->installEventFilter(this);
     m_saveDialog.kind = FileDialogState::Kind::Save;
-    m_saveDialog.title = qtText(texts::saveTitle);
-    m_saveDialog.lastFileName = qtText(texts::defaultFileName);
+    m_saveDialog.title = qtText(texts::SaveTitle);
+    m_saveDialog.lastFileName = qtText(texts::DefaultFileName);
 
     const std::array<std::pair<const char*, void (KeyWizard::*)()>, 5> handlers{{
         {"btnDraw", &KeyWizard::btnDrawClick},
@@ -97,9 +97,9 @@ std::optional<std::int64_t> KeyWizard::number(QLineEdit& edit, const char* wrong
 
 std::optional<keys::KeyCandidate> KeyWizard::candidateFromEdits()
 {
-    const auto p = number(*edP, texts::wrongNumberInP);
-    const auto q = p ? number(*edQ, texts::wrongNumberInQ) : std::nullopt;
-    const auto s = q ? number(*edS, texts::wrongNumberInS) : std::nullopt;
+    const auto p = number(*edP, texts::WrongNumberInP);
+    const auto q = p ? number(*edQ, texts::WrongNumberInQ) : std::nullopt;
+    const auto s = q ? number(*edS, cipher::texts::WrongNumberInS) : std::nullopt;
     if (!s)
         return std::nullopt;
     return keys::KeyCandidate{*p, *q, *s};
@@ -110,7 +110,7 @@ keys::KeyReport KeyWizard::listFindings(const keys::KeyCandidate& candidate)
     keys::KeyReport report = keys::checkKey(candidate);
     QStringList lines;
     for (const keys::Finding& finding : report.findings)
-        lines.append(qtText(finding.holds ? texts::holds : texts::fails) + qtText(finding.text));
+        lines.append(qtText(finding.holds ? texts::Holds : texts::Fails) + qtText(finding.text));
     memoFindings->setPlainText(lines.join(QLatin1Char('\n')));
     return report;
 }
@@ -122,13 +122,13 @@ std::optional<keys::CheckedKey> KeyWizard::acceptedKey()
         return std::nullopt;
     const keys::KeyReport report = listFindings(*candidate);
     if (!report.key)
-        m_services.message(this, qtText(texts::keyRefused));
+        m_services.message(this, qtText(texts::KeyRefused));
     return report.key;
 }
 
 void KeyWizard::btnDrawClick()
 {
-    const auto s = number(*edS, texts::wrongNumberInS);
+    const auto s = number(*edS, cipher::texts::WrongNumberInS);
     if (!s)
         return;
     const auto pair = keys::drawPrimePair(*s, m_random);

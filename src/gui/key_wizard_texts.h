@@ -4,30 +4,29 @@
 
 namespace key_wizard_texts {
 
-inline constexpr char caption[] = "Мастер ключей";
-inline constexpr char menuItem[] = "&Мастер ключей…";
-inline constexpr char labelP[] = "P =";
-inline constexpr char labelQ[] = "Q =";
-inline constexpr char labelS[] = "S =";
-inline constexpr char initialS[] = "65537";
-inline constexpr char draw[] = "Подобрать P и Q";
-inline constexpr char take[] = "Взять из окна проверки";
-inline constexpr char check[] = "Проверить";
-inline constexpr char transfer[] = "Перенести в окна ключа";
-inline constexpr char writeFile[] = "Записать файл ключей…";
-inline constexpr char close[] = "Закрыть";
+inline constexpr char Caption[] = "Мастер ключей";
+inline constexpr char MenuItem[] = "&Мастер ключей…";
+inline constexpr char LabelP[] = "P =";
+inline constexpr char LabelQ[] = "Q =";
+inline constexpr char LabelS[] = "S =";
+inline constexpr char InitialS[] = "65537";
+inline constexpr char Draw[] = "Подобрать P и Q";
+inline constexpr char Take[] = "Взять из окна проверки";
+inline constexpr char Check[] = "Проверить";
+inline constexpr char Transfer[] = "Перенести в окна ключа";
+inline constexpr char WriteFile[] = "Записать файл ключей…";
+inline constexpr char Close[] = "Закрыть";
 
 // Prefixes of the lines of the check: the condition holds, or not.
-inline constexpr char holds[] = "да  ";
-inline constexpr char fails[] = "НЕТ ";
+inline constexpr char Holds[] = "да  ";
+inline constexpr char Fails[] = "НЕТ ";
 
 // "Неправильное в позиции " + position + one of these, as the main window words a wrong key text.
-inline constexpr char wrongNumberInP[] = " число в окошке P";
-inline constexpr char wrongNumberInQ[] = " число в окошке Q";
-inline constexpr char wrongNumberInS[] = " число в окошке S";
+inline constexpr char WrongNumberInP[] = " число в окошке P";
+inline constexpr char WrongNumberInQ[] = " число в окошке Q";
 
-inline constexpr char keyRefused[] = "Ключ не прошёл проверку: исправьте P, Q или S";
-inline constexpr char saveTitle[] = "Записать файл ключей";
-inline constexpr char defaultFileName[] = "Keys.txt";
+inline constexpr char KeyRefused[] = "Ключ не прошёл проверку: исправьте P, Q или S";
+inline constexpr char SaveTitle[] = "Записать файл ключей";
+inline constexpr char DefaultFileName[] = "Keys.txt";
 
 } // namespace key_wizard_texts

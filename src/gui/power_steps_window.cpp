@@ -16,8 +16,8 @@ enum FieldIndex : std::size_t { XIndex, NIndex, MIndex };
 } // namespace
 
 PowerStepsWindow::PowerStepsWindow(UiServices& services, QWidget* parent)
-    : StepWindow(services, parent, "powerSteps", texts::powerCaption,
-                 {{"edX", texts::labelX}, {"edN", texts::labelN}, {"edM", texts::labelM}})
+    : StepWindow(services, parent, "powerSteps", texts::PowerCaption,
+                 {{"edX", texts::LabelX}, {"edN", texts::LabelN}, {"edM", texts::LabelM}})
 {
 }
 
@@ -27,7 +27,7 @@ std::unique_ptr<steps::StepTable> PowerStepsWindow::buildTable()
     // fields are read in the order X, M, N.
     for (const std::size_t index : {XIndex, NIndex, MIndex}) {
         if (field(index).text().isEmpty()) {
-            services().message(this, qtText(texts::emptyNumber));
+            services().message(this, qtText(texts::EmptyNumber));
             fail();
             return nullptr;
         }

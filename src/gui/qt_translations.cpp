@@ -1,5 +1,8 @@
 #include "gui/qt_translations.h"
 
+#include "gui/qt_text.h"
+#include "gui/unit1_texts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -11,10 +14,7 @@ bool installQtTranslations(QCoreApplication& application)
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* translator = new QTranslator(&application);
     if (!translator->load(QStringLiteral("qtbase_ru"), folder)) {
-        std::fprintf(stderr,
-                     "rsadesk: нет перевода Qt на русский (%s/qtbase_ru.qm, пакет qt6-translations-l10n); "
-                     "стандартные окна Qt будут на английском\n",
-                     qUtf8Printable(folder));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qtText(unit1_texts::NoQtTranslation).arg(folder)));
         delete translator;
         return false;
     }

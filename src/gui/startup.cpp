@@ -49,8 +49,8 @@ void AppWindows::addStepsToPracticeMenu()
         connectGuarded(item, &QAction::triggered, m_form1.get(), m_services,
                        [this, &window]() { openSteps(window, {}); });
     };
-    addItem(step_windows_texts::euclidMenuItem, "actionEuclidSteps", *m_euclidSteps);
-    addItem(step_windows_texts::powerMenuItem, "actionPowerSteps", *m_powerSteps);
+    addItem(step_windows_texts::EuclidMenuItem, "actionEuclidSteps", *m_euclidSteps);
+    addItem(step_windows_texts::PowerMenuItem, "actionPowerSteps", *m_powerSteps);
 }
 
 int AppWindows::run()

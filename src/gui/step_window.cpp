@@ -82,7 +82,7 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
     setWindowTitle(qtText(caption));
     setFont(windowFont());
     resize(initialSize);
-    for (auto [dialog, title] : {std::pair{&m_csvDialog, texts::saveCsvTitle}, {&m_textDialog, texts::saveTextTitle}}) {
+    for (auto [dialog, title] : {std::pair{&m_csvDialog, texts::SaveCsvTitle}, {&m_textDialog, texts::SaveTextTitle}}) {
         dialog->kind = FileDialogState::Kind::Save;
         dialog->title = qtText(title);
     }
@@ -97,7 +97,7 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
         fieldGrid->addWidget(edit, row, 1);
         m_fields.push_back(edit);
     }
-    auto* computeButton = button(*this, "btnCompute", texts::compute);
+    auto* computeButton = button(*this, "btnCompute", texts::Compute);
     computeButton->setDefault(true);
     fieldGrid->addWidget(computeButton, static_cast<int>(m_fields.size()) - 1, 2);
 
@@ -115,22 +115,22 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + rowPadding);
     m_conclusion = summaryBox(*this, "memoConclusion", conclusionLines);
 
-    auto* copyAction = new QAction(qtText(texts::copyRows), m_view);
+    auto* copyAction = new QAction(qtText(texts::CopyRows), m_view);
     copyAction->setObjectName(QStringLiteral("actCopyRows"));
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_view->addAction(copyAction);
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    auto* copyButton = button(*this, "btnCopyRows", texts::copyRows);
-    auto* saveButton = button(*this, "btnSave", texts::save);
+    auto* copyButton = button(*this, "btnCopyRows", texts::CopyRows);
+    auto* saveButton = button(*this, "btnSave", texts::Save);
     auto* saveMenu = new QMenu(saveButton);
-    QAction* saveCsv = saveMenu->addAction(qtText(texts::saveCsv));
+    QAction* saveCsv = saveMenu->addAction(qtText(texts::SaveCsv));
     saveCsv->setObjectName(QStringLiteral("actSaveCsv"));
-    QAction* saveText = saveMenu->addAction(qtText(texts::saveText));
+    QAction* saveText = saveMenu->addAction(qtText(texts::SaveText));
     saveText->setObjectName(QStringLiteral("actSaveText"));
     saveButton->setMenu(saveMenu);
-    auto* closeButton = button(*this, "btnClose", texts::close);
+    auto* closeButton = button(*this, "btnClose", texts::Close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -166,7 +166,7 @@ std::optional<mpz_class> StepWindow::readField(std::size_t index) const
     return steps::readNumber(editBytes(field(index)));
 }
 
-void StepWindow::fail() { m_services.message(this, qtText(texts::failed)); }
+void StepWindow::fail() { m_services.message(this, qtText(texts::Failed)); }
 
 void StepWindow::compute()
 {
@@ -213,7 +213,7 @@ void StepWindow::save(FileDialogState& dialog, std::string (*write)(const steps:
 {
     const steps::StepTable* table = m_model->table();
     if (!table) {
-        m_services.message(this, qtText(texts::nothingToSave));
+        m_services.message(this, qtText(texts::NothingToSave));
         return;
     }
     const std::optional<QString> name = m_services.saveFileName(this, dialog);

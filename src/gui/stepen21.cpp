@@ -29,19 +29,19 @@ constexpr std::size_t resultGroup = 10;
 
 // The labels size themselves to their captions: the stand-in fonts are a pixel or two wider than the originals.
 constexpr std::array controls{
-    ControlSpec{"Label4", Kind::Label, 8, 4, 0, 0, texts::labelX},
-    ControlSpec{"Edit1", Kind::Edit, 36, 0, 641, 24, texts::fieldInitial, nullptr, Font::Mono13},
-    ControlSpec{"Label3", Kind::Label, 8, 28, 0, 0, texts::labelN},
-    ControlSpec{"Edit2", Kind::Edit, 36, 24, 641, 24, texts::fieldInitial, nullptr, Font::Mono13},
-    ControlSpec{"Label2", Kind::Label, 8, 52, 0, 0, texts::labelM},
-    ControlSpec{"Edit3", Kind::Edit, 36, 48, 641, 24, texts::fieldInitial, nullptr, Font::Mono13},
-    ControlSpec{"Label1", Kind::Label, 304, 76, 0, 0, texts::resultLabel},
-    ControlSpec{"Label5", Kind::Label, 36, 92, 645, 41, texts::resultInitial, nullptr, Font::Mono13},
-    ControlSpec{"BitBtn3", Kind::PictureButton, 336, 136, 137, 25, texts::clear, nullptr, Font::Window,
+    ControlSpec{"Label4", Kind::Label, 8, 4, 0, 0, texts::LabelX},
+    ControlSpec{"Edit1", Kind::Edit, 36, 0, 641, 24, texts::FieldInitial, nullptr, Font::Mono13},
+    ControlSpec{"Label3", Kind::Label, 8, 28, 0, 0, texts::LabelN},
+    ControlSpec{"Edit2", Kind::Edit, 36, 24, 641, 24, texts::FieldInitial, nullptr, Font::Mono13},
+    ControlSpec{"Label2", Kind::Label, 8, 52, 0, 0, texts::LabelM},
+    ControlSpec{"Edit3", Kind::Edit, 36, 48, 641, 24, texts::FieldInitial, nullptr, Font::Mono13},
+    ControlSpec{"Label1", Kind::Label, 304, 76, 0, 0, texts::ResultLabel},
+    ControlSpec{"Label5", Kind::Label, 36, 92, 645, 41, texts::ResultInitial, nullptr, Font::Mono13},
+    ControlSpec{"BitBtn3", Kind::PictureButton, 336, 136, 137, 25, texts::Clear, nullptr, Font::Window,
                 ButtonPicture::Clear},
-    ControlSpec{"BitBtn1", Kind::PictureButton, 480, 136, 97, 25, texts::compute, nullptr, Font::Window,
+    ControlSpec{"BitBtn1", Kind::PictureButton, 480, 136, 97, 25, texts::Compute, nullptr, Font::Window,
                 ButtonPicture::Compute},
-    ControlSpec{"BitBtn2", Kind::PictureButton, 584, 136, 97, 25, texts::exit, nullptr, Font::Window,
+    ControlSpec{"BitBtn2", Kind::PictureButton, 584, 136, 97, 25, texts::Exit, nullptr, Font::Window,
                 ButtonPicture::Exit},
 };
 
@@ -52,7 +52,7 @@ Tstepen::Tstepen(UiServices& services, QWidget* parent)
       m_services(services)
 {
     setObjectName(QStringLiteral("stepen"));
-    setWindowTitle(qtText(texts::caption));
+    setWindowTitle(qtText(texts::Caption));
     setFont(windowFont());
     setFixedSize(clientWidth, clientHeight);
     buildControls(*this, controls);
@@ -88,7 +88,7 @@ void Tstepen::BitBtn1Click()
     // A text of blanks only is not empty here; it reads as zero.
     for (const QLineEdit* edit : {Edit1, Edit2, Edit3}) {
         if (edit->text().isEmpty()) {
-            m_services.message(this, qtText(texts::emptyNumber));
+            m_services.message(this, qtText(texts::EmptyNumber));
             fail();
             return;
         }
@@ -118,4 +118,4 @@ void Tstepen::BitBtn3Click()
     Edit3->clear();
 }
 
-void Tstepen::fail() { m_services.message(this, qtText(texts::failed)); }
+void Tstepen::fail() { m_services.message(this, qtText(texts::Failed)); }

@@ -4,18 +4,18 @@
 
 namespace stepen21_texts {
 
-inline constexpr char caption[] = "Вычисляю: X^N ( mod M )";
-inline constexpr char labelX[] = "X =";
-inline constexpr char labelN[] = "N =";
-inline constexpr char labelM[] = "М = ";
-inline constexpr char resultLabel[] = "Результат:";
-inline constexpr char resultInitial[] = "***";
-inline constexpr char clear[] = "Очистить окна";
-inline constexpr char compute[] = "Вычислить";
-inline constexpr char exit[] = "Выход";
-inline constexpr char fieldInitial[] = "1";
+inline constexpr char Caption[] = "Вычисляю: X^N ( mod M )";
+inline constexpr char LabelX[] = "X =";
+inline constexpr char LabelN[] = "N =";
+inline constexpr char LabelM[] = "М = ";
+inline constexpr char ResultLabel[] = "Результат:";
+inline constexpr char ResultInitial[] = "***";
+inline constexpr char Clear[] = "Очистить окна";
+inline constexpr char Compute[] = "Вычислить";
+inline constexpr char Exit[] = "Выход";
+inline constexpr char FieldInitial[] = "1";
 
-inline constexpr char emptyNumber[] = "число пустое ";
-inline constexpr char failed[] = "Ошибка где-то...";
+inline constexpr char EmptyNumber[] = "число пустое ";
+inline constexpr char Failed[] = "Ошибка где-то...";
 
 } // namespace stepen21_texts

@@ -29,35 +29,35 @@ constexpr int activeEditHeight = 18;
 
 // Containers come before their contents; within a container the focusable controls are in tab order.
 constexpr std::array controls{
-    ControlSpec{"GroupBox1", Kind::GroupBox, 4, 4, 357, 185, texts::groupPrimes},
-    ControlSpec{"Button1", Kind::Button, 48, 68, 301, 21, texts::searchRange, "GroupBox1"},
-    ControlSpec{"edMin", Kind::Edit, 36, 24, 133, 24, texts::defaultMin, "GroupBox1", Font::Mono13},
+    ControlSpec{"GroupBox1", Kind::GroupBox, 4, 4, 357, 185, texts::GroupPrimes},
+    ControlSpec{"Button1", Kind::Button, 48, 68, 301, 21, texts::SearchRange, "GroupBox1"},
+    ControlSpec{"edMin", Kind::Edit, 36, 24, 133, 24, texts::DefaultMin, "GroupBox1", Font::Mono13},
     ControlSpec{"Memo1", Kind::Memo, 192, 92, 157, 85, "", "GroupBox1", Font::Mono13},
-    ControlSpec{"btnFullTest", Kind::Button, 48, 132, 141, 21, texts::fullTest, "GroupBox1"},
-    ControlSpec{"btnTest2", Kind::Button, 48, 157, 141, 21, texts::fastTest, "GroupBox1"},
-    ControlSpec{"BitBtn1", Kind::PictureButton, 8, 68, 37, 109, texts::abortDesign, "GroupBox1", Font::Window,
+    ControlSpec{"btnFullTest", Kind::Button, 48, 132, 141, 21, texts::FullTest, "GroupBox1"},
+    ControlSpec{"btnTest2", Kind::Button, 48, 157, 141, 21, texts::FastTest, "GroupBox1"},
+    ControlSpec{"BitBtn1", Kind::PictureButton, 8, 68, 37, 109, texts::AbortDesign, "GroupBox1", Font::Window,
                 ButtonPicture::Abort},
-    ControlSpec{"Label1", Kind::Label, 8, 26, 0, 0, texts::minLabel, "GroupBox1"},
-    ControlSpec{"Label2", Kind::Label, 175, 24, 0, 0, texts::maxLabel, "GroupBox1"},
-    ControlSpec{"Label4", Kind::Label, 8, 48, 0, 0, texts::maxHint, "GroupBox1"},
+    ControlSpec{"Label1", Kind::Label, 8, 26, 0, 0, texts::MinLabel, "GroupBox1"},
+    ControlSpec{"Label2", Kind::Label, 175, 24, 0, 0, texts::MaxLabel, "GroupBox1"},
+    ControlSpec{"Label4", Kind::Label, 8, 48, 0, 0, texts::MaxHint, "GroupBox1"},
     ControlSpec{"Shape1", Kind::Shape, 52, 96, 137, 3, "", "GroupBox1"},
     // edMax and edCislo lie over GroupBox1 but belong to the window.
-    ControlSpec{"edMax", Kind::Edit, 212, 28, 141, 24, texts::defaultMax, nullptr, Font::Mono13},
-    ControlSpec{"edCislo", Kind::Edit, 52, 108, 141, 24, texts::defaultNumber, nullptr, Font::Mono13},
-    ControlSpec{"btnSolve", Kind::Button, 364, 124, 197, 33, texts::solve},
-    ControlSpec{"btnStep", Kind::Button, 364, 164, 197, 33, texts::power},
-    ControlSpec{"GroupBox2", Kind::GroupBox, 364, 204, 197, 121, texts::groupKeys},
+    ControlSpec{"edMax", Kind::Edit, 212, 28, 141, 24, texts::DefaultMax, nullptr, Font::Mono13},
+    ControlSpec{"edCislo", Kind::Edit, 52, 108, 141, 24, texts::DefaultNumber, nullptr, Font::Mono13},
+    ControlSpec{"btnSolve", Kind::Button, 364, 124, 197, 33, texts::Solve},
+    ControlSpec{"btnStep", Kind::Button, 364, 164, 197, 33, texts::Power},
+    ControlSpec{"GroupBox2", Kind::GroupBox, 364, 204, 197, 121, texts::GroupKeys},
     ControlSpec{"edR", Kind::Edit, 105, 16, 80, 21, "", "GroupBox2"},
     ControlSpec{"edS", Kind::Edit, 105, 41, 80, 21, "", "GroupBox2"},
     ControlSpec{"edX", Kind::PasswordEdit, 105, 67, 80, 21, "", "GroupBox2"},
-    ControlSpec{"btnRead", Kind::Button, 104, 88, 81, 20, texts::read, "GroupBox2"},
-    ControlSpec{"btnWrite", Kind::Button, 8, 88, 85, 20, texts::write, "GroupBox2"},
-    ControlSpec{"Label6", Kind::Label, 8, 18, 0, 0, texts::labelR, "GroupBox2"},
-    ControlSpec{"Label7", Kind::Label, 8, 43, 0, 0, texts::labelS, "GroupBox2"},
-    ControlSpec{"Label8", Kind::Label, 8, 69, 0, 0, texts::labelX, "GroupBox2"},
-    ControlSpec{"btnSaveShifr", Kind::Button, 364, 8, 197, 33, texts::encrypt},
+    ControlSpec{"btnRead", Kind::Button, 104, 88, 81, 20, texts::Read, "GroupBox2"},
+    ControlSpec{"btnWrite", Kind::Button, 8, 88, 85, 20, texts::Write, "GroupBox2"},
+    ControlSpec{"Label6", Kind::Label, 8, 18, 0, 0, texts::LabelR, "GroupBox2"},
+    ControlSpec{"Label7", Kind::Label, 8, 43, 0, 0, texts::LabelS, "GroupBox2"},
+    ControlSpec{"Label8", Kind::Label, 8, 69, 0, 0, texts::LabelX, "GroupBox2"},
+    ControlSpec{"btnSaveShifr", Kind::Button, 364, 8, 197, 33, texts::Encrypt},
     ControlSpec{"ProgressBar1", Kind::ProgressBar, 364, 48, 197, 29, ""},
-    ControlSpec{"btnDecode", Kind::Button, 364, 84, 197, 33, texts::decrypt},
+    ControlSpec{"btnDecode", Kind::Button, 364, 84, 197, 33, texts::Decrypt},
     ControlSpec{"Memo2", Kind::Memo, 4, 192, 357, 133, "", nullptr, Font::Mono12},
 };
 
@@ -69,7 +69,7 @@ TForm1::TForm1(UiServices& services, QWidget* parent)
       m_services(services)
 {
     OpenDialog1.kind = FileDialogState::Kind::Open;
-    OpenDialog1.title = qtText(texts::openDialogInitialTitle);
+    OpenDialog1.title = qtText(texts::OpenDialogInitialTitle);
     SaveDialog1.kind = FileDialogState::Kind::Save;
     buildWindow();
     connectHandlers();
@@ -89,7 +89,7 @@ void TForm1::releaseBlockBuffers() { m_blocks.release(); }
 void TForm1::buildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(qtText(texts::caption));
+    setWindowTitle(qtText(texts::Caption));
     setFont(windowFont());
     // Not a fixed size: window managers offer the maximise button only to a window that may grow. The controls keep
     // their places in a larger window; the menu bar sits above them.
@@ -139,11 +139,11 @@ void TForm1::FormCreate()
 {
     BitBtn1->setText(QString());
     runGuarded(m_services, this, [this]() {
-        const std::optional<QStringList> help = loadHelpFrom(helpFolders(), qtText(texts::helpFileName));
+        const std::optional<QStringList> help = loadHelpFrom(helpFolders(), qtText(texts::HelpFileName));
         if (help)
             Memo2->setPlainText(help->join(u'\n'));
         else
-            message(qtText(texts::helpMissing));
+            message(qtText(texts::HelpMissing));
     });
 }
 

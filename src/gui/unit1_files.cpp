@@ -73,14 +73,14 @@ void TForm1::btnSaveShifrClick()
     const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(editBytes(*edR), editBytes(*edS));
     if (!key)
         return;
-    OpenDialog1.title = qtText(unit1_texts::openPlainTitle);
+    OpenDialog1.title = qtText(unit1_texts::OpenPlainTitle);
     bool Cancelled = false;
     LoadPlainFile(Cancelled);
     if (Cancelled)
         return;
     const AtScopeEnd end([this]() { endFileCommand(); });
     EncryptBlocks(*key);
-    if (const std::optional<std::filesystem::path> target = chooseTarget(unit1_texts::saveCipherTitle))
+    if (const std::optional<std::filesystem::path> target = chooseTarget(unit1_texts::SaveCipherTitle))
         cipher::writeCipherFile(m_blocks, *target, cipher::clockSeededRandom(), paintedProgress());
 }
 
@@ -90,14 +90,14 @@ void TForm1::btnDecodeClick()
     const std::optional<cipher::BlockKey> key = cipher::readDecryptKey(editBytes(*edR), editBytes(*edX));
     if (!key)
         return;
-    OpenDialog1.title = qtText(unit1_texts::openCipherTitle);
+    OpenDialog1.title = qtText(unit1_texts::OpenCipherTitle);
     bool Cancelled = false;
     LoadCipherFile(Cancelled);
     if (Cancelled)
         return;
     const AtScopeEnd end([this]() { endFileCommand(); });
     DecryptBlocks(*key);
-    if (const std::optional<std::filesystem::path> target = chooseTarget(unit1_texts::saveDecryptedTitle))
+    if (const std::optional<std::filesystem::path> target = chooseTarget(unit1_texts::SaveDecryptedTitle))
         cipher::writeDecryptedFile(m_blocks, *target, paintedProgress());
 }
 
@@ -159,10 +159,10 @@ void TForm1::btnWriteClick()
 {
     const std::optional<QString> target = m_services.openFileName(this, OpenDialog1);
     if (!target) {
-        message(qtText(unit1_texts::chooseFile));
+        message(qtText(unit1_texts::ChooseFile));
         return;
     }
-    const QString question = qtText(files::fillIn(unit1_texts::replaceQuestion, coreText(*target)));
+    const QString question = qtText(files::fillIn(unit1_texts::ReplaceQuestion, coreText(*target)));
     if (QFileInfo::exists(*target) && !m_services.confirm(this, question))
         return;
     cipher::writeKeyFile(filePath(*target), {coreText(edR->text()), coreText(edS->text()), coreText(edX->text())});

@@ -45,30 +45,30 @@ QMenu* addNamedMenu(QMenuBar* bar, const char* title, const char* objectName)
 void TForm1::buildMenus()
 {
     m_primeListDialog.kind = FileDialogState::Kind::Save;
-    m_primeListDialog.title = qtText(texts::savePrimesTitle);
-    m_primeListDialog.lastFileName = qtText(texts::savePrimesFileName);
+    m_primeListDialog.title = qtText(texts::SavePrimesTitle);
+    m_primeListDialog.lastFileName = qtText(texts::SavePrimesFileName);
 
-    QMenu* file = addNamedMenu(menuBar(), texts::fileMenu, "menuFile");
-    connectGuarded(addCommand(file, texts::savePrimes, "actionSavePrimes", QKeySequence::Save), &QAction::triggered,
+    QMenu* file = addNamedMenu(menuBar(), texts::FileMenu, "menuFile");
+    connectGuarded(addCommand(file, texts::SavePrimes, "actionSavePrimes", QKeySequence::Save), &QAction::triggered,
                    this, m_services, [this]() { savePrimeList(); });
     file->addSeparator();
-    connect(addCommand(file, texts::quit, "actionQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
+    connect(addCommand(file, texts::Quit, "actionQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
             &QWidget::close);
 
-    m_practiceMenu = addNamedMenu(menuBar(), texts::practiceMenu, "menuPractice");
+    m_practiceMenu = addNamedMenu(menuBar(), texts::PracticeMenu, "menuPractice");
 
-    QMenu* help = addNamedMenu(menuBar(), texts::helpMenu, "menuHelp");
-    connectGuarded(addCommand(help, texts::about, "actionAbout"), &QAction::triggered, this, m_services,
+    QMenu* help = addNamedMenu(menuBar(), texts::HelpMenu, "menuHelp");
+    connectGuarded(addCommand(help, texts::About, "actionAbout"), &QAction::triggered, this, m_services,
                    [this]() { showAbout(); });
 }
 
 void TForm1::addKeyWindowsToPracticeMenu()
 {
-    connectGuarded(addCommand(m_practiceMenu, key_wizard_texts::menuItem, "actionKeyWizard"), &QAction::triggered, this,
+    connectGuarded(addCommand(m_practiceMenu, key_wizard_texts::MenuItem, "actionKeyWizard"), &QAction::triggered, this,
                    m_services, [this]() { showKeyWizard(); });
-    connectGuarded(addCommand(m_practiceMenu, weak_rsa_texts::menuItem, "actionWeakRsa"), &QAction::triggered, this,
+    connectGuarded(addCommand(m_practiceMenu, weak_rsa_texts::MenuItem, "actionWeakRsa"), &QAction::triggered, this,
                    m_services, [this]() { showWeakRsa(); });
-    connectGuarded(addCommand(m_practiceMenu, block_inspector_texts::menuItem, "actionBlockInspector"),
+    connectGuarded(addCommand(m_practiceMenu, block_inspector_texts::MenuItem, "actionBlockInspector"),
                    &QAction::triggered, this, m_services, [this]() { showBlockInspector(); });
 }
 
@@ -76,7 +76,7 @@ void TForm1::addKeyWindowsToPracticeMenu()
 void TForm1::savePrimeList()
 {
     if (Memo1->document()->isEmpty()) {
-        message(qtText(texts::primeListEmpty));
+        message(qtText(texts::PrimeListEmpty));
         return;
     }
     const std::optional<QString> target = m_services.saveFileName(this, m_primeListDialog);
@@ -92,6 +92,6 @@ void TForm1::savePrimeList()
 void TForm1::showAbout()
 {
     const QString paragraphs = QStringLiteral("\n\n");
-    message(qtText(texts::programName) + u' ' + qtText(rsadesk::Version) + paragraphs + qtText(texts::aboutPurpose)
-            + paragraphs + qtText(texts::aboutLicence));
+    message(qtText(texts::ProgramName) + u' ' + qtText(rsadesk::Version) + paragraphs + qtText(texts::AboutPurpose)
+            + paragraphs + qtText(texts::AboutLicence));
 }

@@ -53,11 +53,11 @@ void TForm1::Button1Click()
     const std::int64_t min = editNumber(edMin);
     const std::int64_t max = editNumber(edMax);
     if (min > primes::SearchLimit) {
-        message(qtText(texts::minTooLarge));
+        message(qtText(texts::MinTooLarge));
         return;
     }
     if (max > primes::SearchLimit) {
-        message(qtText(texts::maxTooLarge));
+        message(qtText(texts::MaxTooLarge));
         return;
     }
     EventPacer pacer(m_services);
@@ -66,18 +66,18 @@ void TForm1::Button1Click()
         if (IsPrime(i, aborted)) {
             appendMemo1(decimal(i));
         } else if (aborted) {
-            edCislo->setText(qtText(texts::aborted));
+            edCislo->setText(qtText(texts::Aborted));
             return;
         }
         ++i;
         if (i % 10 == 0)
             edCislo->setText(decimal(i)); // painted at the next event processing
         if (i > announceAbove)
-            appendMemo1(qtText(texts::progressPrefix) + decimal(i));
+            appendMemo1(qtText(texts::ProgressPrefix) + decimal(i));
         pacer.step();
     }
     edCislo->setText(Memo1->document()->lastBlock().text());
-    appendMemo1(qtText(texts::searchEnd));
+    appendMemo1(qtText(texts::SearchEnd));
 }
 
 void TForm1::btnFullTestClick()
@@ -88,7 +88,7 @@ void TForm1::btnFullTestClick()
     const primes::TrialDivision result = primes::trialDivision(n, [&](std::int64_t next) {
         pacer.step();
         if (AbortFlag) {
-            edCislo->setText(qtText(texts::aborted));
+            edCislo->setText(qtText(texts::Aborted));
             return false;
         }
         if (next % fullTestProgressStep == 0)
@@ -96,7 +96,7 @@ void TForm1::btnFullTestClick()
         return true;
     });
     if (result.divisor)
-        message(qtText(primes::texts::Number) + decimal(n) + qtText(texts::divisibleBy) + decimal(*result.divisor));
+        message(qtText(primes::texts::Number) + decimal(n) + qtText(texts::DivisibleBy) + decimal(*result.divisor));
     if (result.prime)
         message(verdict(n, true));
 }
@@ -109,7 +109,7 @@ void TForm1::btnTest2Click()
     if (IsPrime(n, aborted))
         message(verdict(n, true));
     else if (aborted)
-        edCislo->setText(qtText(texts::aborted));
+        edCislo->setText(qtText(texts::Aborted));
     else
         message(verdict(n, false));
 }

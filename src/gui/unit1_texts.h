@@ -4,68 +4,72 @@
 
 namespace unit1_texts {
 
-inline constexpr char caption[] = "   R  S  A .  Шифрует блоки 3б, расшифровывает - 4б   ( $FFFFFFFF > R > $FFFFFF )";
+inline constexpr char Caption[] = "   R  S  A .  Шифрует блоки 3б, расшифровывает - 4б   ( $FFFFFFFF > R > $FFFFFF )";
 
-inline constexpr char groupPrimes[] = "   Простые числа  ( метод Рабина-Миллера )    ";
-inline constexpr char searchRange[] = "Искать простые числа в диапазоне от Min до Max";
-inline constexpr char fullTest[] = "Полная проверка числа";
-inline constexpr char fastTest[] = "Полная проверка быстро";
-inline constexpr char abortDesign[] = "Abort"; // cleared by FormCreate: the button shows only its picture
-inline constexpr char minLabel[] = "Min = ";
-inline constexpr char maxLabel[] = "Max = ";
-inline constexpr char maxHint[] = "Max < 8000000000000000000, большие числа ищет медленно !";
-inline constexpr char defaultMin[] = "100000000";
-inline constexpr char defaultMax[] = "100000100";
-inline constexpr char defaultNumber[] = "1000000300";
+inline constexpr char GroupPrimes[] = "   Простые числа  ( метод Рабина-Миллера )    ";
+inline constexpr char SearchRange[] = "Искать простые числа в диапазоне от Min до Max";
+inline constexpr char FullTest[] = "Полная проверка числа";
+inline constexpr char FastTest[] = "Полная проверка быстро";
+inline constexpr char AbortDesign[] = "Abort"; // cleared by FormCreate: the button shows only its picture
+inline constexpr char MinLabel[] = "Min = ";
+inline constexpr char MaxLabel[] = "Max = ";
+inline constexpr char MaxHint[] = "Max < 8000000000000000000, большие числа ищет медленно !";
+inline constexpr char DefaultMin[] = "100000000";
+inline constexpr char DefaultMax[] = "100000100";
+inline constexpr char DefaultNumber[] = "1000000300";
 
-inline constexpr char solve[] = "Найти секретный ключ";
-inline constexpr char power[] = "RSA (1 блок вручную-без файлов)";
-inline constexpr char groupKeys[] = "  Параметры шифрования  ";
-inline constexpr char read[] = "Прочесть";
-inline constexpr char write[] = "Записать";
-inline constexpr char labelR[] = "R = P * Q";
-inline constexpr char labelS[] = "S - откр ключ";
-inline constexpr char labelX[] = "X - секр ключ";
-inline constexpr char encrypt[] = "Зашифровать и сохранить в файле";
-inline constexpr char decrypt[] = "Расшифровать и сохранить в файле";
+inline constexpr char Solve[] = "Найти секретный ключ";
+inline constexpr char Power[] = "RSA (1 блок вручную-без файлов)";
+inline constexpr char GroupKeys[] = "  Параметры шифрования  ";
+inline constexpr char Read[] = "Прочесть";
+inline constexpr char Write[] = "Записать";
+inline constexpr char LabelR[] = "R = P * Q";
+inline constexpr char LabelS[] = "S - откр ключ";
+inline constexpr char LabelX[] = "X - секр ключ";
+inline constexpr char Encrypt[] = "Зашифровать и сохранить в файле";
+inline constexpr char Decrypt[] = "Расшифровать и сохранить в файле";
 
 // The file cipher's and the key file's dialogs.
-inline constexpr char openDialogInitialTitle[] = "Можно выбрать файл (при загрузке - умолчание = Keys.txt)";
-inline constexpr char openPlainTitle[] = "Выберите исходный файл для шифрования";
-inline constexpr char saveCipherTitle[] = "Определите имя файла для шифрованных данных";
-inline constexpr char openCipherTitle[] = "Выберите исходный файл для расшифровки";
-inline constexpr char saveDecryptedTitle[] = "Определите имя файла для хранения расшифрованных данных";
+inline constexpr char OpenDialogInitialTitle[] = "Можно выбрать файл (при загрузке - умолчание = Keys.txt)";
+inline constexpr char OpenPlainTitle[] = "Выберите исходный файл для шифрования";
+inline constexpr char SaveCipherTitle[] = "Определите имя файла для шифрованных данных";
+inline constexpr char OpenCipherTitle[] = "Выберите исходный файл для расшифровки";
+inline constexpr char SaveDecryptedTitle[] = "Определите имя файла для хранения расшифрованных данных";
 // The key-file write was cancelled in its dialog.
-inline constexpr char chooseFile[] = "Выбери файл";
+inline constexpr char ChooseFile[] = "Выбери файл";
 // %1 stands for the file name (filled in with files::fillIn).
-inline constexpr char replaceQuestion[] = "Файл «%1» уже существует. Заменить его?";
+inline constexpr char ReplaceQuestion[] = "Файл «%1» уже существует. Заменить его?";
 
-inline constexpr char fileMenu[] = "&Файл";
-inline constexpr char savePrimes[] = "&Сохранить список простых чисел…";
-inline constexpr char quit[] = "В&ыход";
-inline constexpr char practiceMenu[] = "&Практикум";
-inline constexpr char helpMenu[] = "&Справка";
-inline constexpr char about[] = "&О программе…";
+inline constexpr char FileMenu[] = "&Файл";
+inline constexpr char SavePrimes[] = "&Сохранить список простых чисел…";
+inline constexpr char Quit[] = "В&ыход";
+inline constexpr char PracticeMenu[] = "&Практикум";
+inline constexpr char HelpMenu[] = "&Справка";
+inline constexpr char About[] = "&О программе…";
 
-inline constexpr char savePrimesTitle[] = "Сохранить список простых чисел";
-inline constexpr char savePrimesFileName[] = "primes.txt";
-inline constexpr char primeListEmpty[] = "Список простых чисел пуст: сохранять нечего";
+inline constexpr char SavePrimesTitle[] = "Сохранить список простых чисел";
+inline constexpr char SavePrimesFileName[] = "primes.txt";
+inline constexpr char PrimeListEmpty[] = "Список простых чисел пуст: сохранять нечего";
 
 // The about box: the name and version, then what the tool is for, then the licence.
-inline constexpr char programName[] = "rsadesk";
-inline constexpr char aboutPurpose[] =
+inline constexpr char ProgramName[] = "rsadesk";
+inline constexpr char AboutPurpose[] =
     "Учебная программа для RSA на малых ключах: поиск простых чисел, ключи, шифрование файлов блоками.";
-inline constexpr char aboutLicence[] = "Свободная программа под лицензией MIT.\nCopyright (c) 2026 rsadesk developers";
+inline constexpr char AboutLicence[] = "Свободная программа под лицензией MIT.\nCopyright (c) 2026 rsadesk developers";
 
-inline constexpr char helpFileName[] = "Helpik.txt";
-inline constexpr char helpMissing[] = "Потерялся файл подсказки Helpik.txt";
+inline constexpr char HelpFileName[] = "Helpik.txt";
+inline constexpr char HelpMissing[] = "Потерялся файл подсказки Helpik.txt";
 
-inline constexpr char minTooLarge[] = "Недопустимо: Min > 8070450532247928832";
-inline constexpr char maxTooLarge[] = "Недопустимо: Max > 8070450532247928832";
-inline constexpr char aborted[] = "Прервано";
-inline constexpr char progressPrefix[] = ">";
-inline constexpr char searchEnd[] = "-- The end --";
+inline constexpr char MinTooLarge[] = "Недопустимо: Min > 8070450532247928832";
+inline constexpr char MaxTooLarge[] = "Недопустимо: Max > 8070450532247928832";
+inline constexpr char Aborted[] = "Прервано";
+inline constexpr char ProgressPrefix[] = ">";
+inline constexpr char SearchEnd[] = "-- The end --";
 // After primes::texts::Number and the number; the verdicts both front ends give are in primes/prime_texts.h.
-inline constexpr char divisibleBy[] = " не простое. Оно делится на ";
+inline constexpr char DivisibleBy[] = " не простое. Оно делится на ";
+
+// On the standard error at start-up; %1 is Qt's translations folder.
+inline constexpr char NoQtTranslation[] = "rsadesk: нет перевода Qt на русский (%1/qtbase_ru.qm, пакет "
+                                          "qt6-translations-l10n); стандартные окна Qt будут на английском";
 
 } // namespace unit1_texts

@@ -32,17 +32,17 @@ constexpr int statusPixelSize = 16;
 constexpr std::size_t resultGroup = 3;
 
 constexpr std::array controls{
-    ControlSpec{"Edit1", Kind::Edit, editLeft, 8, 549, 24, texts::fieldInitial, nullptr, Font::Mono13},
-    ControlSpec{"Edit2", Kind::Edit, editLeft, 32, 549, 24, texts::fieldInitial, nullptr, Font::Mono13},
-    ControlSpec{"BitBtn1", Kind::PictureButton, 368, 83, 105, 25, texts::compute, nullptr, Font::Window,
+    ControlSpec{"Edit1", Kind::Edit, editLeft, 8, 549, 24, texts::FieldInitial, nullptr, Font::Mono13},
+    ControlSpec{"Edit2", Kind::Edit, editLeft, 32, 549, 24, texts::FieldInitial, nullptr, Font::Mono13},
+    ControlSpec{"BitBtn1", Kind::PictureButton, 368, 83, 105, 25, texts::Compute, nullptr, Font::Window,
                 ButtonPicture::Compute},
-    ControlSpec{"BitBtn2", Kind::PictureButton, 476, 83, 105, 25, texts::exit, nullptr, Font::Window,
+    ControlSpec{"BitBtn2", Kind::PictureButton, 476, 83, 105, 25, texts::Exit, nullptr, Font::Window,
                 ButtonPicture::Exit},
-    ControlSpec{"Edit3", Kind::ReadOnlyEdit, editLeft, 56, 549, 24, texts::fieldInitial, nullptr, Font::Mono13},
-    ControlSpec{"Label1", Kind::Label, 8, 8, 0, 0, texts::labelA},
-    ControlSpec{"Label2", Kind::Label, 8, 32, 0, 0, texts::labelM},
-    ControlSpec{"Label3", Kind::Label, 8, 64, 0, 0, texts::labelX},
-    ControlSpec{"Label4", Kind::Label, 32, 83, 0, 0, texts::statusInitial},
+    ControlSpec{"Edit3", Kind::ReadOnlyEdit, editLeft, 56, 549, 24, texts::FieldInitial, nullptr, Font::Mono13},
+    ControlSpec{"Label1", Kind::Label, 8, 8, 0, 0, texts::LabelA},
+    ControlSpec{"Label2", Kind::Label, 8, 32, 0, 0, texts::LabelM},
+    ControlSpec{"Label3", Kind::Label, 8, 64, 0, 0, texts::LabelX},
+    ControlSpec{"Label4", Kind::Label, 32, 83, 0, 0, texts::StatusInitial},
 };
 
 } // namespace
@@ -53,7 +53,7 @@ Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
       m_services(services)
 {
     setObjectName(QStringLiteral("uravnen1"));
-    setWindowTitle(qtText(texts::caption));
+    setWindowTitle(qtText(texts::Caption));
     setFont(windowFont());
     buildControls(*this, controls);
     Edit1 = control<QLineEdit>(*this, "Edit1");
@@ -71,7 +71,7 @@ Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
     QPalette red = Label4->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label4->setPalette(red);
-    setCaption(Label4, qtText(texts::statusInitial));
+    setCaption(Label4, qtText(texts::StatusInitial));
 
     auto* compute = control<QPushButton>(*this, "BitBtn1");
     compute->setDefault(true);
@@ -101,10 +101,10 @@ void Turavnen1::BitBtn1Click()
     longnum::TLongDigits A, M, X;
     std::int64_t nA = 0, nM = 0, nX = 0;
     if (!readLongNumber(*Edit1, A, nA) || !readLongNumber(*Edit2, M, nM)) {
-        m_services.message(this, qtText(texts::failed));
+        m_services.message(this, qtText(texts::Failed));
         return;
     }
-    ShowVerdict(texts::waiting);
+    ShowVerdict(texts::Waiting);
     bool noSolution = false;
     {
         const longnum::ScopedUiHooks verdictLine(
@@ -115,9 +115,9 @@ void Turavnen1::BitBtn1Click()
     bool Err = false;
     longnum::Pokaz(X, nX, digits, Err);
     if (Err) {
-        m_services.message(this, qtText(texts::failed));
+        m_services.message(this, qtText(texts::Failed));
         return;
     }
-    Edit3->setText(noSolution ? qtText(texts::notCoprime) : qtText(groupDigits(digits, resultGroup)));
+    Edit3->setText(noSolution ? qtText(texts::NotCoprime) : qtText(groupDigits(digits, resultGroup)));
     Edit3->setCursorPosition(0);
 }

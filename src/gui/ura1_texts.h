@@ -4,17 +4,17 @@
 
 namespace ura1_texts {
 
-inline constexpr char caption[] = "Решаем уравнение  A*X = 1 ( Mod M )";
-inline constexpr char labelA[] = "A =:";
-inline constexpr char labelM[] = "M =";
-inline constexpr char labelX[] = "X =";
-inline constexpr char statusInitial[] = "  ";
-inline constexpr char compute[] = "Вычислить";
-inline constexpr char exit[] = "Выход";
-inline constexpr char fieldInitial[] = "1";
+inline constexpr char Caption[] = "Решаем уравнение  A*X = 1 ( Mod M )";
+inline constexpr char LabelA[] = "A =:";
+inline constexpr char LabelM[] = "M =";
+inline constexpr char LabelX[] = "X =";
+inline constexpr char StatusInitial[] = "  ";
+inline constexpr char Compute[] = "Вычислить";
+inline constexpr char Exit[] = "Выход";
+inline constexpr char FieldInitial[] = "1";
 
-inline constexpr char waiting[] = "Подождите немного, решаю...";
-inline constexpr char notCoprime[] = "Вероятно, А и М не являются взаимно простыми";
-inline constexpr char failed[] = "Ошибка где-то...";
+inline constexpr char Waiting[] = "Подождите немного, решаю...";
+inline constexpr char NotCoprime[] = "Вероятно, А и М не являются взаимно простыми";
+inline constexpr char Failed[] = "Ошибка где-то...";
 
 } // namespace ura1_texts

@@ -34,16 +34,16 @@ constexpr int clientHeight = 402;
 constexpr std::array controls{
     ControlSpec{"edR", Kind::Edit, 40, 46, 150, 24, "", nullptr, Font::Mono13},
     ControlSpec{"edS", Kind::Edit, 232, 46, 150, 24, "", nullptr, Font::Mono13},
-    ControlSpec{"btnFactor", Kind::Button, 8, 80, 190, 28, texts::factor},
-    ControlSpec{"btnCodebook", Kind::Button, 206, 80, 190, 28, texts::codebook},
-    ControlSpec{"btnRepeats", Kind::Button, 404, 80, 188, 28, texts::repeats},
-    ControlSpec{"btnStop", Kind::Button, 496, 112, 96, 24, texts::stop},
+    ControlSpec{"btnFactor", Kind::Button, 8, 80, 190, 28, texts::Factor},
+    ControlSpec{"btnCodebook", Kind::Button, 206, 80, 190, 28, texts::Codebook},
+    ControlSpec{"btnRepeats", Kind::Button, 404, 80, 188, 28, texts::Repeats},
+    ControlSpec{"btnStop", Kind::Button, 496, 112, 96, 24, texts::Stop},
     ControlSpec{"memoResult", Kind::Memo, 8, 142, 584, 220, "", nullptr, Font::Mono12},
-    ControlSpec{"btnClose", Kind::Button, 500, 368, 92, 26, texts::close},
+    ControlSpec{"btnClose", Kind::Button, 500, 368, 92, 26, texts::Close},
     ControlSpec{"ProgressBar1", Kind::ProgressBar, 8, 114, 480, 20, ""},
-    ControlSpec{"labelWarning", Kind::Label, 8, 8, 0, 0, texts::warning},
-    ControlSpec{"Label1", Kind::Label, 8, 50, 0, 0, texts::labelR},
-    ControlSpec{"Label2", Kind::Label, 200, 50, 0, 0, texts::labelS},
+    ControlSpec{"labelWarning", Kind::Label, 8, 8, 0, 0, texts::Warning},
+    ControlSpec{"Label1", Kind::Label, 8, 50, 0, 0, texts::LabelR},
+    ControlSpec{"Label2", Kind::Label, 200, 50, 0, 0, texts::LabelS},
 };
 
 QString seconds(double value) { return QString::number(value, 'f', 2); }
@@ -55,7 +55,7 @@ QString plaintextOf(std::uint32_t cipherBlock, const cipher::BlockPower& decrypt
     const std::uint32_t plain = decrypt(cipherBlock);
     for (std::size_t byte = 0; byte < 3; ++byte)
         bytes[byte] = static_cast<std::uint8_t>(plain >> (8 * byte));
-    return qtText(texts::repeatPlain).arg(qtText(attacks::hexBytes(bytes)), qtText(attacks::printableText(bytes)));
+    return qtText(texts::RepeatPlain).arg(qtText(attacks::hexBytes(bytes)), qtText(attacks::printableText(bytes)));
 }
 
 } // namespace
@@ -65,7 +65,7 @@ WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWid
       m_services(services), m_keyEdits(std::move(keyEdits))
 {
     setObjectName(QStringLiteral("WeakRsa"));
-    setWindowTitle(qtText(texts::caption));
+    setWindowTitle(qtText(texts::Caption));
     setFont(windowFont());
     buildControls(*this, controls);
     setFixedSize(clientWidth, clientHeight);
@@ -74,9 +74,9 @@ WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWid
     memoResult = control<QPlainTextEdit>(*this, "memoResult");
     memoResult->setReadOnly(true);
     m_work.emplace(m_services, *control<QProgressBar>(*this, "ProgressBar1"));
-    m_openDialog.title = qtText(texts::openCipherTitle);
+    m_openDialog.title = qtText(texts::OpenCipherTitle);
     m_saveDialog.kind = FileDialogState::Kind::Save;
-    m_saveDialog.title = qtText(texts::saveAttackedTitle);
+    m_saveDialog.title = qtText(texts::SaveAttackedTitle);
 
     const std::array<std::pair<const char*, void (WeakRsaWindow::*)()>, 4> handlers{{
         {"btnFactor", &WeakRsaWindow::btnFactorClick},
@@ -122,27 +122,27 @@ void WeakRsaWindow::btnFactorClick()
 
     QStringList lines;
     if (!factors.twoDistinctPrimes) {
-        lines << qtText(texts::notTwoPrimes).arg(key->modulus).arg(factors.p).arg(factors.phi);
+        lines << qtText(texts::NotTwoPrimes).arg(key->modulus).arg(factors.p).arg(factors.phi);
     } else {
-        lines << qtText(texts::factored).arg(key->modulus).arg(factors.p).arg(factors.q);
-        lines << qtText(texts::phi).arg(factors.phi);
-        lines << (secret ? qtText(texts::secretFound).arg(*secret) : qtText(attacks::texts::NoSecret));
+        lines << qtText(texts::Factored).arg(key->modulus).arg(factors.p).arg(factors.q);
+        lines << qtText(texts::Phi).arg(factors.phi);
+        lines << (secret ? qtText(texts::SecretFound).arg(*secret) : qtText(attacks::texts::NoSecret));
     }
     const longnum::Int64Parse given = longnum::parseInt64Text(m_keyEdits().x);
     if (secret && given.errorPos == 0 && given.value > 0) {
         switch (attacks::compareSecret(factors, key->exponent, *secret, static_cast<std::uint64_t>(given.value))) {
         case attacks::SecretMatch::Same:
-            lines << qtText(texts::sameAsEdX);
+            lines << qtText(texts::SameAsEdX);
             break;
         case attacks::SecretMatch::Equivalent:
-            lines << qtText(texts::equivalentToEdX);
+            lines << qtText(texts::EquivalentToEdX);
             break;
         case attacks::SecretMatch::Different:
-            lines << qtText(texts::differsFromEdX);
+            lines << qtText(texts::DiffersFromEdX);
             break;
         }
     }
-    lines << qtText(texts::elapsed).arg(QString::number(elapsed, 'f', 6));
+    lines << qtText(texts::Elapsed).arg(QString::number(elapsed, 'f', 6));
     show(lines);
 }
 
@@ -160,15 +160,15 @@ void WeakRsaWindow::btnCodebookClick()
     m_work->run([&](const attacks::KeepGoing& keepGoing) {
         const auto report = attacks::runCodebookAttack(*key, filePath(*input), filePath(*output), keepGoing);
         if (!report) {
-            show({qtText(texts::stopped)});
+            show({qtText(texts::Stopped)});
             return;
         }
         QStringList lines{
-            qtText(texts::tableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableMebibytes()),
+            qtText(texts::TableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableMebibytes()),
             qtText(attacks::texts::FileDecrypted).arg(report->decryption.blockCount).arg(seconds(report->totalSeconds)),
         };
         if (report->decryption.unknownBlocks > 0)
-            lines << qtText(texts::unknownBlocks).arg(report->decryption.unknownBlocks);
+            lines << qtText(texts::UnknownBlocks).arg(report->decryption.unknownBlocks);
         if (!report->matchesSecretKey)
             lines << qtText(attacks::texts::CannotCompare);
         else
@@ -193,25 +193,25 @@ void WeakRsaWindow::btnRepeatsClick()
     const attacks::BlockRepeats repeats = attacks::countRepeats(attacks::cipherBlocks(buffers));
     buffers.release();
 
-    QStringList lines{qtText(texts::repeatSummary)
+    QStringList lines{qtText(texts::RepeatSummary)
                           .arg(repeats.blockCount)
                           .arg(repeats.distinctBlocks)
                           .arg(repeats.repeatedValues)
                           .arg(repeats.blocksInRepeats)};
     if (repeats.mostFrequent.empty())
-        lines << qtText(texts::noRepeats);
+        lines << qtText(texts::NoRepeats);
     const attacks::ModulusFactors factors = attacks::factorModulus(key->modulus);
     const std::optional<std::uint64_t> secret = attacks::recoverSecretExponent(factors, key->exponent);
     std::optional<cipher::BlockPower> decrypt;
     if (secret)
         decrypt.emplace(key->modulus, *secret);
     for (const attacks::RepeatedBlock& block : repeats.mostFrequent) {
-        QString line = qtText(texts::repeatLine).arg(block.count).arg(block.cipherBlock).arg(block.firstIndex);
+        QString line = qtText(texts::RepeatLine).arg(block.count).arg(block.cipherBlock).arg(block.firstIndex);
         if (decrypt)
             line += plaintextOf(block.cipherBlock, *decrypt);
         lines << line;
     }
-    lines << qtText(texts::repeatHint);
-    lines << qtText(texts::elapsed).arg(seconds(static_cast<double>(timer.nsecsElapsed()) / 1e9));
+    lines << qtText(texts::RepeatHint);
+    lines << qtText(texts::Elapsed).arg(seconds(static_cast<double>(timer.nsecsElapsed()) / 1e9));
     show(lines);
 }

@@ -3,47 +3,44 @@
 // Every text of the key making and checking, in UTF-8, so the window and the command line word them alike.
 // %1 and %2 are filled in with files::fillIn.
 
-#include <string_view>
-
 namespace keys::texts {
 
 // %1 is "P = <value>" or "Q = <value>".
-inline constexpr std::string_view FactorPrime = "%1 — простое";
-inline constexpr std::string_view FactorBelowTwo = "%1 — не простое: простые числа начинаются с 2";
-inline constexpr std::string_view FactorComposite = "%1 — не простое: делится на %2";
+inline constexpr char FactorPrime[] = "%1 — простое";
+inline constexpr char FactorBelowTwo[] = "%1 — не простое: простые числа начинаются с 2";
+inline constexpr char FactorComposite[] = "%1 — не простое: делится на %2";
 
-inline constexpr std::string_view FactorsDistinct = "P ≠ Q";
-inline constexpr std::string_view FactorsEqual =
+inline constexpr char FactorsDistinct[] = "P ≠ Q";
+inline constexpr char FactorsEqual[] =
     "P = Q: нужны два разных простых числа, иначе R = P·P раскладывается извлечением корня";
 
-inline constexpr std::string_view ModulusInRange =
-    "R = P·Q = %1 — в пределах $FFFFFF (16777215) < R ≤ $FFFFFFFF (4294967295)";
-inline constexpr std::string_view ModulusTooSmall =
+inline constexpr char ModulusInRange[] = "R = P·Q = %1 — в пределах $FFFFFF (16777215) < R ≤ $FFFFFFFF (4294967295)";
+inline constexpr char ModulusTooSmall[] =
     "R = P·Q = %1 — мало: нужно R > $FFFFFF (16777215), чтобы любой блок из 3 байт был меньше R";
-inline constexpr std::string_view ModulusTooLarge =
+inline constexpr char ModulusTooLarge[] =
     "R = P·Q = %1 — велико: нужно R ≤ $FFFFFFFF (4294967295), чтобы шифрованный блок помещался в 4 байта";
 
-inline constexpr std::string_view Phi = "φ = (P−1)·(Q−1) = %1";
-inline constexpr std::string_view PhiUndefined = "φ = (P−1)·(Q−1) не считается: P и Q должны быть не меньше 2";
+inline constexpr char Phi[] = "φ = (P−1)·(Q−1) = %1";
+inline constexpr char PhiUndefined[] = "φ = (P−1)·(Q−1) не считается: P и Q должны быть не меньше 2";
 
-inline constexpr std::string_view ExponentInRange = "1 < S = %1 < φ = %2";
-inline constexpr std::string_view ExponentTooSmall = "S = %1 — мало: нужно 1 < S < φ";
-inline constexpr std::string_view ExponentTooLarge = "S = %1 — велико: нужно S < φ = %2";
+inline constexpr char ExponentInRange[] = "1 < S = %1 < φ = %2";
+inline constexpr char ExponentTooSmall[] = "S = %1 — мало: нужно 1 < S < φ";
+inline constexpr char ExponentTooLarge[] = "S = %1 — велико: нужно S < φ = %2";
 
-inline constexpr std::string_view Coprime = "НОД(S, φ) = 1";
-inline constexpr std::string_view NotCoprime =
+inline constexpr char Coprime[] = "НОД(S, φ) = 1";
+inline constexpr char NotCoprime[] =
     "НОД(S, φ) = %1: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; ближайшее подходящее S = %2";
-inline constexpr std::string_view NotCoprimeNoneAbove =
+inline constexpr char NotCoprimeNoneAbove[] =
     "НОД(S, φ) = %1: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; подходящего S больше нет";
 
-inline constexpr std::string_view SecretExponent = "X = %1 — секретный ключ, решение S·X = 1 (mod φ)";
-inline constexpr std::string_view InverseHolds = "Проверка: S·X mod φ = 1";
-inline constexpr std::string_view InverseFails = "Проверка: S·X mod φ = %1, а должно быть 1";
-inline constexpr std::string_view RoundTripHolds = "Блок «ABC» = %1 → шифр %2 → снова «ABC»";
-inline constexpr std::string_view RoundTripFails = "Блок «ABC» → шифр %1 → блок %2: блок не вернулся";
+inline constexpr char SecretExponent[] = "X = %1 — секретный ключ, решение S·X = 1 (mod φ)";
+inline constexpr char InverseHolds[] = "Проверка: S·X mod φ = 1";
+inline constexpr char InverseFails[] = "Проверка: S·X mod φ = %1, а должно быть 1";
+inline constexpr char RoundTripHolds[] = "Блок «ABC» = %1 → шифр %2 → снова «ABC»";
+inline constexpr char RoundTripFails[] = "Блок «ABC» → шифр %1 → блок %2: блок не вернулся";
 
 // Drawing P and Q for a given S.
-inline constexpr std::string_view NoPairForExponent =
+inline constexpr char NoPairForExponent[] =
     "Для S = %1 не подобрать P и Q: S должно быть нечётным, больше 1 и меньше φ";
 
 } // namespace keys::texts

@@ -1,5 +1,7 @@
 #include "longnum/int_text.h"
 
+#include "longnum/longnum_texts.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -76,9 +78,11 @@ std::int64_t textToInt64(std::string_view text)
 {
     const Int64Parse parsed = parseInt64Text(text);
     if (parsed.errorPos != 0)
-        throw ConversionError("\"" + std::string(text) + "\" не является целым числом");
+        throw ConversionError(notAnIntegerMessage(text));
     return parsed.value;
 }
+
+std::string notAnIntegerMessage(std::string_view text) { return "«" + std::string(text) + "»" + texts::NotAnInteger; }
 
 std::string int64ToText(std::int64_t value) { return std::to_string(value); }
 

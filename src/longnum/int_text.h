@@ -28,7 +28,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws ConversionError for a text that parseInt64Text refuses.
+// "«text» не является целым числом".
+std::string notAnIntegerMessage(std::string_view text);
+
+// Throws ConversionError (notAnIntegerMessage) for a text that parseInt64Text refuses.
 std::int64_t textToInt64(std::string_view text);
 
 std::string int64ToText(std::int64_t value);

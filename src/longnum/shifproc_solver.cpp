@@ -1,6 +1,7 @@
 #include "longnum/shifproc.h"
 
 #include "longnum/binary_euclid.h"
+#include "longnum/longnum_texts.h"
 #include "longnum/shifproc_detail.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@ namespace longnum {
 using namespace detail;
 
 namespace {
-
-constexpr std::string_view NegativeSolutionText = "Решение, ошибка: отрицат результат вычитания";
-constexpr std::string_view SolvedText = "Решено ПРАВИЛЬНО";
-constexpr std::string_view NoSolutionText = "Уравнение не имеет решения";
 
 words::WordNumber wordsOf(const TLongDigits& X, std::int64_t n) { return words::fromDigits(lowDigits(X, n)); }
 
@@ -57,7 +54,7 @@ void Reshenie(const TLongDigits& A, const TLongDigits& M, TLongDigits& X, std::i
     if (a.size == 0 || m.size == 0) {
         ShowMessage(DivisionByZeroText);
         setFailed(X, nX, Err);
-        ShowVerdict(NoSolutionText);
+        ShowVerdict(texts::NoSolution);
         return;
     }
     // Euclid's steps on (M, A) with the numerators t := q·t + u: the numerator is built from every quotient but the
@@ -65,7 +62,7 @@ void Reshenie(const TLongDigits& A, const TLongDigits& M, TLongDigits& X, std::i
     const words::EuclidSteps steps = words::euclid(m, reducedBelowModulus(a, m));
     words::WordNumber x = steps.cofactor;
     if (steps.count % 2 == 0 && words::compare(m, x) < 0) {
-        ShowMessage(NegativeSolutionText);
+        ShowMessage(texts::NegativeSolution);
         bool err = false;
         setFailed(X, nX, err);
         x = wordsOf(X, nX);
@@ -76,7 +73,7 @@ void Reshenie(const TLongDigits& A, const TLongDigits& M, TLongDigits& X, std::i
         store(x, X, nX);
     }
     Err = !solvesCongruence(a, m, x);
-    ShowVerdict(Err ? NoSolutionText : SolvedText);
+    ShowVerdict(Err ? texts::NoSolution : texts::Solved);
 }
 
 } // namespace longnum

@@ -1,5 +1,6 @@
 #include "steps/euclid_steps.h"
 
+#include "longnum/longnum_texts.h"
 #include "steps/steps_texts.h"
 
 #include <array>
@@ -95,9 +96,9 @@ std::vector<std::string> EuclidSteps::conclusion() const
                 namedNumber(texts::CheckIs, m_check, groupSize)};
     }
     case EuclidOutcome::NotCoprime:
-        return {gcdLine + std::string(texts::NotOne), std::string(texts::NoSolution)};
+        return {gcdLine + std::string(texts::NotOne), std::string(longnum::texts::NoSolution)};
     case EuclidOutcome::ModulusOne:
-        return {gcdLine, std::string(texts::ModulusOneRemainder), std::string(texts::NoSolution)};
+        return {gcdLine, std::string(texts::ModulusOneRemainder), std::string(longnum::texts::NoSolution)};
     }
     return {};
 }

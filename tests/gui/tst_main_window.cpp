@@ -154,7 +154,7 @@ void MainWindowTest::errorReportEndsTheHandlerOnly()
     GuiFixture fixture;
     type(fixture.form1(), "edMin", "12x");
     click(fixture.form1(), "Button1");
-    QCOMPARE(fixture.services.errors(), QStringList{"\"12x\" не является целым числом"});
+    QCOMPARE(fixture.services.errors(), QStringList{"«12x» не является целым числом"});
     QCOMPARE(memoLines(fixture.form1(), "Memo1"), QStringList()); // cleared before the conversion
     QCOMPARE(editText(fixture.form1(), "edCislo"), QString());
 

@@ -89,7 +89,7 @@ TEST(IntText, ConversionErrorNamesTheText)
         textToInt64("12a");
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "\"12a\" не является целым числом");
+        EXPECT_STREQ(error.what(), "«12a» не является целым числом");
     }
 }
 
