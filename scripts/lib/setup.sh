@@ -3,6 +3,7 @@
 rsadesk_packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev libgmp-dev libprimesieve-dev libcli11-dev
+  libssl-dev poppler-utils
   qt6-base-dev qt6-translations-l10n xvfb xauth fonts-liberation fonts-dejavu-core
   dpkg-dev fakeroot lintian help2man desktop-file-utils appstream file
 )
