@@ -1,6 +1,7 @@
 // The range listing side by side with libprimesieve on the same ranges, and the prime test of a 19-digit
 // prime beside GMP and a plain 128-bit remainder Miller–Rabin. Ratios are printed after the table.
 
+#include "longnum/int128.h"
 #include "primes/primality.h"
 #include "primes/prime_range.h"
 #include "ratio_reporter.h"
@@ -89,7 +90,7 @@ void gmpProbablePrimeNineteenDigits(benchmark::State& state)
     mpz_clear(n);
 }
 
-__extension__ using UInt128 = unsigned __int128;
+using longnum::UInt128;
 
 std::uint64_t plainPowMod(std::uint64_t base, std::uint64_t exponent, std::uint64_t modulus)
 {

@@ -1,11 +1,13 @@
 #pragma once
 
-// A large array of 32-bit words that is not zeroed (every word is written before it is read) and asks for huge
-// pages, so that its first touch costs a few hundred page faults instead of tens of thousands.
+// A large array of 32-bit words that is not zeroed (every word is written before it is read), in memory taken as the
+// file buffers take it: on huge pages, so that its first touch costs a few hundred page faults instead of tens of
+// thousands.
+
+#include "files/buffer_memory.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 namespace attacks {
@@ -13,21 +15,17 @@ namespace attacks {
 class WordBuffer {
 public:
     WordBuffer() = default;
-    explicit WordBuffer(std::size_t size);
+    explicit WordBuffer(std::size_t size) : m_storage(files::allocateBytes(size * sizeof(std::uint32_t))) {}
 
-    std::uint32_t* data() { return m_words.get(); }
-    const std::uint32_t* data() const { return m_words.get(); }
-    std::uint32_t& operator[](std::size_t i) { return m_words[i]; }
-    std::uint32_t operator[](std::size_t i) const { return m_words[i]; }
-    std::size_t size() const { return m_size; }
-    std::span<std::uint32_t> span() { return {m_words.get(), m_size}; }
+    std::uint32_t* data() { return reinterpret_cast<std::uint32_t*>(m_storage.bytes.get()); }
+    const std::uint32_t* data() const { return reinterpret_cast<const std::uint32_t*>(m_storage.bytes.get()); }
+    std::uint32_t& operator[](std::size_t i) { return data()[i]; }
+    std::uint32_t operator[](std::size_t i) const { return data()[i]; }
+    std::size_t size() const { return m_storage.size / sizeof(std::uint32_t); }
+    std::span<std::uint32_t> span() { return {data(), size()}; }
 
 private:
-    struct Free {
-        void operator()(std::uint32_t* words) const;
-    };
-    std::unique_ptr<std::uint32_t[], Free> m_words;
-    std::size_t m_size = 0;
+    files::ByteStorage m_storage;
 };
 
 } // namespace attacks

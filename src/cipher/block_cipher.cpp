@@ -2,17 +2,14 @@
 
 #include "cipher/block_bytes.h"
 #include "cipher/block_power.h"
+#include "cipher/parallel_chunks.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 namespace cipher {
 
@@ -22,7 +19,6 @@ namespace {
 constexpr std::size_t ChunkBlocks = 1024;
 // Below this many blocks per thread, starting a thread costs more than it saves.
 constexpr std::size_t BlocksPerThread = 64 * ChunkBlocks;
-constexpr unsigned MaxThreads = 8;
 
 using ChunkWork = void (*)(const BlockPower&, BlockBuffers&, std::size_t first, std::size_t count);
 
@@ -54,49 +50,18 @@ void powerChunk(const BlockPower& power, BlockBuffers& buffers, std::size_t firs
         writeBlockValue(out + 4 * i, 4, values[i]);
 }
 
-// The processor count, asked once: the system reads it from a file each time, and an in-place loop asks for every run.
-unsigned processorCount()
-{
-    static const unsigned count = std::max(std::thread::hardware_concurrency(), 1u);
-    return count;
-}
-
-// Threads take chunks of the blocks [first, end) in turn from a shared counter; only the calling thread reports
-// progress.
+// The blocks [first, end) on all cores; only the calling thread reports progress.
 void runChunks(const BlockPower& power, BlockBuffers& buffers, std::size_t first, std::size_t end, ChunkWork work,
                ProgressReporter& reporter)
 {
-    const std::size_t chunkCount = (end - first + ChunkBlocks - 1) / ChunkBlocks;
-    std::atomic<std::size_t> nextChunk{0};
-    std::atomic<std::size_t> blocksDone{0};
-    auto takeChunk = [&]() {
-        const std::size_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
-        if (chunk >= chunkCount)
-            return false;
-        const std::size_t start = first + chunk * ChunkBlocks;
-        const std::size_t count = std::min(ChunkBlocks, end - start);
-        work(power, buffers, start, count);
-        blocksDone.fetch_add(count, std::memory_order_relaxed);
-        return true;
-    };
-
-    const unsigned wanted =
-        std::min({processorCount(), MaxThreads, static_cast<unsigned>((end - first) / BlocksPerThread + 1)});
-    std::vector<std::jthread> helpers;
-    for (unsigned i = 1; i < wanted; ++i) {
-        try {
-            helpers.emplace_back([&]() {
-                while (takeChunk()) {
-                }
-            });
-        } catch (const std::system_error&) {
-            break; // fewer threads do the same work
-        }
-    }
-    while (takeChunk())
-        reporter.advanceTo(
-            static_cast<std::int64_t>(first + std::min(blocksDone.load(std::memory_order_relaxed), end - first - 1)));
-    helpers.clear();
+    const std::size_t count = end - first;
+    runChunksInParallel(
+        {count, ChunkBlocks, BlocksPerThread},
+        [&](std::size_t start, std::size_t blocks) { work(power, buffers, first + start, blocks); },
+        [&](std::size_t done) {
+            reporter.advanceTo(static_cast<std::int64_t>(first + std::min(done, count - 1)));
+            return true;
+        });
 }
 
 // The end of the next run of blocks from `first` that may be raised side by side: no output of it may overwrite

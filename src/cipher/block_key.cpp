@@ -52,8 +52,6 @@ bool isValidKey(const BlockKey& key)
     return key.modulus >= SmallestModulus && key.modulus <= LargestModulus && key.exponent >= 1;
 }
 
-std::size_t keyTextErrorPosition(std::string_view text) { return longnum::parseInt64Text(text).errorPos; }
-
 std::string keyTextMessage(std::size_t position, KeyField field)
 {
     return std::string(texts::WrongPositionPrefix) + std::to_string(position) + std::string(fieldSuffix(field));

@@ -25,16 +25,13 @@ bool isValidKey(const BlockKey& key);
 
 enum class KeyField { R, S, X };
 
-// The check every key text passes first (a signed 64-bit integer, as the edits take numbers): 0 when the text is
-// such a number, otherwise the 1-based position where reading stopped.
-std::size_t keyTextErrorPosition(std::string_view text);
-
 // "Неправильное в позиции <position> число в окошке R" (or S, X).
 std::string keyTextMessage(std::size_t position, KeyField field);
 
 // Checks the texts of R and of the exponent (S to encrypt, X to decrypt) in the order the commands do before any
 // dialog opens:
-//   1. each text with keyTextErrorPosition (R first): keyTextMessage;
+//   1. each text as a signed 64-bit integer, as the edits take numbers (R first): keyTextMessage with the 1-based
+//      position where reading stopped;
 //   2. each text read as a long number with Vvod_Longi_Win (R first): its own message, then "Ошибка где-то"
 //      (a sign or a hexadecimal number passes step 1 and is refused here);
 //   3. R within $FFFFFF < R <= $FFFFFFFF, then an exponent other than 0: texts::ModulusOutOfRange, ZeroExponentS/X.

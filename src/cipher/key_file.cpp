@@ -51,9 +51,7 @@ void writeKeyFile(const files::OutputTarget& target, const KeyTexts& keys)
         contents += *line + "\r\n";
     files::OutputTarget secret = target;
     secret.options.access = files::WriteOptions::Access::OwnerOnly;
-    files::AtomicFileWriter file(secret);
-    file.write(std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
-    file.commit();
+    files::writeTextFile(secret, contents);
 }
 
 KeyTexts readKeyFile(const std::filesystem::path& path)

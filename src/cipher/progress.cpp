@@ -1,16 +1,17 @@
 #include "cipher/progress.h"
 
+#include "longnum/int128.h"
+
 #include <limits>
 
 namespace cipher {
 
 namespace {
-__extension__ using Wide = __int128;
 constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
 
 std::int64_t percentOf(std::int64_t position, std::int64_t maximum)
 {
-    return maximum > 0 ? static_cast<std::int64_t>(static_cast<Wide>(position) * 100 / maximum) : 100;
+    return maximum > 0 ? static_cast<std::int64_t>(static_cast<longnum::Int128>(position) * 100 / maximum) : 100;
 }
 
 // The first position whose percentage exceeds the given one.
@@ -18,7 +19,7 @@ std::int64_t firstPositionAbove(std::int64_t percent, std::int64_t maximum)
 {
     if (maximum <= 0 || percent >= 100)
         return Never;
-    return static_cast<std::int64_t>((static_cast<Wide>(percent + 1) * maximum + 99) / 100);
+    return static_cast<std::int64_t>((static_cast<longnum::Int128>(percent + 1) * maximum + 99) / 100);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "files/text_fill.h"
+#include "wording/text_width.h"
 
 #include <algorithm>
 #include <cctype>
@@ -81,13 +82,6 @@ std::string translate(const CLI::App& app, const CLI::Error& error)
     return texts::OtherUsageError + message;
 }
 
-// Letters on a terminal, not bytes: the Cyrillic ones take two bytes of UTF-8 each.
-std::size_t shownWidth(const std::string& text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 } // namespace
 
 RussianFormatter::RussianFormatter()
@@ -133,7 +127,7 @@ std::string RussianFormatter::make_option_opts(const CLI::Option* option) const
 std::string RussianFormatter::make_option(const CLI::Option* option, bool positional) const
 {
     const std::string name = "  " + make_option_name(option, positional) + make_option_opts(option);
-    const std::size_t width = shownWidth(name);
+    const std::size_t width = wording::displayWidth(name);
     const std::string gap =
         width < column_width_ ? std::string(column_width_ - width, ' ') : '\n' + std::string(column_width_, ' ');
     return name + gap + make_option_desc(option) + '\n';

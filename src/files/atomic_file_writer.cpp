@@ -285,4 +285,11 @@ void AtomicFileWriter::discard() noexcept
     }
 }
 
+void writeTextFile(const OutputTarget& target, std::string_view bytes)
+{
+    AtomicFileWriter file(target);
+    file.write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    file.commit();
+}
+
 } // namespace files

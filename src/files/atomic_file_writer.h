@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace files {
@@ -100,5 +101,8 @@ private:
     off_t m_written = 0;    // bytes written so far
     off_t m_sentToDisk = 0; // where the writeback started so far ends
 };
+
+// A whole file of the given bytes, through AtomicFileWriter.
+void writeTextFile(const OutputTarget& target, std::string_view bytes);
 
 } // namespace files

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -49,6 +50,11 @@ std::uint8_t* allocateOnHugePages(std::size_t size)
     return static_cast<std::uint8_t*>(bytes);
 }
 
+std::uint8_t* allocate(std::size_t size)
+{
+    return size >= HugePage ? allocateOnHugePages(size) : static_cast<std::uint8_t*>(std::malloc(size));
+}
+
 } // namespace
 
 std::uint64_t memoryLimit()
@@ -62,6 +68,14 @@ std::uint64_t memoryLimit()
 
 void StorageRelease::operator()(std::uint8_t* bytes) const { std::free(bytes); }
 
+ByteStorage allocateBytes(std::size_t size)
+{
+    ByteStorage storage{std::unique_ptr<std::uint8_t[], StorageRelease>(allocate(size)), size};
+    if (!storage.bytes)
+        throw std::bad_alloc();
+    return storage;
+}
+
 ByteStorage allocateStorage(const std::filesystem::path& forMessage, std::uint64_t size)
 {
     const auto tooLarge = [&]() { return FileError(fillIn(texts::TooLargeForMemory, forMessage.string())); };
@@ -69,8 +83,7 @@ ByteStorage allocateStorage(const std::filesystem::path& forMessage, std::uint64
         throw tooLarge();
     ByteStorage storage;
     storage.size = static_cast<std::size_t>(size);
-    storage.bytes.reset(storage.size >= HugePage ? allocateOnHugePages(storage.size)
-                                                 : static_cast<std::uint8_t*>(std::malloc(storage.size)));
+    storage.bytes.reset(allocate(storage.size));
     if (!storage.bytes)
         throw tooLarge();
     return storage;

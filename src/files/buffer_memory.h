@@ -27,6 +27,10 @@ struct ByteStorage {
 // What a process may take: the memory the system has free, and no more than the address-space limit it runs under.
 std::uint64_t memoryLimit();
 
+// `size` bytes taken as allocateStorage takes them, for memory that no file names: std::bad_alloc when they cannot be
+// had.
+ByteStorage allocateBytes(std::size_t size);
+
 // `size` bytes, or FileError (texts::TooLargeForMemory naming `forMessage`) when the memory cannot hold them.
 // Allocating more than the system has free could succeed on paper and end the process when the pages are touched,
 // so that is refused before anything is taken; a failed allocation leaves nothing taken.

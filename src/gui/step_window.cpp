@@ -28,7 +28,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
@@ -219,8 +218,5 @@ void StepWindow::save(FileDialogState& dialog, std::string (*write)(const steps:
     const std::optional<QString> name = m_services.saveFileName(this, dialog);
     if (!name)
         return;
-    const std::string text = write(*table);
-    files::AtomicFileWriter file(files::OutputTarget(filePath(*name)));
-    file.write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    file.commit();
+    files::writeTextFile(filePath(*name), write(*table));
 }

@@ -22,13 +22,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <limits>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -52,19 +52,6 @@ void showProgress(QProgressBar& bar, std::int64_t position, std::int64_t maximum
     }
 }
 
-// Runs its action when the scope ends, also by an exception.
-template <class Action>
-class AtScopeEnd {
-public:
-    explicit AtScopeEnd(Action action) : m_action(std::move(action)) {}
-    ~AtScopeEnd() { m_action(); }
-    AtScopeEnd(const AtScopeEnd&) = delete;
-    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
-
-private:
-    Action m_action;
-};
-
 } // namespace
 
 void TForm1::btnSaveShifrClick()
@@ -78,7 +65,7 @@ void TForm1::btnSaveShifrClick()
     LoadPlainFile(Cancelled);
     if (Cancelled)
         return;
-    const AtScopeEnd end([this]() { endFileCommand(); });
+    const auto end = qScopeGuard([this]() { endFileCommand(); });
     EncryptBlocks(*key);
     if (const std::optional<std::filesystem::path> target = chooseTarget(unit1_texts::SaveCipherTitle))
         cipher::writeCipherFile(m_blocks, *target, cipher::clockSeededRandom(), paintedProgress());
@@ -95,7 +82,7 @@ void TForm1::btnDecodeClick()
     LoadCipherFile(Cancelled);
     if (Cancelled)
         return;
-    const AtScopeEnd end([this]() { endFileCommand(); });
+    const auto end = qScopeGuard([this]() { endFileCommand(); });
     DecryptBlocks(*key);
     if (const std::optional<std::filesystem::path> target = chooseTarget(unit1_texts::SaveDecryptedTitle))
         cipher::writeDecryptedFile(m_blocks, *target, paintedProgress());

@@ -18,8 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include <cstdint>
-#include <span>
+#include <string_view>
 
 namespace {
 
@@ -83,10 +82,8 @@ void TForm1::savePrimeList()
     if (!target)
         return;
     const QByteArray bytes = (Memo1->toPlainText() + u'\n').toUtf8();
-    files::AtomicFileWriter writer(files::OutputTarget(filePath(*target)));
-    writer.write(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
-    writer.commit();
+    files::writeTextFile(filePath(*target),
+                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void TForm1::showAbout()

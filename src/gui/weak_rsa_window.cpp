@@ -10,6 +10,7 @@
 #include "attacks/block_repeats.h"
 #include "attacks/codebook_attack.h"
 #include "attacks/factoring.h"
+#include "cipher/block_bytes.h"
 #include "cipher/block_files.h"
 #include "cipher/block_power.h"
 #include "longnum/int_text.h"
@@ -52,9 +53,7 @@ QString seconds(double value) { return QString::number(value, 'f', 2); }
 QString plaintextOf(std::uint32_t cipherBlock, const cipher::BlockPower& decrypt)
 {
     std::array<std::uint8_t, 3> bytes{};
-    const std::uint32_t plain = decrypt(cipherBlock);
-    for (std::size_t byte = 0; byte < 3; ++byte)
-        bytes[byte] = static_cast<std::uint8_t>(plain >> (8 * byte));
+    cipher::writeBlockValue(bytes.data(), bytes.size(), decrypt(cipherBlock));
     return qtText(texts::RepeatPlain).arg(qtText(attacks::hexBytes(bytes)), qtText(attacks::printableText(bytes)));
 }
 

@@ -1,17 +1,17 @@
 #include "keys/key_check.h"
 
+#include "cipher/block_bytes.h"
 #include "cipher/block_cipher.h"
 #include "files/text_fill.h"
 #include "keys/key_texts.h"
+#include "longnum/int128.h"
 #include "longnum/int_text.h"
-#include "longnum/shifproc.h"
-#include "longnum/ui_hooks.h"
+#include "primes/modular_inverse.h"
 #include "primes/smallest_divisor.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
-#include <stdexcept>
 #include <utility>
 
 namespace keys {
@@ -19,7 +19,7 @@ namespace keys {
 namespace {
 
 // Products of two signed 64-bit factors, exactly.
-__extension__ using Int128 = __int128;
+using longnum::Int128;
 
 std::string toText(Int128 value)
 {
@@ -94,35 +94,6 @@ Finding coprimeFinding(std::int64_t s, Int128 phi)
     return found(Check::Coprime, false, texts::NotCoprimeNoneAbove, toText(divisor));
 }
 
-longnum::TLongDigits toLong(std::uint64_t value, std::int64_t& length)
-{
-    longnum::TLongDigits digits;
-    bool err = false;
-    longnum::Preobr(static_cast<std::int64_t>(value), digits, length, err);
-    if (err)
-        throw std::logic_error("keys: a key number the long arithmetic refuses");
-    return digits;
-}
-
-// X with S·X = 1 (mod φ) for coprime 1 < S < φ < 2^32, by the congruence solver.
-std::uint64_t solveSecretExponent(std::uint64_t s, std::uint64_t phi)
-{
-    std::int64_t nS = 0;
-    std::int64_t nPhi = 0;
-    const longnum::TLongDigits longS = toLong(s, nS);
-    const longnum::TLongDigits longPhi = toLong(phi, nPhi);
-    longnum::TLongDigits x;
-    std::int64_t nX = 0;
-    bool err = false;
-    {
-        const longnum::ScopedUiHooks noVerdict({longnum::currentUiHooks().showMessage, {}});
-        longnum::Reshenie(longS, longPhi, x, nS, nPhi, nX, err);
-    }
-    std::string text;
-    longnum::Pokaz(x, nX, text, err);
-    return static_cast<std::uint64_t>(longnum::textToInt64(text));
-}
-
 // Runs the 4 bytes of one block through a block loop of the file cipher.
 std::array<std::uint8_t, 4> throughBlockLoop(std::array<std::uint8_t, 4> block, const cipher::BlockKey& key,
                                              bool encrypting)
@@ -144,10 +115,7 @@ std::array<std::uint8_t, 4> throughBlockLoop(std::array<std::uint8_t, 4> block, 
     return result;
 }
 
-std::uint32_t blockValue(const std::array<std::uint8_t, 4>& block)
-{
-    return block[0] | block[1] << 8 | block[2] << 16 | static_cast<std::uint32_t>(block[3]) << 24;
-}
+std::uint32_t blockValue(const std::array<std::uint8_t, 4>& block) { return cipher::readBlockValue(block.data(), 4); }
 
 Finding roundTripFinding(const CheckedKey& key)
 {
@@ -170,7 +138,7 @@ void addSecretExponentFindings(KeyReport& report, const KeyCandidate& candidate)
     key.r = key.p * key.q;
     key.phi = (key.p - 1) * (key.q - 1);
     key.s = static_cast<std::uint64_t>(candidate.s);
-    key.x = solveSecretExponent(key.s, key.phi);
+    key.x = *primes::inverseModulo(key.s, key.phi);
     report.findings.push_back(found(Check::SecretExponent, true, texts::SecretExponent, std::to_string(key.x)));
 
     const std::uint64_t product = static_cast<std::uint64_t>(static_cast<Int128>(key.s) * key.x % key.phi);

@@ -29,7 +29,7 @@ enum class Check {
     Phi,            // φ = (P−1)(Q−1), computable when P, Q >= 2
     ExponentRange,  // 1 < S < φ
     Coprime,        // gcd(S, φ) = 1, else the gcd and the next S that fits
-    SecretExponent, // X from the congruence solver
+    SecretExponent, // X = S^-1 mod φ
     Inverse,        // S·X mod φ = 1
     RoundTrip,      // the bytes "ABC" through the block cipher and back
 };
@@ -60,7 +60,7 @@ struct KeyReport {
     std::optional<CheckedKey> key;
 };
 
-// X comes from Reshenie, as in the equation dialog; its verdict goes nowhere, the modal message hook is kept.
+// X is the one inverse of S modulo φ in [1, φ), the solution the equation dialog finds as well.
 KeyReport checkKey(const KeyCandidate& candidate);
 
 } // namespace keys

@@ -20,13 +20,13 @@ WordNumber sum(Word p, const WordNumber& s, Word q, const WordNumber& t)
     Word carryS = 0;
     Word carryT = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const Wide first = Wide{p} * s.word[i] + carryS;
-        const Wide second = Wide{q} * t.word[i] + static_cast<Word>(first) + carryT;
+        const UInt128 first = UInt128{p} * s.word[i] + carryS;
+        const UInt128 second = UInt128{q} * t.word[i] + static_cast<Word>(first) + carryT;
         carryS = high(first);
         carryT = high(second);
         result.word[i] = static_cast<Word>(second);
     }
-    const Wide top = Wide{carryS} + carryT;
+    const UInt128 top = UInt128{carryS} + carryT;
     result.word[n] = static_cast<Word>(top);
     result.word[n + 1] = high(top);
     result.size = trimmedSize(result.word.data(), n + 2);
@@ -42,8 +42,8 @@ WordNumber difference(Word p, const WordNumber& s, Word q, const WordNumber& t)
     Word carryT = 0;
     Word borrow = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const Wide first = Wide{p} * s.word[i] + carryS;
-        const Wide second = Wide{q} * t.word[i] + carryT;
+        const UInt128 first = UInt128{p} * s.word[i] + carryS;
+        const UInt128 second = UInt128{q} * t.word[i] + carryT;
         carryS = high(first);
         carryT = high(second);
         const auto minuend = static_cast<Word>(first);
@@ -178,8 +178,8 @@ void finishOnWords(Word a, Word b, WordNumber& previous, WordNumber& current, st
         const Word q = a / b;
         a = std::exchange(b, a - q * b);
         ++count;
-        const Wide w = Wide{q} * m.w + m.u;
-        const Wide z = Wide{q} * m.z + m.v;
+        const UInt128 w = UInt128{q} * m.w + m.u;
+        const UInt128 z = UInt128{q} * m.z + m.v;
         if (high(w) != 0 || high(z) != 0) {
             apply(m, previous, current);
             m = StepMatrix{0, 1, 1, q};

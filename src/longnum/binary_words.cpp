@@ -55,13 +55,13 @@ void divideNormalised(Word* u, std::size_t m, const Word* v, std::size_t n, Word
         if (u[j + n] >= top) {
             // The estimate would not fit a word: start from the largest word, with its remainder.
             qHat = ~Word{0};
-            const Wide r = ((Wide{u[j + n]} << 64) | u[j + n - 1]) - Wide{qHat} * top;
+            const UInt128 r = ((UInt128{u[j + n]} << 64) | u[j + n - 1]) - UInt128{qHat} * top;
             rHatOverflows = high(r) != 0;
             rHat = static_cast<Word>(r);
         } else {
             qHat = divideByReciprocal(u[j + n], u[j + n - 1], top, reciprocal, rHat);
         }
-        while (!rHatOverflows && Wide{qHat} * next > ((Wide{rHat} << 64) | u[j + n - 2])) {
+        while (!rHatOverflows && UInt128{qHat} * next > ((UInt128{rHat} << 64) | u[j + n - 2])) {
             --qHat;
             const Word before = rHat;
             rHat += top;
@@ -70,7 +70,7 @@ void divideNormalised(Word* u, std::size_t m, const Word* v, std::size_t n, Word
         Word carry = 0;
         Word borrow = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            const Wide p = Wide{qHat} * v[i] + carry;
+            const UInt128 p = UInt128{qHat} * v[i] + carry;
             carry = high(p);
             const auto low = static_cast<Word>(p);
             const Word d = u[i + j] - low;
@@ -78,14 +78,14 @@ void divideNormalised(Word* u, std::size_t m, const Word* v, std::size_t n, Word
             u[i + j] = d - borrow;
             borrow = nextBorrow;
         }
-        const Wide owed = Wide{carry} + borrow;
-        const bool negative = Wide{u[j + n]} < owed;
+        const UInt128 owed = UInt128{carry} + borrow;
+        const bool negative = UInt128{u[j + n]} < owed;
         u[j + n] = static_cast<Word>(u[j + n] - owed);
         if (negative) {
             --qHat;
             Word addCarry = 0;
             for (std::size_t i = 0; i < n; ++i) {
-                const Wide s = Wide{u[i + j]} + v[i] + addCarry;
+                const UInt128 s = UInt128{u[i + j]} + v[i] + addCarry;
                 u[i + j] = static_cast<Word>(s);
                 addCarry = high(s);
             }
@@ -134,7 +134,7 @@ void product(const Residue<N>& a, const Residue<N>& b, Word* t)
     for (std::size_t i = 0; i < N; ++i) {
         Word carry = 0;
         for (std::size_t j = 0; j < N; ++j) {
-            const Wide s = Wide{a[i]} * b[j] + t[i + j] + carry;
+            const UInt128 s = UInt128{a[i]} * b[j] + t[i + j] + carry;
             t[i + j] = static_cast<Word>(s);
             carry = high(s);
         }
@@ -150,7 +150,7 @@ void square(const Residue<N>& a, Word* t)
     for (std::size_t i = 0; i + 1 < N; ++i) {
         Word carry = 0;
         for (std::size_t j = i + 1; j < N; ++j) {
-            const Wide s = Wide{a[i]} * a[j] + t[i + j] + carry;
+            const UInt128 s = UInt128{a[i]} * a[j] + t[i + j] + carry;
             t[i + j] = static_cast<Word>(s);
             carry = high(s);
         }
@@ -164,9 +164,9 @@ void square(const Residue<N>& a, Word* t)
     }
     Word carry = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        const Wide lowSum = Wide{a[i]} * a[i] + t[2 * i] + carry;
+        const UInt128 lowSum = UInt128{a[i]} * a[i] + t[2 * i] + carry;
         t[2 * i] = static_cast<Word>(lowSum);
-        const Wide highSum = Wide{t[2 * i + 1]} + high(lowSum);
+        const UInt128 highSum = UInt128{t[2 * i + 1]} + high(lowSum);
         t[2 * i + 1] = static_cast<Word>(highSum);
         carry = high(highSum);
     }
@@ -243,11 +243,11 @@ private:
             const Word m = t[i] * m_negativeInverse;
             Word carry = 0;
             for (std::size_t j = 0; j < N; ++j) {
-                const Wide s = Wide{m} * m_modulus[j] + t[i + j] + carry;
+                const UInt128 s = UInt128{m} * m_modulus[j] + t[i + j] + carry;
                 t[i + j] = static_cast<Word>(s);
                 carry = high(s);
             }
-            const Wide s = Wide{t[i + N]} + carry + carryOut;
+            const UInt128 s = UInt128{t[i + N]} + carry + carryOut;
             t[i + N] = static_cast<Word>(s);
             carryOut = high(s);
         }
@@ -270,7 +270,7 @@ void lowProduct(const Word* a, const Word* b, Word* out, std::size_t words)
     for (std::size_t i = 0; i < words; ++i) {
         Word carry = 0;
         for (std::size_t j = 0; i + j < words; ++j) {
-            const Wide s = Wide{a[i]} * b[j] + out[i + j] + carry;
+            const UInt128 s = UInt128{a[i]} * b[j] + out[i + j] + carry;
             out[i + j] = static_cast<Word>(s);
             carry = high(s);
         }
@@ -314,7 +314,7 @@ int windowWidth(int bits)
 
 // Left-to-right sliding window over the exponent's bits, with the odd powers of the base in a table.
 template <class Ring, std::size_t N>
-Residue<N> slidingWindowPower(const Ring& ring, const Residue<N>& base, Wide exponent)
+Residue<N> slidingWindowPower(const Ring& ring, const Residue<N>& base, UInt128 exponent)
 {
     const auto isSet = [exponent](int bit) { return ((exponent >> bit) & 1U) != 0; };
     const int bits =
@@ -337,7 +337,7 @@ Residue<N> slidingWindowPower(const Ring& ring, const Residue<N>& base, Wide exp
         int low = std::max(bit - width + 1, 0);
         while (!isSet(low))
             ++low;
-        const auto window = static_cast<std::size_t>((exponent >> low) & ((Wide{1} << (bit - low + 1)) - 1));
+        const auto window = static_cast<std::size_t>((exponent >> low) & ((UInt128{1} << (bit - low + 1)) - 1));
         if (started) {
             for (int k = low; k <= bit; ++k)
                 result = ring.squared(result);
@@ -372,7 +372,7 @@ WordNumber withWordCount(std::size_t words, const Work& work)
 }
 
 // base^exponent mod an odd modulus above 1.
-WordNumber oddModulusPower(const WordNumber& base, Wide exponent, const WordNumber& modulus)
+WordNumber oddModulusPower(const WordNumber& base, UInt128 exponent, const WordNumber& modulus)
 {
     WordNumber reduced = base;
     if (base.size >= modulus.size) {
@@ -388,7 +388,7 @@ WordNumber oddModulusPower(const WordNumber& base, Wide exponent, const WordNumb
 std::size_t wordsForBits(std::size_t bits) { return (bits + 63) / 64; }
 
 // base^exponent mod 2^bits.
-WordNumber powerOfTwoPower(const WordNumber& base, Wide exponent, std::size_t bits)
+WordNumber powerOfTwoPower(const WordNumber& base, UInt128 exponent, std::size_t bits)
 {
     return withWordCount(wordsForBits(bits), [&](auto words) {
         constexpr std::size_t N = decltype(words)::value;
@@ -421,7 +421,7 @@ std::array<Word, MaxModulusWords> inverseModRadix(const WordNumber& odd, std::si
 
 // For an even modulus 2^k·m with m odd: the power modulo m and modulo 2^k joined by the Chinese remainder theorem,
 // r = r_m + m·((r_2 - r_m)·m^-1 mod 2^k), which lies below the modulus.
-WordNumber evenModulusPower(const WordNumber& base, Wide exponent, const WordNumber& modulus)
+WordNumber evenModulusPower(const WordNumber& base, UInt128 exponent, const WordNumber& modulus)
 {
     std::size_t zeroWords = 0;
     while (modulus.word[zeroWords] == 0)
@@ -455,12 +455,12 @@ WordNumber evenModulusPower(const WordNumber& base, Wide exponent, const WordNum
     for (std::size_t i = 0; i < words; ++i) {
         Word carry = 0;
         for (std::size_t j = 0; j < odd.size; ++j) {
-            const Wide s = Wide{factor[i]} * odd.word[j] + result.word[i + j] + carry;
+            const UInt128 s = UInt128{factor[i]} * odd.word[j] + result.word[i + j] + carry;
             result.word[i + j] = static_cast<Word>(s);
             carry = high(s);
         }
         for (std::size_t k = i + odd.size; carry != 0 && k < MaxWords; ++k) {
-            const Wide s = Wide{result.word[k]} + carry;
+            const UInt128 s = UInt128{result.word[k]} + carry;
             result.word[k] = static_cast<Word>(s);
             carry = high(s);
         }
@@ -477,7 +477,7 @@ WordNumber fromDigits(std::span<const std::uint8_t> digits)
     const auto addScaled = [&value](Word group, Word scale) {
         Word carry = group;
         for (std::size_t i = 0; i < value.size; ++i) {
-            const Wide s = Wide{value.word[i]} * scale + carry;
+            const UInt128 s = UInt128{value.word[i]} * scale + carry;
             value.word[i] = static_cast<Word>(s);
             carry = high(s);
         }
@@ -541,7 +541,7 @@ WordNumber multiplyModulo(const WordNumber& a, const WordNumber& b, const WordNu
     for (std::size_t i = 0; i < a.size; ++i) {
         Word carry = 0;
         for (std::size_t j = 0; j < b.size; ++j) {
-            const Wide s = Wide{a.word[i]} * b.word[j] + t[i + j] + carry;
+            const UInt128 s = UInt128{a.word[i]} * b.word[j] + t[i + j] + carry;
             t[i + j] = static_cast<Word>(s);
             carry = high(s);
         }
@@ -559,7 +559,7 @@ WordNumber multiplyModulo(const WordNumber& a, const WordNumber& b, const WordNu
     return remainder;
 }
 
-WordNumber powerModulo(const WordNumber& base, Wide exponent, const WordNumber& modulus)
+WordNumber powerModulo(const WordNumber& base, UInt128 exponent, const WordNumber& modulus)
 {
     return modulus.word[0] % 2 == 1 ? oddModulusPower(base, exponent, modulus)
                                     : evenModulusPower(base, exponent, modulus);

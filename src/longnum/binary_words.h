@@ -4,6 +4,8 @@
 // Montgomery multiplication for an odd modulus and the Chinese remainder theorem otherwise, and for the congruence
 // solver. Conversion from and to the one-digit-per-byte form is exact.
 
+#include "longnum/int128.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +14,6 @@
 namespace longnum::words {
 
 using Word = std::uint64_t;
-__extension__ using Wide = unsigned __int128;
-
 // A modular power takes a modulus and a base of up to 99 digits: 6 words.
 inline constexpr std::size_t MaxModulusWords = 6;
 // 200 decimal digits need 11 words; the square of a modulus's radix, 2^(128·6), needs 13.
@@ -47,6 +47,6 @@ WordNumber multiplyModulo(const WordNumber& a, const WordNumber& b, const WordNu
 
 // base^exponent mod modulus for a modulus of 1 to MaxModulusWords words, base of at most MaxModulusWords words and
 // exponent of at least 1.
-WordNumber powerModulo(const WordNumber& base, Wide exponent, const WordNumber& modulus);
+WordNumber powerModulo(const WordNumber& base, UInt128 exponent, const WordNumber& modulus);
 
 } // namespace longnum::words

@@ -10,7 +10,6 @@ namespace {
 
 using words::high;
 using words::trimmedSize;
-using words::Wide;
 
 constexpr Word Base = words::WordDecimalBase;
 constexpr auto GroupWidth = static_cast<std::ptrdiff_t>(words::DigitsPerWord);
@@ -20,7 +19,7 @@ Word divideBySmall(Word* group, std::size_t size, Word divisor)
 {
     Word rest = 0;
     for (std::size_t i = size; i-- > 0;) {
-        const Wide value = Wide{rest} * Base + group[i];
+        const UInt128 value = UInt128{rest} * Base + group[i];
         group[i] = words::divideWide(high(value), static_cast<Word>(value), divisor, rest);
     }
     return rest;
@@ -34,14 +33,14 @@ Word estimateQuotient(const Word* u, std::size_t n, Word top, Word next)
     Word rHat = 0;
     bool rHatBeyondBase = false;
     if (u[n] >= top) {
-        const Wide rest = Wide{u[n]} * Base + u[n - 1] - Wide{qHat} * top;
+        const UInt128 rest = UInt128{u[n]} * Base + u[n - 1] - UInt128{qHat} * top;
         rHatBeyondBase = rest >= Base;
         rHat = static_cast<Word>(rest);
     } else {
-        const Wide numerator = Wide{u[n]} * Base + u[n - 1];
+        const UInt128 numerator = UInt128{u[n]} * Base + u[n - 1];
         qHat = words::divideWide(high(numerator), static_cast<Word>(numerator), top, rHat);
     }
-    while (!rHatBeyondBase && Wide{qHat} * next > Wide{rHat} * Base + u[n - 2]) {
+    while (!rHatBeyondBase && UInt128{qHat} * next > UInt128{rHat} * Base + u[n - 2]) {
         --qHat;
         rHatBeyondBase = rHat >= Base - top;
         rHat += rHatBeyondBase ? 0 : top;
@@ -70,7 +69,7 @@ bool subtractMultiple(Word* u, const Word* v, const Word* vSplit, std::size_t n,
     Word owed = 0;
     for (std::size_t i = 0; i < n; ++i) {
         // qHat below the base keeps the first remainder below twice the base and within a word.
-        Word productHigh = high(Wide{qHat} * vSplit[i]);
+        Word productHigh = high(UInt128{qHat} * vSplit[i]);
         Word low = qHat * v[i] - productHigh * Base;
         if (low >= Base) {
             low -= Base;

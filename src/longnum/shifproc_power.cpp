@@ -1,6 +1,7 @@
 #include "longnum/shifproc.h"
 
 #include "longnum/binary_words.h"
+#include "longnum/int128.h"
 #include "longnum/shifproc_detail.h"
 
 #include <algorithm>
@@ -52,11 +53,9 @@ std::size_t powerTableSlot(std::int64_t index)
     return checkedNarrow<std::uint8_t>(index);
 }
 
-__extension__ using ExponentWord = unsigned __int128;
-
 // The bits of an exponent below 10^30; a longer one has at least 100 bits, which is all that matters about it.
 struct ExponentBits {
-    ExponentWord value = 0;
+    UInt128 value = 0;
     std::int64_t count = 0;
 
     bool isSet(std::int64_t bit) const { return ((value >> bit) & 1U) != 0; }
@@ -73,7 +72,7 @@ ExponentBits readExponent(const TLongDigits& N, std::int64_t nN)
     }
     for (const std::uint8_t digit : lowDigits(N, significant))
         bits.value = bits.value * 10 + digit;
-    for (ExponentWord rest = bits.value; rest != 0; rest >>= 1)
+    for (UInt128 rest = bits.value; rest != 0; rest >>= 1)
         ++bits.count;
     return bits;
 }

@@ -12,8 +12,6 @@ UiHooks& hooks()
 }
 } // namespace
 
-void installUiHooks(UiHooks newHooks) { hooks() = std::move(newHooks); }
-
 const UiHooks& currentUiHooks() { return hooks(); }
 
 void ShowMessage(std::string_view text)

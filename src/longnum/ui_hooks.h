@@ -9,13 +9,12 @@ namespace longnum {
 
 using TextSink = std::function<void(std::string_view utf8)>;
 
+// An empty sink discards its texts.
 struct UiHooks {
     TextSink showMessage;
     TextSink showVerdict;
 };
 
-// Replaces the hooks; an empty sink discards its texts.
-void installUiHooks(UiHooks hooks);
 const UiHooks& currentUiHooks();
 
 void ShowMessage(std::string_view text);

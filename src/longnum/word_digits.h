@@ -86,7 +86,7 @@ inline Word digitsValue(const std::uint8_t* digits, std::size_t count)
 
 inline constexpr Word WordDecimalBase = 10'000'000'000'000'000'000ULL;
 
-inline Word high(Wide value) { return static_cast<Word>(value >> 64); }
+inline Word high(UInt128 value) { return static_cast<Word>(value >> 64); }
 
 // The count of words up to the highest non-zero one among word[0..size).
 inline std::size_t trimmedSize(const Word* word, std::size_t size)
@@ -104,7 +104,7 @@ inline Word divideWide(Word highPart, Word low, Word divisor, Word& remainder)
     __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(highPart), "rm"(divisor));
     return quotient;
 #else
-    const Wide dividend = (Wide{highPart} << 64) | low;
+    const UInt128 dividend = (UInt128{highPart} << 64) | low;
     remainder = static_cast<Word>(dividend % divisor);
     return static_cast<Word>(dividend / divisor);
 #endif
@@ -121,7 +121,7 @@ inline Word reciprocalOf(Word divisor)
 // (highPart·2^64 + low) / divisor for highPart below divisor, divisor with its top bit set, with the remainder.
 inline Word divideByReciprocal(Word highPart, Word low, Word divisor, Word reciprocal, Word& remainder)
 {
-    const Wide estimate = Wide{reciprocal} * highPart + ((Wide{highPart + 1} << 64) | low);
+    const UInt128 estimate = UInt128{reciprocal} * highPart + ((UInt128{highPart + 1} << 64) | low);
     Word quotient = high(estimate);
     Word rest = low - quotient * divisor;
     if (rest > static_cast<Word>(estimate)) {
@@ -137,7 +137,7 @@ inline Word divideByReciprocal(Word highPart, Word low, Word divisor, Word recip
 }
 
 // 10^19 lies above 2^63.
-inline constexpr Word DecimalBaseReciprocal = static_cast<Word>(~Wide{0} / WordDecimalBase);
+inline constexpr Word DecimalBaseReciprocal = static_cast<Word>(~UInt128{0} / WordDecimalBase);
 
 inline Word divideByDecimalBase(Word highPart, Word low, Word& remainder)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "longnum/int128.h"
+
 #include <cstdint>
 
 namespace primes::detail {
 
-__extension__ using UInt128 = unsigned __int128;
+using longnum::UInt128;
 
 // n^-1 mod 2^64 for odd n, by Newton's iteration (each step doubles the correct low bits).
 constexpr std::uint64_t inverseMod2Pow64(std::uint64_t n)

@@ -1,11 +1,15 @@
 #include "steps/table_writers.h"
 
+#include "wording/text_width.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace steps {
 
 namespace {
+
+using wording::displayWidth;
 
 std::string csvField(const std::string& text)
 {
@@ -30,13 +34,6 @@ std::string csvRecord(std::size_t columnCount, CellText cellText)
         record += csvField(cellText(column));
     }
     return record + "\r\n";
-}
-
-// Characters, not bytes: the column titles and operations are Cyrillic.
-std::size_t displayWidth(const std::string& text)
-{
-    return static_cast<std::size_t>(
-        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string aligned(const std::string& text, std::size_t width, bool right)

@@ -66,18 +66,6 @@ TEST(Factoring, PhiOfSmallNumbersAgreesWithCountingUnits)
     }
 }
 
-TEST(Factoring, InverseModuloAgreesWithSearch)
-{
-    for (std::uint64_t m = 0; m < 200; ++m)
-        for (std::uint64_t s = 0; s < 2 * m + 3; ++s) {
-            std::optional<std::uint64_t> expected;
-            for (std::uint64_t x = 1; x < m && !expected; ++x)
-                if (s * x % m == 1)
-                    expected = x;
-            ASSERT_EQ(attacks::inverseModulo(s, m), expected) << s << " mod " << m;
-        }
-}
-
 TEST(Factoring, GivenSecretExponentIsComparedModuloLambda)
 {
     const attacks::ModulusFactors factors = factorModulus(65521ull * 65519);

@@ -86,8 +86,7 @@ TEST_F(WordOracle, DigitsDivisionAndPowerAgreeWithGmp)
         mpz_powm(expected.get_mpz_t(), a.get_mpz_t(), exponent.get_mpz_t(), b.get_mpz_t());
         const mpz_class low = exponent & ((mpz_class(1) << 64) - 1);
         const mpz_class top = exponent >> 64;
-        const longnum::words::Wide wide =
-            (longnum::words::Wide{top.get_ui()} << 64) | static_cast<std::uint64_t>(low.get_ui());
+        const longnum::UInt128 wide = (longnum::UInt128{top.get_ui()} << 64) | static_cast<std::uint64_t>(low.get_ui());
         ASSERT_EQ(textOf(longnum::words::powerModulo(wordsOf(a), wide, wordsOf(b))), expected.get_str())
             << a << " ^ " << exponent << " mod " << b << ", seed " << m_seed;
     }

@@ -1,5 +1,6 @@
 #include "gmp_oracle.h"
 
+#include "longnum/int128.h"
 #include "primes/primality.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST(IsPrime, RejectsPseudoprimesCarmichaelNumbersAndSquares)
 {
     for (const KnownComposite& row : knownComposites) {
         SCOPED_TRACE(std::string(row.kind) + ": " + std::to_string(row.n));
-        __extension__ unsigned __int128 product = 1;
+        longnum::UInt128 product = 1;
         for (const std::int64_t factor : row.factors) {
             product *= static_cast<std::uint64_t>(factor);
             EXPECT_TRUE(primes::isPrime(factor)) << "factor " << factor;
