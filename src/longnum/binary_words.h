@@ -1,10 +1,8 @@
 #pragma once
 
-// Internal to the long arithmetic: numbers as 64-bit words (least significant first) for the modular power, with
-// Montgomery multiplication for an odd modulus and the Chinese remainder theorem otherwise, and for the congruence
-// solver. Conversion from and to the one-digit-per-byte form is exact.
-
-#include "longnum/int128.h"
+// Internal to the long arithmetic: numbers as 64-bit words (least significant first) with their comparison,
+// difference and division, for the modular power (binary_power.h) and the congruence solver. Conversion from and to
+// the one-digit-per-byte form is exact.
 
 #include <array>
 #include <cstddef>
@@ -14,6 +12,7 @@
 namespace longnum::words {
 
 using Word = std::uint64_t;
+
 // A modular power takes a modulus and a base of up to 99 digits: 6 words.
 inline constexpr std::size_t MaxModulusWords = 6;
 // 200 decimal digits need 11 words; the square of a modulus's radix, 2^(128·6), needs 13.
@@ -24,6 +23,28 @@ struct WordNumber {
     std::array<Word, MaxWords> word{};
     std::size_t size = 0;
 };
+
+// -1, 0 or 1 as a[0..n) is below, equal to or above b[0..n).
+inline int compareWords(const Word* a, const Word* b, std::size_t n)
+{
+    for (std::size_t i = n; i-- > 0;)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+// a[0..n) -= b[0..n); returns the borrow out of the top.
+inline Word subtractWords(Word* a, const Word* b, std::size_t n)
+{
+    Word borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Word d = a[i] - b[i];
+        const Word nextBorrow = (a[i] < b[i]) | (d < borrow);
+        a[i] = d - borrow;
+        borrow = nextBorrow;
+    }
+    return borrow;
+}
 
 // digits: most significant first, each 0..9, at most 200 of them.
 WordNumber fromDigits(std::span<const std::uint8_t> digits);
@@ -44,9 +65,5 @@ void divide(const WordNumber& dividend, const WordNumber& divisor, WordNumber& q
 // (a · b) mod modulus for a below a non-zero modulus and any b: the product may need twice the words of a
 // WordNumber, so it is reduced where it is formed.
 WordNumber multiplyModulo(const WordNumber& a, const WordNumber& b, const WordNumber& modulus);
-
-// base^exponent mod modulus for a modulus of 1 to MaxModulusWords words, base of at most MaxModulusWords words and
-// exponent of at least 1.
-WordNumber powerModulo(const WordNumber& base, UInt128 exponent, const WordNumber& modulus);
 
 } // namespace longnum::words

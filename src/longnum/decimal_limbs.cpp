@@ -172,9 +172,9 @@ double leadingValue(const LimbNumber& x, std::size_t n)
     return value;
 }
 
-// Division of numbers of the same n >= 2 groups, whose quotient is one group (mostly a small one, as in Euclid's
-// steps): a floating-point estimate kept just below the exact ratio is the quotient or one less, so one
-// multiply-subtract and at most one subtraction settle it, with no scaling of the operands.
+// Division of numbers of the same n >= 2 groups, whose quotient is one group: a floating-point estimate kept just
+// below the exact ratio is the quotient or one less, so one multiply-subtract and at most one subtraction settle it,
+// with no scaling of the operands.
 void divideSameLength(const LimbNumber& dividend, const LimbNumber& divisor, LimbNumber& quotient,
                       LimbNumber& remainder)
 {

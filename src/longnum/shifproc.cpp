@@ -1,6 +1,8 @@
 // The routines keep the lengths, messages and range errors of the one-digit-per-byte procedures, which
 // tests/longnum/literal_shifproc.cpp transcribes step by step; the values are computed on nine-digit groups
-// (decimal_limbs.h). shifproc_oracle_test.cpp holds the two equal; README.md in this folder is the map.
+// (decimal_limbs.h) or on 64-bit words: the quotient on decimal_words.h, the modular power of operands below 100
+// digits on binary_power.h, the solver's steps on binary_euclid.h. shifproc_oracle_test.cpp holds them equal to the
+// transcription and to GMP; README.md in this folder is the map.
 #include "longnum/shifproc.h"
 
 #include "longnum/shifproc_detail.h"

@@ -1,6 +1,6 @@
 #include "longnum/shifproc.h"
 
-#include "longnum/binary_words.h"
+#include "longnum/binary_power.h"
 #include "longnum/int128.h"
 #include "longnum/shifproc_detail.h"
 
@@ -53,6 +53,13 @@ std::size_t powerTableSlot(std::int64_t index)
     return checkedNarrow<std::uint8_t>(index);
 }
 
+// The digit road keeps the k-th square in slot k + 1 and squares as often as the exponent has bits: an exponent of
+// 100 bits or more reaches past the table's end, the range error, even where every squaring succeeds.
+void requireSquaresFitTable(std::int64_t exponentBits)
+{
+    requireFits<std::uint8_t>(PowerTableTop - (exponentBits + 1));
+}
+
 // The bits of an exponent below 10^30; a longer one has at least 100 bits, which is all that matters about it.
 struct ExponentBits {
     UInt128 value = 0;
@@ -89,9 +96,7 @@ bool powerOnWords(const TLongDigits& X, std::int64_t nX, const ExponentBits& exp
     const words::WordNumber modulus = words::fromDigits(lowDigits(M, nM));
     if (modulus.size == 0 || (modulus.size == 1 && modulus.word[0] == 1))
         return false;
-    // The squarings would all succeed and then reach the table's end.
-    if (exponent.count > PowerTableTop - 1)
-        powerTableSlot(PowerTableTop + 1);
+    requireSquaresFitTable(exponent.count);
     const words::WordNumber power = words::powerModulo(words::fromDigits(lowDigits(X, nX)), exponent.value, modulus);
     if (power.size == 0)
         return false;

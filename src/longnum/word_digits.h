@@ -4,6 +4,7 @@
 // by one that both word engines use.
 
 #include "longnum/binary_words.h"
+#include "longnum/int128.h"
 
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+#include "longnum/binary_power.h"
 #include "longnum/binary_words.h"
 
 #include "support/test_environment.h"
