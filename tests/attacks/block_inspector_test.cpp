@@ -69,12 +69,8 @@ TEST(BlockInspector, CipherRowsDecryptToThePlaintextAndShowTheFillerOnTheLastBlo
         const ScratchDir dir;
         const Bytes plain = testing_support::randomBytes(random, 3 * 40 + 2);
         testing_support::writeBytes(dir / "plain", plain);
-        cipher::BlockBuffers buffers;
-        cipher::loadPlainFile(buffers, dir / "plain");
-        cipher::encryptBlocks(buffers, Encrypt);
-        cipher::writeCipherFile(buffers, dir / "cipher",
-                                [&](std::uint32_t bound) { return bound == 4 ? fillerCount : 0xC3; });
-        const Bytes cipherBytes = testing_support::readBytes(dir / "cipher");
+        const Bytes cipherBytes = testing_support::encryptFileForTest(
+            dir / "plain", dir / "cipher", Encrypt, testing_support::scriptedFiller(fillerCount, 0xC3));
 
         const BlockInspector inspector(dir / "cipher", InspectedFile::Cipher, powerMap(Decrypt));
         ASSERT_EQ(inspector.blockCount(), 41);

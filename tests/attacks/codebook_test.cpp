@@ -68,26 +68,6 @@ TEST_F(CodebookTest, CipherBlocksOfNoPlaintextBlockAreUnknown)
     EXPECT_FALSE(s_book->plainBlock(0xFFFFFFFFu));
 }
 
-Bytes writeCipherFile(const std::filesystem::path& plain, const std::filesystem::path& cipherPath,
-                      const cipher::BlockKey& key, std::uint32_t fillerCount)
-{
-    cipher::BlockBuffers buffers;
-    cipher::loadPlainFile(buffers, plain);
-    cipher::encryptBlocks(buffers, key);
-    cipher::writeCipherFile(buffers, cipherPath, [&](std::uint32_t bound) { return bound == 4 ? fillerCount : 0x5A; });
-    return testing_support::readBytes(cipherPath);
-}
-
-Bytes decryptWithSecret(const std::filesystem::path& cipherPath, const std::filesystem::path& output,
-                        const cipher::BlockKey& key)
-{
-    cipher::BlockBuffers buffers;
-    cipher::loadCipherFile(buffers, cipherPath);
-    cipher::decryptBlocks(buffers, key);
-    cipher::writeDecryptedFile(buffers, output);
-    return testing_support::readBytes(output);
-}
-
 // The memory of the attack's table.
 std::size_t expectAttackMatchesSecret(const RsaKey& key, std::mt19937_64& random, std::size_t size,
                                       std::uint32_t filler)
@@ -97,7 +77,8 @@ std::size_t expectAttackMatchesSecret(const RsaKey& key, std::mt19937_64& random
     for (std::uint8_t& byte : plain)
         byte = static_cast<std::uint8_t>(byte | 1); // no zero byte, so the whole file comes back
     testing_support::writeBytes(dir / "plain", plain);
-    writeCipherFile(dir / "plain", dir / "cipher", key.encrypt, filler);
+    testing_support::encryptFileForTest(dir / "plain", dir / "cipher", key.encrypt,
+                                        testing_support::scriptedFiller(filler, 0x5A));
 
     const std::optional<attacks::CodebookAttackReport> report =
         attacks::runCodebookAttack(key.encrypt, dir / "cipher", dir / "attacked");
@@ -108,7 +89,7 @@ std::size_t expectAttackMatchesSecret(const RsaKey& key, std::mt19937_64& random
     EXPECT_EQ(report->decryption.unknownBlocks, 0);
     EXPECT_EQ(report->matchesSecretKey, true);
     const Bytes attacked = testing_support::readBytes(dir / "attacked");
-    EXPECT_EQ(attacked, decryptWithSecret(dir / "cipher", dir / "decrypted", key.decrypt));
+    EXPECT_EQ(attacked, testing_support::decryptFileForTest(dir / "cipher", dir / "decrypted", key.decrypt));
     EXPECT_EQ(attacked, plain);
     return report->tableBytes;
 }
@@ -152,7 +133,8 @@ TEST(CodebookAttack, CorruptedBlocksBecomeZerosAndAreCounted)
     const RsaKey key = testing_support::randomRsaKey(random);
     const ScratchDir dir;
     testing_support::writeBytes(dir / "plain", Bytes{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'});
-    Bytes cipherBytes = writeCipherFile(dir / "plain", dir / "cipher", key.encrypt, 0);
+    Bytes cipherBytes = testing_support::encryptFileForTest(dir / "plain", dir / "cipher", key.encrypt,
+                                                            testing_support::scriptedFiller(0, 0x5A));
     std::fill_n(cipherBytes.begin() + 4, 4,
                 0xFF); // 0xFFFFFFFF >= R: no block encrypts to it
     testing_support::writeBytes(dir / "cipher", cipherBytes);

@@ -1,5 +1,7 @@
 #include "cipher_test_support.h"
 
+#include "cipher/block_cipher.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -52,6 +54,31 @@ RsaKey randomRsaKey(std::mt19937_64& random)
     while (std::gcd(s, phi) != 1)
         s = draw(random);
     return {{p * q, s}, {p * q, inverseMod(s, phi)}};
+}
+
+cipher::RandomBelow scriptedFiller(std::uint32_t count, std::uint32_t byte)
+{
+    return [count, byte](std::uint32_t bound) { return bound == 4 ? count : byte; };
+}
+
+Bytes encryptFileForTest(const std::filesystem::path& plain, const std::filesystem::path& cipherFile,
+                         const cipher::BlockKey& key, const cipher::RandomBelow& filler)
+{
+    cipher::BlockBuffers buffers;
+    cipher::loadPlainFile(buffers, plain);
+    cipher::encryptBlocks(buffers, key);
+    cipher::writeCipherFile(buffers, cipherFile, filler);
+    return readBytes(cipherFile);
+}
+
+Bytes decryptFileForTest(const std::filesystem::path& cipherFile, const std::filesystem::path& decrypted,
+                         const cipher::BlockKey& key)
+{
+    cipher::BlockBuffers buffers;
+    cipher::loadCipherFile(buffers, cipherFile);
+    cipher::decryptBlocks(buffers, key);
+    cipher::writeDecryptedFile(buffers, decrypted);
+    return readBytes(decrypted);
 }
 
 } // namespace testing_support

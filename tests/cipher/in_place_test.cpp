@@ -146,10 +146,7 @@ struct PieceFiles {
                           pieces = dir / "pieces";
 };
 
-cipher::RandomBelow scriptedFiller(std::uint32_t count)
-{
-    return [count](std::uint32_t bound) { return bound == 4 ? count : 0x5C; };
-}
+cipher::RandomBelow scriptedFiller(std::uint32_t count) { return testing_support::scriptedFiller(count, 0x5C); }
 
 // The pieces' road writes exactly the bytes of the whole-file road, for files that end inside, at and just past a
 // piece, with and without padding and filler; small pieces make many of them.
@@ -165,28 +162,18 @@ TEST(FilePieces, SameBytesAsTheWholeFileRoad)
         Bytes plain = testing_support::randomBytes(random, size);
         plain.back() = 0; // padding and a trailing zero alike
         testing_support::writeBytes(files.plain, plain);
-        {
-            BlockBuffers buffers;
-            cipher::loadPlainFile(buffers, files.plain);
-            cipher::encryptBlocks(buffers, Encrypt);
-            cipher::writeCipherFile(buffers, files.whole, scriptedFiller(filler));
-        }
+        const Bytes cipherBytes =
+            testing_support::encryptFileForTest(files.plain, files.whole, Encrypt, scriptedFiller(filler));
         files::InputFile plainFile(files.plain);
         cipher::encryptFilePieces(plainFile, files.pieces, Encrypt, scriptedFiller(filler), {}, PieceBlocks);
-        const Bytes cipherBytes = testing_support::readBytes(files.whole);
         ASSERT_EQ(testing_support::readBytes(files.pieces), cipherBytes);
 
         testing_support::writeBytes(files.cipher, cipherBytes);
-        {
-            BlockBuffers buffers;
-            cipher::loadCipherFile(buffers, files.cipher);
-            cipher::decryptBlocks(buffers, Decrypt);
-            cipher::writeDecryptedFile(buffers, files.whole);
-        }
+        const Bytes whole = testing_support::decryptFileForTest(files.cipher, files.whole, Decrypt);
         files::InputFile cipherFile(files.cipher);
         cipher::decryptFilePieces(cipherFile, files.pieces, Decrypt, {}, PieceBlocks);
         const Bytes back = testing_support::readBytes(files.pieces);
-        EXPECT_EQ(back, testing_support::readBytes(files.whole));
+        EXPECT_EQ(back, whole);
         EXPECT_TRUE(std::equal(back.begin(), back.end(), plain.begin())) << "a prefix of the plaintext";
     }
 }

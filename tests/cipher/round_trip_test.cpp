@@ -32,21 +32,13 @@ struct Files {
 
 Bytes encryptFile(const Files& files, const cipher::BlockKey& key, std::uint32_t fillerCount)
 {
-    BlockBuffers buffers;
-    cipher::loadPlainFile(buffers, files.plain);
-    cipher::encryptBlocks(buffers, key);
-    cipher::writeCipherFile(buffers, files.cipher,
-                            [&](std::uint32_t bound) { return bound == 4 ? fillerCount : 0xAB; });
-    return testing_support::readBytes(files.cipher);
+    return testing_support::encryptFileForTest(files.plain, files.cipher, key,
+                                               testing_support::scriptedFiller(fillerCount, 0xAB));
 }
 
 Bytes decryptFile(const Files& files, const cipher::BlockKey& key)
 {
-    BlockBuffers buffers;
-    cipher::loadCipherFile(buffers, files.cipher);
-    cipher::decryptBlocks(buffers, key);
-    cipher::writeDecryptedFile(buffers, files.decrypted);
-    return testing_support::readBytes(files.decrypted);
+    return testing_support::decryptFileForTest(files.cipher, files.decrypted, key);
 }
 
 // Each cipher block is the plain power of its 3-byte block, least significant byte first.

@@ -1,6 +1,9 @@
 #include "gui_fixture.h"
 
 #include "gui/grouped_number_field.h"
+#include "gui/qt_text.h"
+
+#include "support/scratch_files.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+
 ScopedWorkingDirectory::ScopedWorkingDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
 
 ScopedWorkingDirectory::~ScopedWorkingDirectory() { QDir::setCurrent(m_previous); }
@@ -20,6 +25,14 @@ void ScopedWorkingDirectory::writeFile(const QString& name, const QByteArray& by
     QFile file(QDir(m_dir.path()).filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(file.fileName()));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    const std::filesystem::path file = filePath(path);
+    if (!std::filesystem::is_regular_file(file))
+        qFatal("cannot read %s", qPrintable(path));
+    return QByteArray::fromStdString(testing_support::readText(file));
 }
 
 GuiFixture::GuiFixture(std::optional<QByteArray> helpBytes)

@@ -39,6 +39,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The bytes of a file the test expects to exist; a missing one ends the test program.
+QByteArray fileBytes(const QString& path);
+
 struct GuiFixture {
     // helpBytes: the Helpik.txt to start with; none: no help file.
     explicit GuiFixture(std::optional<QByteArray> helpBytes = QByteArray("help\n"));

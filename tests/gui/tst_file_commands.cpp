@@ -79,13 +79,6 @@ struct FileCommands : GuiFixture {
     }
     QString path(const QString& name) const { return QDir(workingDirectory.path()).filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes) const { workingDirectory.writeFile(name, bytes); }
-    QByteArray readFile(const QString& name) const
-    {
-        QFile file(path(name));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(file.fileName()));
-        return file.readAll();
-    }
     int permissions(const QString& name) const
     {
         return static_cast<int>(std::filesystem::status(nativePath(name)).permissions() & std::filesystem::perms::mask);
@@ -270,10 +263,10 @@ void FileCommandsTest::roundTrip()
     window.run(Command::Encrypt, "plain.bin", "cipher.bin");
     window.run(Command::Decrypt, "cipher.bin", "restored.bin");
     QCOMPARE(window.shownTexts(), QStringList());
-    QCOMPARE(window.readFile("restored.bin"), restored);
+    QCOMPARE(fileBytes(window.path("restored.bin")), restored);
     QCOMPARE(window.services.processEventsCalls, 4); // once after each dialog
 
-    const QByteArray cipher = window.readFile("cipher.bin");
+    const QByteArray cipher = fileBytes(window.path("cipher.bin"));
     const qsizetype blocks = (plain.size() + 2) / 3;
     QVERIFY2(cipher.size() >= 4 * blocks && cipher.size() <= 4 * blocks + 3,
              qPrintable(QString::number(cipher.size())));
@@ -313,7 +306,7 @@ void FileCommandsTest::progressShowsTheLoopThenTheWriting()
     FileCommands window;
     window.writeFile("plain.bin", mixedBytes(plainSize));
     window.run(Command::Encrypt, "plain.bin", "cipher.bin");
-    const int cipherMaximum = static_cast<int>(window.readFile("cipher.bin").size()) - 1;
+    const int cipherMaximum = static_cast<int>(fileBytes(window.path("cipher.bin")).size()) - 1;
     if (writeMaximum < 0)
         writeMaximum = cipherMaximum;
     if (loadMaximum < 0)
@@ -395,9 +388,9 @@ void FileCommandsTest::windowPaintsEveryPhase()
         QVERIFY2(partway != paints.painted.end(), qPrintable("no bar painted partway to " + QString::number(maximum)));
     }
     if (command == Command::Decrypt)
-        QCOMPARE(window.readFile("out.bin"), mixedBytes(PaintedFileSize));
+        QCOMPARE(fileBytes(window.path("out.bin")), mixedBytes(PaintedFileSize));
     else
-        QCOMPARE(window.readFile("out.bin").size() / 4, window.readFile("cipher.bin").size() / 4);
+        QCOMPARE(fileBytes(window.path("out.bin")).size() / 4, fileBytes(window.path("cipher.bin")).size() / 4);
 }
 
 void FileCommandsTest::cancelledDialogs_data()
@@ -472,7 +465,7 @@ void FileCommandsTest::wrongKeyStillWritesAFile()
     window.setKey(keyR, keyS, "1475213631");
     window.run(Command::Decrypt, "cipher.bin", "wrong.bin");
     QCOMPARE(window.shownTexts(), QStringList());
-    const QByteArray wrong = window.readFile("wrong.bin");
+    const QByteArray wrong = fileBytes(window.path("wrong.bin"));
     QVERIFY(wrong.size() >= 3 * 101 - 2 && wrong.size() <= 3 * 101);
     QVERIFY(wrong != plain);
 }
@@ -504,7 +497,7 @@ void FileCommandsTest::savingOverTheInputFile()
     const QString refusal = "Файл «%2» — это исходный файл «%1»: запись результата в него уничтожила бы исходные "
                             "данные. Выберите другое имя";
     QCOMPARE(window.services.errors(), QStringList{refusal.arg(window.path("input.bin"), window.path(target))});
-    QCOMPARE(window.readFile("input.bin"), input);
+    QCOMPARE(fileBytes(window.path("input.bin")), input);
     QCOMPARE(window.files(), before);
     QCOMPARE(window.bar->value(), 0);
 }
@@ -584,7 +577,7 @@ void FileCommandsTest::outputsFollowSymbolicLinks()
     window.run(Command::Encrypt, "plain.bin", "cipher link");
     window.run(Command::Decrypt, "cipher link", "back link");
     QCOMPARE(window.services.errors() + window.services.messages(), QStringList());
-    QCOMPARE(window.readFile("real/back.bin"), plain);
+    QCOMPARE(fileBytes(window.path("real/back.bin")), plain);
     QVERIFY(std::filesystem::is_symlink(window.nativePath("cipher link")));
     QVERIFY(std::filesystem::is_symlink(window.nativePath("back link")));
     QCOMPARE(QDir(window.path("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -645,13 +638,13 @@ void FileCommandsTest::keyFileWrite()
     click(window.form, "btnWrite");
     QCOMPARE(window.shownTexts(), QStringList());
     // As typed, the hidden X too, each line ending in CR LF; readable by its owner only.
-    QCOMPARE(window.readFile("Keys.txt"), QString(" 4292870399\r\n65537 \r\nсекрет 1\r\n").toUtf8());
+    QCOMPARE(fileBytes(window.path("Keys.txt")), QString(" 4292870399\r\n65537 \r\nсекрет 1\r\n").toUtf8());
     QCOMPARE(window.permissions("Keys.txt"), 0600);
 
     window.setKey("", "", "");
     window.services.fileAnswers = {window.path("Empty.txt")};
     click(window.form, "btnWrite");
-    QCOMPARE(window.readFile("Empty.txt"), QByteArray("\r\n\r\n\r\n"));
+    QCOMPARE(fileBytes(window.path("Empty.txt")), QByteArray("\r\n\r\n\r\n"));
 
     // Read back: the blanks around the texts are gone.
     window.services.fileAnswers = {window.path("Keys.txt")};
@@ -694,7 +687,7 @@ void FileCommandsTest::keyFileReplaceQuestion()
     const QString question = "Файл «" + window.path("plain.bin") + "» уже существует. Заменить его?";
     QCOMPARE(window.services.texts(FakeUiServices::Kind::Question), QStringList{question});
     QCOMPARE(window.services.messages() + window.services.errors(), QStringList());
-    QCOMPARE(window.readFile("plain.bin"),
+    QCOMPARE(fileBytes(window.path("plain.bin")),
              answer ? QString(keyR + "\r\n" + keyS + "\r\n" + keyX + "\r\n").toUtf8() : source);
     QCOMPARE(window.permissions("plain.bin"), answer ? 0600 : 0644);
 }

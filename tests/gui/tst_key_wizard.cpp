@@ -191,9 +191,7 @@ void KeyWizardTest::writeKeysMakesAnOwnerOnlyKeyFile()
     QCOMPARE(wizard.services.fileDialogs.front().kind, FileDialogState::Kind::Save);
     QCOMPARE(wizard.services.fileDialogs.front().title, "Записать файл ключей");
     QCOMPARE(wizard.services.fileDialogs.front().offeredFileName, "Keys.txt");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("100160063\r\n65537\r\n35910881\r\n"));
+    QCOMPARE(fileBytes(path), QByteArray("100160063\r\n65537\r\n35910881\r\n"));
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, 0600u);
@@ -202,8 +200,7 @@ void KeyWizardTest::writeKeysMakesAnOwnerOnlyKeyFile()
     wizard.enter("1549", "10831");
     click(wizard.window, "btnWriteKeys");
     QCOMPARE(wizard.services.fileDialogs.size(), 2u);
-    QVERIFY(file.seek(0));
-    QCOMPARE(file.readAll(), QByteArray("100160063\r\n65537\r\n35910881\r\n"));
+    QCOMPARE(fileBytes(path), QByteArray("100160063\r\n65537\r\n35910881\r\n"));
 }
 
 void KeyWizardTest::fromTheMainWindow()

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -101,9 +100,7 @@ void MainWindowTest::helpFileThatCannotBeRead()
 // The help walks a newcomer through the whole road, in lines that Memo2 shows without wrapping.
 void MainWindowTest::shippedHelpFitsTheMemo()
 {
-    QFile shipped(QStringLiteral(RSADESK_SOURCE_DIR "/Helpik.txt"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    GuiFixture fixture(shipped.readAll());
+    GuiFixture fixture(fileBytes(QStringLiteral(RSADESK_SOURCE_DIR "/Helpik.txt")));
     auto* memo = find<QPlainTextEdit>(fixture.form1(), "Memo2");
     fixture.form1().show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.form1()));

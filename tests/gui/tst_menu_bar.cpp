@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -18,12 +17,6 @@ namespace {
 const QString saveTitle = "Сохранить список простых чисел";
 
 QAction* action(const TForm1& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString pathIn(const GuiFixture& fixture, const QString& name)
 {
@@ -160,10 +153,8 @@ void MenuBarTest::aboutNamesVersionPurposeAndLicence()
                          + "\n\nУчебная программа для RSA на малых ключах: поиск простых чисел, ключи, шифрование "
                            "файлов блоками.\n\nСвободная программа под лицензией MIT.\n"
                            "Copyright (c) 2026 rsadesk developers"});
-    QFile licence(RSADESK_SOURCE_DIR "/LICENSE");
-    QVERIFY(licence.open(QIODevice::ReadOnly));
-    const QByteArray text = licence.readAll();
-    QVERIFY(text.startsWith("MIT License\n\nCopyright (c) 2026 rsadesk developers\n"));
+    QVERIFY(
+        fileBytes(RSADESK_SOURCE_DIR "/LICENSE").startsWith("MIT License\n\nCopyright (c) 2026 rsadesk developers\n"));
 }
 
 void MenuBarTest::quitClosesTheWindow()

@@ -2,7 +2,6 @@
 
 #include "gui_fixture.h"
 
-#include "gui/block_inspector_window.h"
 #include "gui/key_wizard.h"
 #include "gui/weak_rsa_window.h"
 #include "gui/widget_table.h"
@@ -45,8 +44,9 @@ private slots:
 
     void itemsComeAfterTheStepTablesWithUniqueAccelerators();
     void keyWizardTakesTheCheckedNumberAndFillsTheKeyEdits();
-    void weakRsaTakesTheKeyEditsAtEachOpening();
-    void blockInspectorTakesRSAndX();
+    void weakRsaComparesWithTheMainWindowsX();
+    void reopenedWindowRereadsTheKeyEdits_data();
+    void reopenedWindowRereadsTheKeyEdits();
 };
 
 void PracticeMenuTest::itemsComeAfterTheStepTablesWithUniqueAccelerators()
@@ -86,7 +86,7 @@ void PracticeMenuTest::keyWizardTakesTheCheckedNumberAndFillsTheKeyEdits()
     QVERIFY(fixture.services.shown.empty());
 }
 
-void PracticeMenuTest::weakRsaTakesTheKeyEditsAtEachOpening()
+void PracticeMenuTest::weakRsaComparesWithTheMainWindowsX()
 {
     GuiFixture fixture;
     TForm1& form = fixture.form1();
@@ -95,42 +95,51 @@ void PracticeMenuTest::weakRsaTakesTheKeyEditsAtEachOpening()
     triggerItem(form, "actionWeakRsa");
     auto* weak = shownWindow<WeakRsaWindow>(form, "WeakRsa");
     QVERIFY(weak);
-    QCOMPARE(editText(*weak, "edR"), "4292870399");
-    QCOMPARE(editText(*weak, "edS"), "65537");
     click(*weak, "btnFactor");
     QCOMPARE(memoLines(*weak, "memoResult").value(3), "Совпадает с X в главном окне");
-
-    // Open, it keeps what the user typed; closed and opened again, it reads the main window anew.
-    type(*weak, "edR", "100160063");
-    triggerItem(form, "actionWeakRsa");
-    QCOMPARE(editText(*weak, "edR"), "100160063");
-    weak->close();
-    typeKeys(form, "100160063", "65537", "35910881");
-    triggerItem(form, "actionWeakRsa");
-    QCOMPARE(form.findChildren<WeakRsaWindow*>().size(), 1);
-    QVERIFY(weak->isVisible());
-    QCOMPARE(editText(*weak, "edR"), "100160063");
-    QVERIFY(fixture.services.shown.empty());
 }
 
-void PracticeMenuTest::blockInspectorTakesRSAndX()
+void PracticeMenuTest::reopenedWindowRereadsTheKeyEdits_data()
 {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("edits"); // of R, S, X, the ones the window shows
+    QTest::newRow("weak RSA") << "actionWeakRsa"
+                              << "WeakRsa" << QStringList{"edR", "edS"};
+    QTest::newRow("block inspector") << "actionBlockInspector"
+                                     << "BlockInspector" << QStringList{"edR", "edS", "edX"};
+}
+
+// Open, a window keeps what the user typed into it; closed and opened again, it reads the main window anew.
+void PracticeMenuTest::reopenedWindowRereadsTheKeyEdits()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(QStringList, edits);
+    const QStringList first{"4292870399", "65537", "1475213633"};
+    const QStringList second{"100160063", "65537", "35910881"};
     GuiFixture fixture;
     TForm1& form = fixture.form1();
     form.show();
-    typeKeys(form, "4292870399", "65537", "1475213633");
-    triggerItem(form, "actionBlockInspector");
-    auto* inspector = shownWindow<BlockInspectorWindow>(form, "BlockInspector");
-    QVERIFY(inspector);
-    QCOMPARE(editText(*inspector, "edR"), "4292870399");
-    QCOMPARE(editText(*inspector, "edS"), "65537");
-    QCOMPARE(editText(*inspector, "edX"), "1475213633");
+    typeKeys(form, first[0], first[1], first[2]);
+    triggerItem(form, qPrintable(item));
+    auto* shown = shownWindow<QDialog>(form, qPrintable(window));
+    QVERIFY(shown);
+    for (qsizetype i = 0; i < edits.size(); ++i)
+        QCOMPARE(editText(*shown, qPrintable(edits[i])), first[i]);
 
-    inspector->close();
-    typeKeys(form, "100160063", "65537", "35910881");
-    triggerItem(form, "actionBlockInspector");
-    QCOMPARE(editText(*inspector, "edR"), "100160063");
-    QCOMPARE(editText(*inspector, "edX"), "35910881");
+    type(*shown, "edR", "123");
+    triggerItem(form, qPrintable(item));
+    QCOMPARE(editText(*shown, "edR"), "123");
+
+    shown->close();
+    typeKeys(form, second[0], second[1], second[2]);
+    triggerItem(form, qPrintable(item));
+    QCOMPARE(form.findChildren<QDialog*>(window).size(), 1);
+    QVERIFY(shown->isVisible());
+    for (qsizetype i = 0; i < edits.size(); ++i)
+        QCOMPARE(editText(*shown, qPrintable(edits[i])), second[i]);
+    QVERIFY(fixture.services.shown.empty());
 }
 
 QTEST_MAIN(PracticeMenuTest)

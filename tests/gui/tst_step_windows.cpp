@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -61,14 +60,6 @@ QString cell(const QDialog& window, int row, int column)
 }
 
 QAction* action(const QWidget& window, const char* name) { return window.findChild<QAction*>(name); }
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
 
 } // namespace
 

@@ -8,8 +8,9 @@
 #include "gui/weak_rsa_window.h"
 #include "gui/widget_table.h"
 
-#include "cipher/block_cipher.h"
-#include "cipher/block_files.h"
+#include "gui/qt_text.h"
+
+#include "cipher_test_support.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,20 +26,11 @@ const cipher::KeyTexts Keys{"4292870399", "65537", "1475213633"};
 
 QString path(const ScopedWorkingDirectory& dir, const char* name) { return QDir(dir.path()).filePath(name); }
 
-QByteArray readAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Encrypts a plaintext with the keys above into a cipher file with one filler byte 0x99.
 void writeCipherFile(const QString& plainName, const QString& cipherName)
 {
-    cipher::BlockBuffers buffers;
-    cipher::loadPlainFile(buffers, QFile::encodeName(plainName).toStdString());
-    cipher::encryptBlocks(buffers, {4292870399u, 65537});
-    cipher::writeCipherFile(buffers, files::OutputTarget(QFile::encodeName(cipherName).toStdString()),
-                            [](std::uint32_t bound) { return bound == 4 ? 1u : 0x99u; });
+    testing_support::encryptFileForTest(filePath(plainName), filePath(cipherName), {4292870399u, 65537},
+                                        testing_support::scriptedFiller(1, 0x99));
 }
 
 struct Windows {
@@ -113,7 +105,7 @@ void WeakRsaTest::codebookDecryptsWithoutTheSecret()
     writeCipherFile(path(dir, "plain.txt"), path(dir, "plain.rsa"));
     windows.fixture.services.fileAnswers = {path(dir, "plain.rsa"), path(dir, "attacked.txt")};
     click(windows.weak, "btnCodebook");
-    QCOMPARE(readAll(path(dir, "attacked.txt")), plain);
+    QCOMPARE(fileBytes(path(dir, "attacked.txt")), plain);
     const QStringList lines = memoLines(windows.weak, "memoResult");
     QVERIFY2(lines.value(0).startsWith("Словарь: все 16777216 блоков"), qPrintable(lines.join('\n')));
     QVERIFY(lines.value(1).startsWith("Файл: 535 блоков расшифровано поиском в словаре"));

@@ -22,15 +22,9 @@ testing_support::Bytes roundTripThroughFiles(const testing_support::Bytes& plain
 {
     const testing_support::ScratchDir folder;
     testing_support::writeBytes(folder / "plain", plain);
-    cipher::BlockBuffers buffers;
-    cipher::loadPlainFile(buffers, folder / "plain");
-    cipher::encryptBlocks(buffers, {key.r, key.s});
-    cipher::writeCipherFile(buffers, folder / "cipher", cipher::clockSeededRandom());
-    cipher::BlockBuffers back;
-    cipher::loadCipherFile(back, folder / "cipher");
-    cipher::decryptBlocks(back, {key.r, key.x});
-    cipher::writeDecryptedFile(back, folder / "decrypted");
-    return testing_support::readBytes(folder / "decrypted");
+    testing_support::encryptFileForTest(folder / "plain", folder / "cipher", {key.r, key.s},
+                                        cipher::clockSeededRandom());
+    return testing_support::decryptFileForTest(folder / "cipher", folder / "decrypted", {key.r, key.x});
 }
 
 // Every drawn pair makes a key that passes every check; some of them carry a random file there and back.

@@ -37,11 +37,11 @@ protected:
         return m_hooks.verdicts.size() == 1 ? m_hooks.verdicts.front() : "not one verdict";
     }
 
-    // The verdict, Err and X agree with GMP's inverse; M = 1 has no solution.
+    // The verdict, Err and X agree with GMP's inverse, with clean digits above X's length; M = 1 has no solution.
     void expectSolvedAsInvert(const std::string& as, const std::string& ms)
     {
         Long x;
-        bool err = false;
+        bool err = true;
         const std::string verdict = solve(as, ms, x, err);
         mpz_class inverse;
         const bool invertible =
@@ -49,6 +49,7 @@ protected:
         ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения")
             << as << " * X = 1 mod " << ms;
         ASSERT_EQ(err, !invertible);
+        ASSERT_TRUE(cleanAboveLength(x.digits, x.length));
         if (invertible) {
             ASSERT_EQ(digitsOf(x), inverse.get_str()) << as << " * X = 1 mod " << ms;
         }
@@ -212,19 +213,8 @@ TEST_F(GmpOracle, DividikAndReshenieOnEverySmallPair)
             const std::string ms = std::to_string(mv);
             SCOPED_TRACE(as + ", " + ms);
             ASSERT_NO_FATAL_FAILURE(expectDividedAsGmp(as, ms));
-            if (av == 0)
-                continue;
-            Long x;
-            bool err = true;
-            const std::string verdict = solve(as, ms, x, err);
-            mpz_class inverse;
-            const bool invertible =
-                mpz_invert(inverse.get_mpz_t(), big(as).get_mpz_t(), big(ms).get_mpz_t()) != 0 && mv != 1;
-            ASSERT_EQ(verdict, invertible ? "Решено ПРАВИЛЬНО" : "Уравнение не имеет решения");
-            ASSERT_EQ(err, !invertible);
-            ASSERT_TRUE(cleanAboveLength(x.digits, x.length));
-            if (invertible) {
-                ASSERT_EQ(digitsOf(x), decimal(inverse));
+            if (av != 0) {
+                ASSERT_NO_FATAL_FAILURE(expectSolvedAsInvert(as, ms));
             }
         }
     }
