@@ -2,8 +2,8 @@
 
 #include "cli/limit_texts.h"
 #include "longnum/int_text.h"
-
-#include <limits>
+#include "longnum/shifproc.h"
+#include "longnum/ui_hooks.h"
 
 namespace cli {
 
@@ -12,18 +12,34 @@ std::string limitMessage(std::string_view argument, std::string_view limit)
     return std::string(argument) + ": " + std::string(limit);
 }
 
-std::int64_t readInt64Argument(std::string_view argument, std::string_view text)
+std::int64_t readIntegerArgument(std::string_view argument, std::string_view text, std::int64_t min, std::int64_t max)
 {
     const longnum::Int64Parse parsed = longnum::parseInt64Text(text);
-    if (parsed.errorPos == 0)
-        return parsed.value;
-    if (!parsed.outOfRange)
+    if (parsed.errorPos != 0 && !parsed.outOfRange)
         throw InputError(limitMessage(argument, longnum::notAnIntegerMessage(text)));
-    using Limits = std::numeric_limits<std::int64_t>;
-    const bool negative = text.find('-') != std::string_view::npos;
-    const std::string limit = negative ? std::string(limit_texts::Below) + longnum::int64ToText(Limits::min())
-                                       : std::string(limit_texts::Above) + longnum::int64ToText(Limits::max());
-    throw InputError(limitMessage(argument, limit));
+    // A number beyond 64 bits lies beyond either limit, on the side of its sign.
+    const bool below = parsed.outOfRange ? text.find('-') != std::string_view::npos : parsed.value < min;
+    if (below)
+        throw InputError(limitMessage(argument, limit_texts::Below + longnum::int64ToText(min)));
+    if (parsed.outOfRange || parsed.value > max)
+        throw InputError(limitMessage(argument, limit_texts::Above + longnum::int64ToText(max)));
+    return parsed.value;
+}
+
+std::string readLongArgument(std::string_view argument, std::string_view text)
+{
+    longnum::TLongDigits digits;
+    std::int64_t length = 0;
+    bool err = false;
+    {
+        // The reader's own message is the window's; the command line says it in its own words below.
+        const longnum::ScopedUiHooks silent({{}, longnum::currentUiHooks().showVerdict});
+        namingRangeError(argument, limit_texts::MoreDigits,
+                         [&] { longnum::Vvod_Longi_Win(text, digits, length, err); });
+    }
+    if (!err)
+        return std::string(text);
+    return longnum::int64ToText(readIntegerArgument(argument, text, 0));
 }
 
 } // namespace cli

@@ -1,8 +1,12 @@
 #pragma once
 
+// How the command line reads its whole-number arguments: one reader, one exception, one phrasing
+// ("<argument>: «x» не является целым числом", "<argument>: больше …", "<argument>: меньше …").
+
 #include "longnum/range_error.h"
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,11 +29,19 @@ decltype(auto) namingRangeError(std::string_view argument, std::string_view limi
     try {
         return step();
     } catch (const longnum::RangeError&) {
-        throw std::runtime_error(limitMessage(argument, limit));
+        throw InputError(limitMessage(argument, limit));
     }
 }
 
-// A 64-bit integer as the windows' edits read it; throws InputError naming the argument otherwise.
-std::int64_t readInt64Argument(std::string_view argument, std::string_view text);
+// A whole number from min to max, written as the windows' edits take integers (blanks before it, a sign, decimal
+// digits or hexadecimal ones after "$", "x" or "0x"). Throws InputError naming the argument otherwise.
+std::int64_t readIntegerArgument(std::string_view argument, std::string_view text,
+                                 std::int64_t min = std::numeric_limits<std::int64_t>::min(),
+                                 std::int64_t max = std::numeric_limits<std::int64_t>::max());
+
+// A long number from 0 up, as decimal digits the calculator dialogs read (blanks around them; an empty text is 0;
+// at most 200 digits) or as any whole number readIntegerArgument takes. Gives the text to read as a long number:
+// the text itself, or the decimal digits of its value. Throws InputError naming the argument otherwise.
+std::string readLongArgument(std::string_view argument, std::string_view text);
 
 } // namespace cli

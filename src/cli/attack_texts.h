@@ -20,8 +20,6 @@ inline constexpr char FromOption[] = "первый блок (по умолчан
 inline constexpr char CountOption[] = "сколько блоков (по умолчанию 32)";
 inline constexpr char InspectedFile[] = "просматриваемый файл";
 inline constexpr char InspectUsage[] = "inspect: дайте -k KEYFILE или -R R с -S S или -X X, и один файл";
-inline constexpr char WrongModulus[] = "R должен быть целым числом от 2 до 4294967295";
-inline constexpr char WrongCount[] = "%1 должно быть целым неотрицательным числом";
 
 inline constexpr char NotTwoPrimes[] = "R = %1 — не произведение двух разных простых";
 

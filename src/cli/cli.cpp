@@ -45,6 +45,7 @@ void setUp(CLI::App& app, CommandSet& commands, const std::shared_ptr<RussianFor
     addArithCommands(commands);
     addPrimeCommands(commands);
     addCipherCommands(commands);
+    addKeyCommands(commands);
     addStepCommands(commands);
     addAttackCommands(commands);
     addHelpCommand(commands, app);

@@ -71,7 +71,6 @@ inline constexpr char WritingPhase[] = "запись ";
 inline constexpr char KeygenSummary[] =
     "проверить ключ из P, Q и S (без -P и -Q они выбираются случайно, без -S берётся S = 65537) и записать новый "
     "файл ключей (без -o — вывести его три строки)";
-inline constexpr char KeygenP[] = "простое число P";
 inline constexpr char KeygenQ[] = "простое число Q, отличное от P";
 inline constexpr char KeygenS[] = "открытый ключ S (по умолчанию 65537)";
 inline constexpr char KeygenOutput[] = "файл ключей; существующий файл не заменяется";

@@ -26,20 +26,15 @@ struct LongArgument {
 template <std::size_t Count>
 using NumberTexts = std::array<std::string, Count>;
 
-// Reads every argument as the window reads an edit; false when one is refused (its message has been shown).
-// Too many digits are reported with the argument's name.
+// Reads every argument as the window reads an edit, after the command line's own check of it (readLongArgument).
 template <std::size_t Count>
-bool readArguments(const NumberTexts<Count>& args, const std::string_view (&names)[Count],
+void readArguments(const NumberTexts<Count>& args, const std::string_view (&names)[Count],
                    LongArgument (&values)[Count])
 {
     for (std::size_t i = 0; i < Count; ++i) {
-        bool err = false;
-        namingRangeError(names[i], limit_texts::MoreDigits,
-                         [&] { longnum::Vvod_Longi_Win(args[i], values[i].digits, values[i].length, err); });
-        if (err)
-            return false;
+        bool err = false; // the checked text is one the reader takes
+        longnum::Vvod_Longi_Win(readLongArgument(names[i], args[i]), values[i].digits, values[i].length, err);
     }
-    return true;
 }
 
 int printResult(const longnum::TLongDigits& digits, std::int64_t length, Io io)
@@ -56,8 +51,7 @@ int printResult(const longnum::TLongDigits& digits, std::int64_t length, Io io)
 int runPowmod(const NumberTexts<3>& args, Io io)
 {
     LongArgument operands[3];
-    if (!readArguments(args, {limit_texts::Base, limit_texts::Exponent, limit_texts::Modulus}, operands))
-        return 1;
+    readArguments(args, {limit_texts::Base, limit_texts::Exponent, limit_texts::Modulus}, operands);
     const auto& [x, n, m] = operands;
     LongArgument result;
     bool err = false;
@@ -72,8 +66,7 @@ int runPowmod(const NumberTexts<3>& args, Io io)
 int runInverse(const NumberTexts<2>& args, Io io)
 {
     LongArgument operands[2];
-    if (!readArguments(args, {limit_texts::Coefficient, limit_texts::Modulus}, operands))
-        return 1;
+    readArguments(args, {limit_texts::Coefficient, limit_texts::Modulus}, operands);
     const auto& [a, m] = operands;
     std::string verdict;
     const longnum::ScopedUiHooks hooks(

@@ -68,7 +68,7 @@ void listPrimes(std::int64_t min, std::int64_t max, Io io)
 
 int runIsPrime(const std::string& text, Io io)
 {
-    const std::int64_t n = readInt64Argument(limit_texts::Number, text);
+    const std::int64_t n = readIntegerArgument(limit_texts::Number, text);
     const bool prime = primes::isPrime(n);
     io.out << primes::texts::Number << longnum::int64ToText(n)
            << (prime ? primes::texts::PrimeSuffix : primes::texts::NotPrimeSuffix) << '\n';
@@ -84,8 +84,8 @@ struct RangeArguments {
 // The whole 64-bit range: the strong tests are exact up to its top, unlike the window's limit.
 int runPrimes(const RangeArguments& range, Io io)
 {
-    const std::int64_t min = readInt64Argument(limit_texts::RangeStart, range.min);
-    const std::int64_t max = readInt64Argument(limit_texts::RangeEnd, range.max);
+    const std::int64_t min = readIntegerArgument(limit_texts::RangeStart, range.min);
+    const std::int64_t max = readIntegerArgument(limit_texts::RangeEnd, range.max);
     if (range.countOnly)
         io.out << primes::countPrimesInRange(min, max) << '\n';
     else

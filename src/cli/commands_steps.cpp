@@ -15,7 +15,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -24,20 +23,14 @@ namespace cli {
 
 namespace {
 
-// Every argument read as the window reads an edit; nothing when one is refused (its message has been shown).
-// Too many digits are reported with the argument's name.
+// Every argument read as the window reads an edit, after the command line's own check of it (readLongArgument).
 template <std::size_t Count>
-std::optional<std::array<mpz_class, Count>> readNumbers(const std::array<std::string, Count>& texts,
-                                                        const std::array<std::string_view, Count>& names)
+std::array<mpz_class, Count> readNumbers(const std::array<std::string, Count>& texts,
+                                         const std::array<std::string_view, Count>& names)
 {
     std::array<mpz_class, Count> numbers;
-    for (std::size_t i = 0; i < Count; ++i) {
-        std::optional<mpz_class> number =
-            namingRangeError(names[i], limit_texts::MoreDigits, [&] { return steps::readNumber(texts[i]); });
-        if (!number)
-            return std::nullopt;
-        numbers[i] = std::move(*number);
-    }
+    for (std::size_t i = 0; i < Count; ++i)
+        numbers[i] = steps::readNumber(readLongArgument(names[i], texts[i])).value();
     return numbers;
 }
 
@@ -55,9 +48,7 @@ int runStepsInverse(const StepArguments& arguments, Io io)
 {
     const auto numbers =
         readNumbers<2>({arguments.numbers[0], arguments.numbers[1]}, {limit_texts::Coefficient, limit_texts::Modulus});
-    if (!numbers)
-        return 1;
-    const steps::EuclidSteps table((*numbers)[0], (*numbers)[1]);
+    const steps::EuclidSteps table(numbers[0], numbers[1]);
     printTable(table, *arguments.csv, io);
     if (table.outcome() == steps::EuclidOutcome::Solved)
         return 0;
@@ -71,9 +62,7 @@ int runStepsPowmod(const StepArguments& arguments, Io io)
     const auto& [x, n, m] = arguments.numbers;
     // Read in the power dialog's order: X, M, N.
     const auto numbers = readNumbers<3>({x, m, n}, {limit_texts::Base, limit_texts::Modulus, limit_texts::Exponent});
-    if (!numbers)
-        return 1;
-    printTable(steps::PowerSteps((*numbers)[0], (*numbers)[2], (*numbers)[1]), *arguments.csv, io);
+    printTable(steps::PowerSteps(numbers[0], numbers[2], numbers[1]), *arguments.csv, io);
     return 0;
 }
 

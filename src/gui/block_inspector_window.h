@@ -3,9 +3,9 @@
 // "Блоки файла…": a plaintext (with R and S) or a cipher file (with R and X, or with R and S through the codebook)
 // as a table of its blocks, read from the file as the table is scrolled; "go to block" jumps to a block.
 
+#include "gui/key_edits_source.h"
 #include "gui/long_work.h"
 #include "gui/ui_services.h"
-#include "gui/weak_rsa_window.h"
 
 #include "attacks/block_inspector.h"
 

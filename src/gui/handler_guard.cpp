@@ -1,6 +1,9 @@
 #include "gui/handler_guard.h"
 
 #include "gui/qt_text.h"
+#include "gui/widget_table.h"
+
+#include <QPushButton>
 
 #include <QString>
 
@@ -16,4 +19,11 @@ void runGuarded(UiServices& services, QWidget* owner, const std::function<void()
     } catch (...) {
         services.errorReport(owner, QStringLiteral("Неизвестная ошибка"));
     }
+}
+
+void connectClicks(QWidget& window, UiServices& services, std::initializer_list<ClickHandler> handlers)
+{
+    for (const ClickHandler& click : handlers)
+        connectGuarded(control<QPushButton>(window, click.button), &QPushButton::clicked, &window, services,
+                       click.handler);
 }

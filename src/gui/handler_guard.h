@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -20,3 +21,12 @@ void connectGuarded(Sender* sender, Signal signal, QWidget* owner, UiServices& s
 {
     QObject::connect(sender, signal, owner, [&services, owner, handler]() { runGuarded(services, owner, handler); });
 }
+
+// A push button of a window, by object name, and what its click runs.
+struct ClickHandler {
+    const char* button;
+    std::function<void()> handler;
+};
+
+// Connects each named push button of window to its handler, run guarded.
+void connectClicks(QWidget& window, UiServices& services, std::initializer_list<ClickHandler> handlers);

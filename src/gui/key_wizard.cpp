@@ -65,16 +65,14 @@ KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits 
     m_saveDialog.title = qtText(texts::SaveTitle);
     m_saveDialog.lastFileName = qtText(texts::DefaultFileName);
 
-    const std::array<std::pair<const char*, void (KeyWizard::*)()>, 5> handlers{{
-        {"btnDraw", &KeyWizard::btnDrawClick},
-        {"btnTake", &KeyWizard::btnTakeClick},
-        {"btnCheck", &KeyWizard::btnCheckClick},
-        {"btnTransfer", &KeyWizard::btnTransferClick},
-        {"btnWriteKeys", &KeyWizard::btnWriteKeysClick},
-    }};
-    for (const auto& [name, handler] : handlers)
-        connectGuarded(control<QPushButton>(*this, name), &QPushButton::clicked, this, m_services,
-                       [this, handler = handler]() { (this->*handler)(); });
+    connectClicks(*this, m_services,
+                  {
+                      {"btnDraw", [this] { btnDrawClick(); }},
+                      {"btnTake", [this] { btnTakeClick(); }},
+                      {"btnCheck", [this] { btnCheckClick(); }},
+                      {"btnTransfer", [this] { btnTransferClick(); }},
+                      {"btnWriteKeys", [this] { btnWriteKeysClick(); }},
+                  });
     connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
 }
 

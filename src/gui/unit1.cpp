@@ -119,20 +119,19 @@ void TForm1::buildWindow()
 
 void TForm1::connectHandlers()
 {
-    const auto onClick = [this](const char* button, void (TForm1::*handler)()) {
-        connectGuarded(control<QPushButton>(*this, button), &QPushButton::clicked, this, m_services,
-                       [this, handler]() { (this->*handler)(); });
-    };
-    onClick("Button1", &TForm1::Button1Click);
-    onClick("btnFullTest", &TForm1::btnFullTestClick);
-    onClick("btnTest2", &TForm1::btnTest2Click);
-    onClick("BitBtn1", &TForm1::BitBtn1Click);
-    onClick("btnSaveShifr", &TForm1::btnSaveShifrClick);
-    onClick("btnDecode", &TForm1::btnDecodeClick);
-    onClick("btnWrite", &TForm1::btnWriteClick);
-    onClick("btnRead", &TForm1::btnReadClick);
-    onClick("btnSolve", &TForm1::btnSolveClick);
-    onClick("btnStep", &TForm1::btnStepClick);
+    connectClicks(*this, m_services,
+                  {
+                      {"Button1", [this] { Button1Click(); }},
+                      {"btnFullTest", [this] { btnFullTestClick(); }},
+                      {"btnTest2", [this] { btnTest2Click(); }},
+                      {"BitBtn1", [this] { BitBtn1Click(); }},
+                      {"btnSaveShifr", [this] { btnSaveShifrClick(); }},
+                      {"btnDecode", [this] { btnDecodeClick(); }},
+                      {"btnWrite", [this] { btnWriteClick(); }},
+                      {"btnRead", [this] { btnReadClick(); }},
+                      {"btnSolve", [this] { btnSolveClick(); }},
+                      {"btnStep", [this] { btnStepClick(); }},
+                  });
 }
 
 void TForm1::FormCreate()

@@ -16,8 +16,6 @@
 #include <optional>
 #include <string_view>
 
-class BlockInspectorWindow;
-class KeyWizard;
 class QDialog;
 class QLineEdit;
 class QMenu;
@@ -26,7 +24,6 @@ class QProgressBar;
 class QPushButton;
 class Tstepen;
 class Turavnen1;
-class WeakRsaWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -41,13 +38,13 @@ public:
     // The end of the program: the output buffer first, then the input buffer.
     void releaseBlockBuffers();
 
-    // Shows the key wizard, made at its first showing; it keeps its texts between showings.
-    void showKeyWizard();
-
-    // "Практикум": the windows for working through the steps add their items here.
+    // "Практикум": the practice windows' items (gui/practice_windows.h).
     QMenu* practiceMenu() const { return m_practiceMenu; }
-    // The practice menu's items for the windows that work from the key edits; after the step tables' items.
-    void addKeyWindowsToPracticeMenu();
+
+    // The key triple as typed in edR, edS, edX, and the number in edCislo: what the practice windows take.
+    cipher::KeyTexts keyEdits() const;
+    void setKeyEdits(const cipher::KeyTexts& keys);
+    QString checkedNumberText() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -64,10 +61,6 @@ private:
     void buildMenus();
     void savePrimeList();
 
-    // The windows that read the key edits when they open (unit1_keys.cpp); made at their first showing.
-    void showWeakRsa();
-    void showBlockInspector();
-    cipher::KeyTexts keyEdits() const;
     void showAbout();
 
     void FormCreate();
@@ -106,9 +99,6 @@ private:
     UiServices& m_services;
     QPointer<Turavnen1> m_equationDialog;
     QPointer<Tstepen> m_powerDialog;
-    QPointer<KeyWizard> m_keyWizard;
-    QPointer<WeakRsaWindow> m_weakRsa;
-    QPointer<BlockInspectorWindow> m_blockInspector;
     bool m_shownBefore = false;
 
     // Read by the running primality loops; set by the abort button.

@@ -152,7 +152,7 @@ void TForm1::btnWriteClick()
     const QString question = qtText(files::fillIn(unit1_texts::ReplaceQuestion, coreText(*target)));
     if (QFileInfo::exists(*target) && !m_services.confirm(this, question))
         return;
-    cipher::writeKeyFile(filePath(*target), {coreText(edR->text()), coreText(edS->text()), coreText(edX->text())});
+    cipher::writeKeyFile(filePath(*target), keyEdits());
 }
 
 // A file the core refuses (unreadable, too large, fewer than three lines) changes no edit.
@@ -164,8 +164,5 @@ void TForm1::btnReadClick()
             edit->clear();
         return;
     }
-    const cipher::KeyTexts keys = cipher::readKeyFile(filePath(*source));
-    edR->setText(qtText(keys.r));
-    edS->setText(qtText(keys.s));
-    edX->setText(qtText(keys.x));
+    setKeyEdits(cipher::readKeyFile(filePath(*source)));
 }

@@ -1,13 +1,10 @@
-// The main window's menu bar: the list of primes to a file, the end of the program, the practice windows' menu,
-// and what the program is.
+// The main window's menu bar: the list of primes to a file, the end of the program, the practice windows' menu
+// (its items come from gui/practice_windows.cpp), and what the program is.
 
-#include "gui/block_inspector_texts.h"
 #include "gui/handler_guard.h"
-#include "gui/key_wizard_texts.h"
 #include "gui/qt_text.h"
 #include "gui/unit1.h"
 #include "gui/unit1_texts.h"
-#include "gui/weak_rsa_texts.h"
 
 #include "files/atomic_file_writer.h"
 #include "version.h"
@@ -59,16 +56,6 @@ void TForm1::buildMenus()
     QMenu* help = addNamedMenu(menuBar(), texts::HelpMenu, "menuHelp");
     connectGuarded(addCommand(help, texts::About, "actionAbout"), &QAction::triggered, this, m_services,
                    [this]() { showAbout(); });
-}
-
-void TForm1::addKeyWindowsToPracticeMenu()
-{
-    connectGuarded(addCommand(m_practiceMenu, key_wizard_texts::MenuItem, "actionKeyWizard"), &QAction::triggered, this,
-                   m_services, [this]() { showKeyWizard(); });
-    connectGuarded(addCommand(m_practiceMenu, weak_rsa_texts::MenuItem, "actionWeakRsa"), &QAction::triggered, this,
-                   m_services, [this]() { showWeakRsa(); });
-    connectGuarded(addCommand(m_practiceMenu, block_inspector_texts::MenuItem, "actionBlockInspector"),
-                   &QAction::triggered, this, m_services, [this]() { showBlockInspector(); });
 }
 
 // The lines as the list shows them, each ending in a line feed; the save dialog asks before replacing a file.

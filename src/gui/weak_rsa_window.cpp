@@ -77,15 +77,13 @@ WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWid
     m_saveDialog.kind = FileDialogState::Kind::Save;
     m_saveDialog.title = qtText(texts::SaveAttackedTitle);
 
-    const std::array<std::pair<const char*, void (WeakRsaWindow::*)()>, 4> handlers{{
-        {"btnFactor", &WeakRsaWindow::btnFactorClick},
-        {"btnCodebook", &WeakRsaWindow::btnCodebookClick},
-        {"btnRepeats", &WeakRsaWindow::btnRepeatsClick},
-        {"btnStop", &WeakRsaWindow::btnStopClick},
-    }};
-    for (const auto& [name, handler] : handlers)
-        connectGuarded(control<QPushButton>(*this, name), &QPushButton::clicked, this, m_services,
-                       [this, handler = handler]() { (this->*handler)(); });
+    connectClicks(*this, m_services,
+                  {
+                      {"btnFactor", [this] { btnFactorClick(); }},
+                      {"btnCodebook", [this] { btnCodebookClick(); }},
+                      {"btnRepeats", [this] { btnRepeatsClick(); }},
+                      {"btnStop", [this] { btnStopClick(); }},
+                  });
     connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
     takeKeyEdits();
 }

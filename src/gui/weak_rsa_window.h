@@ -5,20 +5,16 @@
 
 #include "attacks/work_control.h"
 #include "cipher/block_key.h"
-#include "cipher/key_file.h"
+#include "gui/key_edits_source.h"
 #include "gui/long_work.h"
 #include "gui/ui_services.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
-
-// The key edits of the main window, read when a window opens and when X is needed.
-using KeyEditsSource = std::function<cipher::KeyTexts()>;
 
 class WeakRsaWindow : public QDialog {
     Q_OBJECT

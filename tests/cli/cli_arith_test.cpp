@@ -38,24 +38,23 @@ TEST(CliArith, PowmodPrintsThePowerAsTheWindowShowsIt)
         {{"powmod", " 007 ", "2", "10"}, 0, "9\n", ""},
         {{"powmod", "5", "0", "7"}, 0, "1\n", ""},
         {{"powmod", "5", "3", "0"}, 1, "", "Dividik: деление на ноль\n"},
-        {{"powmod", "12a", "3", "7"}, 1, "", "Ошибка в 3-й позиции числа\n"},
-        {{"powmod", "5", "-3", "7"}, 1, "", "Ошибка в 1-й позиции числа\n"},
+        {{"powmod", "$1F", "+2", "0x3E8"}, 0, "961\n", ""},
         {{"powmod", "1" + std::string(99, '0'), "2", "7"},
          1,
          "",
          "Mnojka: Переполнение при умножении ( более 200 цифр\n"},
         {{"powmod", "3", "633825300114114700748351602687", "1000"}, 0, "387\n", ""}, // 2^99 - 1: 99 bits
         {{"powmod", "3", "633825300114114700748351602688", "1000"},
-         1,
+         2,
          "",
          "rsadesk-cli: показатель N: больше 99 двоичных разрядов\n"},
         {{"powmod", "3", std::string(31, '9'), "1000"},
-         1,
+         2,
          "",
          "rsadesk-cli: показатель N: больше 99 двоичных разрядов\n"},
-        {{"powmod", std::string(201, '1'), "3", "1000"}, 1, "", "rsadesk-cli: основание X: больше 200 цифр\n"},
-        {{"powmod", "3", std::string(201, '1'), "1000"}, 1, "", "rsadesk-cli: показатель N: больше 200 цифр\n"},
-        {{"powmod", "3", "5", std::string(201, '1')}, 1, "", "rsadesk-cli: модуль M: больше 200 цифр\n"},
+        {{"powmod", std::string(201, '1'), "3", "1000"}, 2, "", "rsadesk-cli: основание X: больше 200 цифр\n"},
+        {{"powmod", "3", std::string(201, '1'), "1000"}, 2, "", "rsadesk-cli: показатель N: больше 200 цифр\n"},
+        {{"powmod", "3", "5", std::string(201, '1')}, 2, "", "rsadesk-cli: модуль M: больше 200 цифр\n"},
     };
     for (const CliCase& c : cases)
         expectRun(c, runCliInProcess(c.args));
@@ -69,9 +68,8 @@ TEST(CliArith, InverseSolvesOrPrintsTheVerdict)
         {{"inverse", "4", "6"}, 1, "", "Уравнение не имеет решения\n"},
         {{"inverse", "1", "1"}, 1, "", "Уравнение не имеет решения\n"},
         {{"inverse", "0", "7"}, 1, "", "Dividik: деление на ноль\nУравнение не имеет решения\n"},
-        {{"inverse", "3", "x"}, 1, "", "Ошибка в 1-й позиции числа\n"},
-        {{"inverse", std::string(201, '3'), "7"}, 1, "", "rsadesk-cli: коэффициент A: больше 200 цифр\n"},
-        {{"inverse", "3", std::string(201, '7')}, 1, "", "rsadesk-cli: модуль M: больше 200 цифр\n"},
+        {{"inverse", std::string(201, '3'), "7"}, 2, "", "rsadesk-cli: коэффициент A: больше 200 цифр\n"},
+        {{"inverse", "3", std::string(201, '7')}, 2, "", "rsadesk-cli: модуль M: больше 200 цифр\n"},
     };
     for (const CliCase& c : cases)
         expectRun(c, runCliInProcess(c.args));

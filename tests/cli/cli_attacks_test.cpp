@@ -35,7 +35,9 @@ TEST(CliAttack, FactorRefusals)
     const Case cases[] = {
         {{"attack", "factor", "4294967291"}, 1, "R = 4294967291 — не произведение двух разных простых"},
         {{"attack", "factor", R, "-S", "65520"}, 1, "У S нет обратного"},
-        {{"attack", "factor", "4294967296"}, 2, "rsadesk-cli: R должен быть"},
+        {{"attack", "factor", "4294967296"}, 2, "rsadesk-cli: модуль R: больше 4294967295\n"},
+        {{"attack", "factor", "1"}, 2, "rsadesk-cli: модуль R: меньше 2\n"},
+        {{"attack", "factor", R, "-S", "-1"}, 2, "rsadesk-cli: открытый ключ S: меньше 0\n"},
         {{"attack", "factor"},
          2,
          "rsadesk-cli: не хватает аргумента R\nИспользование: rsadesk-cli attack factor R [-S S]\n"

@@ -165,31 +165,23 @@ TEST_F(CliCipher, KeygenPrintsTheThreeLinesWithoutAFile)
     EXPECT_NE(made.err.find("P = "), std::string::npos);
 }
 
-// Every refusal: the window's messages on stderr, exit 1, and no output file.
+// Every refusal of a file: its message on stderr, exit 1, and no output file. A key file's line is named with its
+// file, its number and its key.
 TEST_F(CliCipher, RefusalsWriteNothing)
 {
     writeText(path("plain"), "abc");
     writeText(path("short"), "abc");
     writeText(path("empty"), "");
     writeText(path("two lines"), "4294967291\r\n3\r\n");
+    writeText(path("bad R"), "42x\r\n3\r\n\r\n");
+    writeText(path("long X"), R + "\r\n\r\n" + std::string(201, '7') + "\r\n");
+    writeText(path("zero S"), R + "\r\n0\r\n" + X + "\r\n");
     struct Row {
         const char* label;
         std::vector<std::string> args;
         std::string err;
     };
     const Row rows[] = {
-        {"key text",
-         {"encrypt", "-R", "42x", "-S", S, path("plain"), path("out")},
-         "Неправильное в позиции 3 число в окошке R\n"},
-        {"sign",
-         {"decrypt", "-R", R, "-X", "+5", path("short"), path("out")},
-         "Ошибка в 1-й позиции числа\nОшибка где-то\n"},
-        {"modulus range",
-         {"encrypt", "-R", "16777215", "-S", S, path("plain"), path("out")},
-         "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)\n"},
-        {"zero exponent",
-         {"decrypt", "-R", R, "-X", "0", path("short"), path("out")},
-         "Число в окошке X не может быть нулём\n"},
         {"empty plaintext",
          {"encrypt", "-R", R, "-S", S, path("empty"), path("out")},
          "rsadesk-cli: Файл «" + path("empty") + "» пуст: шифровать нечего\n"},
@@ -203,6 +195,16 @@ TEST_F(CliCipher, RefusalsWriteNothing)
          {"encrypt", "-k", path("two lines"), path("plain"), path("out")},
          "rsadesk-cli: В файле ключей «" + path("two lines")
              + "» должно быть три строки (R, S, X), а в нём строк: 2\n"},
+        {"key file's R",
+         {"encrypt", "-k", path("bad R"), path("plain"), path("out")},
+         "rsadesk-cli: строка 1 файла ключей «" + path("bad R") + "» (модуль R): «42x» не является целым числом\n"},
+        {"key file's X of 201 digits",
+         {"decrypt", "-k", path("long X"), path("short"), path("out")},
+         "rsadesk-cli: строка 3 файла ключей «" + path("long X")
+             + "» (секретный ключ X): больше 9223372036854775807\n"},
+        {"key file's S",
+         {"encrypt", "-k", path("zero S"), path("plain"), path("out")},
+         "rsadesk-cli: строка 2 файла ключей «" + path("zero S") + "» (открытый ключ S): меньше 1\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -211,7 +213,7 @@ TEST_F(CliCipher, RefusalsWriteNothing)
         EXPECT_EQ(result.err, row.err);
         EXPECT_FALSE(std::filesystem::exists(path("out")));
     }
-    EXPECT_EQ(names(), (std::vector<std::string>{"empty", "plain", "short", "two lines"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"bad R", "empty", "long X", "plain", "short", "two lines", "zero S"}));
 }
 
 // Each refusal names what is wrong (a pattern: CLI11 names either of two excluded options), then the command's

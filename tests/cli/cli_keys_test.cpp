@@ -66,8 +66,10 @@ TEST(CliKeygen, HalfAPairOrANonNumberIsAUsageError)
     const std::vector<Row> rows = {
         {{"keygen", "-P", "10007"}, "rsadesk-cli: -P указывается только вместе с -Q\n"},
         {{"keygen", "-Q", "10007"}, "rsadesk-cli: -Q указывается только вместе с -P\n"},
-        {{"keygen", "-S", "abc"}, "keygen: после -S нужно целое число, а не «abc»\n"},
-        {{"keygen", "-P", "10007", "-Q", "1e5"}, "keygen: после -Q нужно целое число, а не «1e5»\n"},
+        {{"keygen", "-S", "abc"}, "rsadesk-cli: открытый ключ S: «abc» не является целым числом\n"},
+        {{"keygen", "-P", "10007", "-Q", "1e5"}, "rsadesk-cli: простое число Q: «1e5» не является целым числом\n"},
+        {{"keygen", "-P", "99999999999999999999", "-Q", "7"},
+         "rsadesk-cli: простое число P: больше 9223372036854775807\n"},
         {{"keygen", "10007"}, "rsadesk-cli: лишний аргумент: 10007\n"},
     };
     for (const Row& row : rows) {

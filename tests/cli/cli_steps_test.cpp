@@ -35,13 +35,13 @@ TEST(CliSteps, PrintsTheTablesAsTheWindowsSaveThem)
         {{"steps", "powmod", "5", "6", "7"}, 0, steps::toPlainText(steps::PowerSteps(5, 6, 7)), ""},
         {{"steps", "powmod", "5", "6", "7", "--csv"}, 0, steps::toCsv(steps::PowerSteps(5, 6, 7)), ""},
         // M is read before N, as the power dialog reads them.
-        {{"steps", "powmod", "2", "x", "-7"}, 1, "", "Ошибка в 1-й позиции числа\n"},
+        {{"steps", "powmod", "2", "x", "-7"}, 2, "", "rsadesk-cli: модуль M: меньше 0\n"},
         {{"steps", "inverse", "3", "0"}, 1, "", "rsadesk-cli: Модуль M должен быть больше нуля\n"},
-        {{"steps", "powmod", "2", std::string(201, '1'), "7"}, 1, "", "rsadesk-cli: показатель N: больше 200 цифр\n"},
-        {{"steps", "powmod", std::string(201, '1'), "2", "7"}, 1, "", "rsadesk-cli: основание X: больше 200 цифр\n"},
-        {{"steps", "powmod", "2", "3", std::string(201, '1')}, 1, "", "rsadesk-cli: модуль M: больше 200 цифр\n"},
-        {{"steps", "inverse", std::string(201, '1'), "7"}, 1, "", "rsadesk-cli: коэффициент A: больше 200 цифр\n"},
-        {{"steps", "inverse", "3", std::string(201, '7')}, 1, "", "rsadesk-cli: модуль M: больше 200 цифр\n"},
+        {{"steps", "powmod", "2", std::string(201, '1'), "7"}, 2, "", "rsadesk-cli: показатель N: больше 200 цифр\n"},
+        {{"steps", "powmod", std::string(201, '1'), "2", "7"}, 2, "", "rsadesk-cli: основание X: больше 200 цифр\n"},
+        {{"steps", "powmod", "2", "3", std::string(201, '1')}, 2, "", "rsadesk-cli: модуль M: больше 200 цифр\n"},
+        {{"steps", "inverse", std::string(201, '1'), "7"}, 2, "", "rsadesk-cli: коэффициент A: больше 200 цифр\n"},
+        {{"steps", "inverse", "3", std::string(201, '7')}, 2, "", "rsadesk-cli: модуль M: больше 200 цифр\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1] + " " + c.args[2] + " " + c.args[3]);

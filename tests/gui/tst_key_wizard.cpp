@@ -7,6 +7,7 @@
 #include "gui/key_wizard.h"
 #include "gui/widget_table.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -209,7 +210,7 @@ void KeyWizardTest::fromTheMainWindow()
     TForm1& form = fixture.form1();
     form.show();
     type(form, "edCislo", "10007");
-    form.showKeyWizard();
+    form.findChild<QAction*>("actionKeyWizard")->trigger();
     auto* wizard = form.findChild<KeyWizard*>("KeyWizard");
     QVERIFY(wizard);
     QVERIFY(wizard->isVisible());
@@ -222,7 +223,7 @@ void KeyWizardTest::fromTheMainWindow()
     QVERIFY(fixture.services.shown.empty());
 
     wizard->close();
-    form.showKeyWizard();
+    form.findChild<QAction*>("actionKeyWizard")->trigger();
     QCOMPARE(form.findChildren<KeyWizard*>().size(), 1);
     QVERIFY(wizard->isVisible());
     QCOMPARE(editText(*wizard, "edP"), "10007");

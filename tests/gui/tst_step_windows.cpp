@@ -5,6 +5,7 @@
 
 #include "gui/euclid_window.h"
 #include "gui/power_steps_window.h"
+#include "gui/practice_windows.h"
 #include "gui/widget_table.h"
 
 #include "steps/euclid_steps.h"
@@ -211,7 +212,7 @@ void StepWindowsTest::euclidFieldsReadAsTheEquationDialogReads()
     QFETCH(QString, m);
     QFETCH(QStringList, messages);
     GuiFixture fixture;
-    EuclidWindow& window = fixture.windows->euclidSteps();
+    EuclidWindow& window = fixture.windows->practice().window<EuclidWindow>();
     window.showSteps({"3", "7"});
     window.showSteps({a, m});
     QCOMPARE(fixture.services.messages(), messages);
@@ -239,7 +240,7 @@ void StepWindowsTest::powerFieldsReadAsThePowerDialogReads()
     QFETCH(QStringList, messages);
     QFETCH(QStringList, errors);
     GuiFixture fixture;
-    PowerStepsWindow& window = fixture.windows->powerSteps();
+    PowerStepsWindow& window = fixture.windows->practice().window<PowerStepsWindow>();
     window.showSteps({"5", "6", "7"});
     window.showSteps(fields);
     QCOMPARE(fixture.services.messages(), messages);
@@ -251,7 +252,7 @@ void StepWindowsTest::powerFieldsReadAsThePowerDialogReads()
 void StepWindowsTest::aTwoHundredDigitExponentOpensAtOnce()
 {
     GuiFixture fixture;
-    PowerStepsWindow& window = fixture.windows->powerSteps();
+    PowerStepsWindow& window = fixture.windows->practice().window<PowerStepsWindow>();
     const QString nines(200, u'9');
     window.showSteps({nines, nines, nines.left(199) + "7"});
     const steps::PowerSteps expected(mpz_class(nines.toStdString()), mpz_class(nines.toStdString()),
@@ -264,7 +265,7 @@ void StepWindowsTest::aTwoHundredDigitExponentOpensAtOnce()
 void StepWindowsTest::selectedRowsAreCopiedTabSeparated()
 {
     GuiFixture fixture;
-    EuclidWindow& window = fixture.windows->euclidSteps();
+    EuclidWindow& window = fixture.windows->practice().window<EuclidWindow>();
     window.showSteps({"17", "1200000"});
     auto* view = find<QTableView>(window, "tableSteps");
     view->selectionModel()->select(view->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -280,7 +281,7 @@ void StepWindowsTest::selectedRowsAreCopiedTabSeparated()
 void StepWindowsTest::tablesAreSavedAsCsvOrText()
 {
     GuiFixture fixture;
-    EuclidWindow& window = fixture.windows->euclidSteps();
+    EuclidWindow& window = fixture.windows->practice().window<EuclidWindow>();
     action(window, "actSaveCsv")->trigger();
     QCOMPARE(fixture.services.messages(), QStringList{"Таблица пуста: сначала нажмите «Вычислить»"});
     QCOMPARE(fixture.services.fileDialogs.size(), 0U);

@@ -1,0 +1,92 @@
+#include "cli/commands.h"
+
+#include "cipher/key_file.h"
+#include "cli/argument_limits.h"
+#include "cli/cli_texts.h"
+#include "cli/file_arguments.h"
+#include "cli/limit_texts.h"
+#include "files/text_fill.h"
+#include "keys/key_check.h"
+#include "keys/key_texts.h"
+#include "keys/prime_pair.h"
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+struct KeygenOptions {
+    std::optional<std::string> p;
+    std::optional<std::string> q;
+    std::optional<std::string> s;
+    std::optional<std::string> keyFile;
+};
+
+std::int64_t numberOption(const std::optional<std::string>& text, std::string_view name, std::int64_t fallback)
+{
+    return text ? readIntegerArgument(name, *text) : fallback;
+}
+
+// P and Q as given, or drawn for S from the system's random source.
+std::optional<keys::KeyCandidate> keyCandidate(const KeygenOptions& options, Io io)
+{
+    const std::int64_t s = numberOption(options.s, texts::PublicKeyOption, keys::UsualPublicExponent);
+    // CLI11 has checked that -P and -Q come together.
+    if (options.p)
+        return keys::KeyCandidate{numberOption(options.p, limit_texts::PrimeP, 0),
+                                  numberOption(options.q, limit_texts::PrimeQ, 0), s};
+    const auto pair = keys::drawPrimePair(s, keys::systemRandomBits());
+    if (!pair) {
+        io.err << files::fillIn(keys::texts::NoPairForExponent, std::to_string(s)) << '\n';
+        return std::nullopt;
+    }
+    return keys::KeyCandidate{pair->p, pair->q, s};
+}
+
+int runKeygen(const KeygenOptions& options, Io io)
+{
+    const auto candidate = keyCandidate(options, io);
+    if (!candidate)
+        return 1;
+    const keys::KeyReport report = keys::checkKey(*candidate);
+    if (!report.key) {
+        for (const keys::Finding& finding : report.findings)
+            if (!finding.holds)
+                io.err << finding.text << '\n';
+        return 1;
+    }
+    const keys::CheckedKey& key = *report.key;
+    const cipher::KeyTexts lines = key.texts();
+    // An existing key file may hold the only copy of the secret exponent for files already encrypted.
+    if (options.keyFile) {
+        cipher::writeKeyFile(outputTarget(*options.keyFile, {.mayReplace = false}), lines);
+    } else {
+        io.out << lines.r << '\n' << lines.s << '\n' << lines.x << '\n';
+    }
+    io.err << "P = " << key.p << "\nQ = " << key.q << "\nφ = " << key.phi << '\n';
+    return 0;
+}
+
+} // namespace
+
+void addKeyCommands(CommandSet& commands)
+{
+    auto options = std::make_shared<KeygenOptions>();
+    CLI::App& keygen = commands.add("keygen", "keygen [-P P -Q Q] [-S S] [-o ФАЙЛ]", texts::KeygenSummary,
+                                    [options](Io io) { return runKeygen(*options, io); });
+    CLI::Option* p = keygen.add_option("-P", options->p, limit_texts::PrimeP)->type_name(texts::Number);
+    CLI::Option* q = keygen.add_option("-Q", options->q, texts::KeygenQ)->type_name(texts::Number);
+    p->needs(q);
+    q->needs(p);
+    keygen.add_option("-S", options->s, texts::KeygenS)->type_name(texts::Number);
+    keygen.add_option("-o", options->keyFile, texts::KeygenOutput)->type_name(texts::File);
+}
+
+} // namespace cli
