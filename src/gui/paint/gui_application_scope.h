@@ -1,0 +1,31 @@
+#pragma once
+
+// Qt's painter needs an application object for its fonts and image plug-ins. The windows have theirs; a command of
+// the command line that writes a PDF page or a picture makes one for its run with this scope, on the offscreen
+// platform, so that it runs without a display.
+
+#include <memory>
+
+class QGuiApplication;
+
+namespace paint {
+
+class GuiApplicationScope {
+public:
+    // Makes an offscreen QGuiApplication when the process has no application object yet; otherwise does nothing.
+    GuiApplicationScope();
+    ~GuiApplicationScope();
+    GuiApplicationScope(const GuiApplicationScope&) = delete;
+    GuiApplicationScope& operator=(const GuiApplicationScope&) = delete;
+
+private:
+    // QGuiApplication keeps references to its argument count and vector for its whole life.
+    int m_argc = 3;
+    char m_program[12] = "rsadesk-cli";
+    char m_platformFlag[10] = "-platform";
+    char m_platform[10] = "offscreen";
+    char* m_argv[4] = {m_program, m_platformFlag, m_platform, nullptr};
+    std::unique_ptr<QGuiApplication> m_application;
+};
+
+} // namespace paint
