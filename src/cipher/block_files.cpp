@@ -142,12 +142,8 @@ void readFully(files::InputFile& file, std::span<std::uint8_t> bytes, ProgressRe
 {
     for (std::size_t start = 0; start < bytes.size(); start += ReadChunk) {
         const std::size_t length = std::min(ReadChunk, bytes.size() - start);
-        const std::size_t got = file.readInto(bytes.subspan(start, length));
-        reporter.advanceTo(static_cast<std::int64_t>(start + got) - 1);
-        if (got < length) {
-            std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(start + got), bytes.end(), 0);
-            return;
-        }
+        file.readExactly(bytes.subspan(start, length));
+        reporter.advanceTo(static_cast<std::int64_t>(start + length) - 1);
     }
 }
 

@@ -75,8 +75,9 @@ void writeDecryptedFile(const BlockBuffers& buffers, const files::OutputTarget& 
 // The number of plaintext blocks of a file of `size` bytes, the last one padded with zero bytes.
 std::uint64_t plainBlockCount(std::uint64_t size);
 
-// Reads bytes.size() bytes, or what the file still has and zero bytes for the rest (a file that shrank meanwhile),
-// moving the reporter over the byte positions.
+// Reads bytes.size() bytes of a plain file, moving the reporter over the byte positions. A file that ends sooner
+// (it shrank since its size was taken) is refused (files::texts::ChangedWhileRead): its bytes are no longer those
+// the size promised, and no output is made of them.
 void readFully(files::InputFile& file, std::span<std::uint8_t> bytes, ProgressReporter& reporter);
 
 // Ends a cipher file: t filler bytes, t drawn below 4 and each byte below 256.

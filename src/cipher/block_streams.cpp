@@ -46,7 +46,7 @@ public:
         };
     }
 
-    // Fills `bytes` from the file, with zero bytes past its end.
+    // Fills `bytes` from the file; one that shrank since its size was taken is refused (readFully).
     void read(std::span<std::uint8_t> bytes)
     {
         ProgressReporter silent(ProgressFn{}, 0);

@@ -4,9 +4,12 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/russian_help.h"
+#include "files/file_error.h"
+#include "files/file_texts.h"
 #include "longnum/ui_hooks.h"
 #include "version.h"
 
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <ostream>
@@ -51,9 +54,8 @@ void setUp(CLI::App& app, CommandSet& commands, const std::shared_ptr<RussianFor
     addHelpCommand(commands, app);
 }
 
-} // namespace
-
-int runCli(const std::vector<std::string>& args, Io io)
+// The command the line names, run; returns its exit status.
+int runCommand(const std::vector<std::string>& args, Io io)
 {
     // Every message of the arithmetic reaches the user as the window would show it, one per line.
     longnum::ScopedUiHooks hooks({[&](std::string_view text) { io.err << text << '\n'; }, {}});
@@ -80,5 +82,21 @@ int runCli(const std::vector<std::string>& args, Io io)
         return 1;
     }
 }
+
+// Output that never reached its reader fails the command, whichever printed it: a key, a result, the help.
+int deliverOutput(int status, const Io& io)
+{
+    if (io.out.flush())
+        return status;
+    const int error = io.outError != nullptr ? *io.outError : 0;
+    const files::FileError lost =
+        files::systemError(files::texts::CannotWrite, files::texts::StandardOutput, error != 0 ? error : EIO);
+    io.err << texts::Program << ": " << lost.what() << '\n';
+    return status == 0 ? 1 : status;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, Io io) { return deliverOutput(runCommand(args, io), io); }
 
 } // namespace cli

@@ -19,6 +19,8 @@ struct Io {
     std::ostream& out;
     std::ostream& err;
     bool errIsTerminal = false;
+    // Where the system's error number of a write that `out` lost is kept (0 while none failed); null when unknown.
+    const int* outError = nullptr;
 };
 
 // A command line that a command refuses after CLI11 accepted it (a check CLI11 cannot express): exit 2.
@@ -27,7 +29,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The whole command line without the program name; returns the exit status.
+// The whole command line without the program name; returns the exit status. Whatever the command printed must
+// reach `out`: output lost on the way makes any command fail (exit 1, the system's reason on `err`).
 int runCli(const std::vector<std::string>& args, Io io);
 
 } // namespace cli

@@ -49,7 +49,6 @@ inline constexpr char PrimesSummary[] =
 inline constexpr char PrimesMin[] = "начало отрезка";
 inline constexpr char PrimesMax[] = "конец отрезка";
 inline constexpr char PrimesCount[] = "вывести только количество простых чисел отрезка";
-inline constexpr char PrimesNotWritten[] = "не удалось вывести простые числа в стандартный вывод";
 
 inline constexpr char EncryptSummary[] =
     "зашифровать файл IN в шифрованный файл OUT (- вместо IN или OUT: стандартный ввод или вывод)";

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 namespace cli {
@@ -54,7 +53,7 @@ private:
     std::size_t m_used = 0;
 };
 
-// The primes of [min, max], one per line.
+// The primes of [min, max], one per line; the listing stops once the output fails, which runCli reports.
 void listPrimes(std::int64_t min, std::int64_t max, Io io)
 {
     LineWriter writer(io.out);
@@ -90,9 +89,6 @@ int runPrimes(const RangeArguments& range, Io io)
         io.out << primes::countPrimesInRange(min, max) << '\n';
     else
         listPrimes(min, max, io);
-    io.out.flush();
-    if (!io.out)
-        throw std::runtime_error(texts::PrimesNotWritten);
     return 0;
 }
 

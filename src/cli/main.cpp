@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/standard_streams.h"
 #include "files/atomic_file_writer.h"
 
 #include <iostream>
@@ -6,7 +7,10 @@
 
 int main(int argc, char** argv)
 {
+    cli::holdStandardDescriptors();
     files::ignoreFileSizeSignal();
+    cli::DescriptorOutput output(STDOUT_FILENO);
+    std::ostream out(&output);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return cli::runCli(args, {std::cout, std::cerr, isatty(STDERR_FILENO) == 1});
+    return cli::runCli(args, {out, std::cerr, isatty(STDERR_FILENO) == 1, &output.error()});
 }

@@ -7,20 +7,47 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace cli {
 
 namespace {
 
-// The first capture of `pattern` in CLI11's English message; empty when it does not match.
-std::string capture(const std::string& message, const char* pattern, int group = 1)
+// CLI11's English messages are read by plain matching: a regular expression recurses once per character and
+// overflows the stack on a long argument list.
+struct Sides {
+    std::string_view before;
+    std::string_view after;
+};
+
+// The message on either side of the first `mark`; nothing when it has none.
+std::optional<Sides> splitAt(std::string_view message, std::string_view mark)
 {
-    std::smatch match;
-    if (!std::regex_search(message, match, std::regex(pattern)))
-        return {};
-    return match[group].str();
+    const std::size_t at = message.find(mark);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    return Sides{message.substr(0, at), message.substr(at + mark.size())};
+}
+
+bool isName(std::string_view text) { return !text.empty() && text.find_first_of(" \t\n") == std::string_view::npos; }
+
+// "NAME: REST" with REST starting with `rest`: NAME, else empty.
+std::string nameBefore(std::string_view message, std::string_view rest)
+{
+    const auto sides = splitAt(message, ": ");
+    return sides && isName(sides->before) && sides->after.starts_with(rest) ? std::string(sides->before)
+                                                                            : std::string();
+}
+
+// "A MARK B" with A and B names: both filled into `pattern`; nothing when the message has another form.
+std::optional<std::string> fillInPair(std::string_view pattern, std::string_view message, std::string_view mark)
+{
+    const auto sides = splitAt(message, mark);
+    if (!sides || !isName(sides->before) || !isName(sides->after))
+        return std::nullopt;
+    return files::fillIn(pattern, sides->before, sides->after);
 }
 
 // A negative number is an argument, not an option.
@@ -43,7 +70,8 @@ std::string extraArguments(const std::string& joined)
     std::vector<std::string> extras;
     std::istringstream words(joined);
     for (std::string word; words >> word;)
-        extras.insert(extras.begin(), word);
+        extras.push_back(std::move(word));
+    std::reverse(extras.begin(), extras.end());
     const auto option = std::find_if(extras.begin(), extras.end(), looksLikeOption);
     if (option != extras.end())
         return texts::UnknownOption + *option;
@@ -56,30 +84,36 @@ std::string extraArguments(const std::string& joined)
 // Every kind of refusal the commands' options can meet; CLI11's English text of any other follows the mark.
 std::string translate(const CLI::App& app, const CLI::Error& error)
 {
-    const std::string message = error.what();
+    const std::string_view message = error.what();
     if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
         if (message == "A subcommand is required")
             return unmatchedArgument(app);
-        return texts::MissingArgument + capture(message, "^(.*) is required$");
+        constexpr std::string_view Required = " is required";
+        const bool named = message.ends_with(Required);
+        return texts::MissingArgument + std::string(named ? message.substr(0, message.size() - Required.size()) : "");
     }
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr)
-        return extraArguments(capture(message, "not expected: (.*)$"));
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        const auto sides = splitAt(message, "not expected: ");
+        return extraArguments(std::string(sides ? sides->after : ""));
+    }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
-        if (const std::string name = capture(message, R"(^(\S+): \d+ required \S+ missing$)"); !name.empty())
+        // "NAME: 1 required TYPE missing", "NAME: At Most 1 required but received 2"
+        if (const std::string name = nameBefore(message, ""); !name.empty() && message.ends_with(" missing"))
             return files::fillIn(texts::MissingValue, name);
-        if (const std::string name = capture(message, R"(^(\S+): At Most 1 required)"); !name.empty())
+        if (const std::string name = nameBefore(message, "At Most 1 required"); !name.empty())
             return files::fillIn(texts::RepeatedOption, name);
     }
     if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
-        return files::fillIn(texts::Excludes, capture(message, R"(^(\S+) excludes)"),
-                             capture(message, R"(excludes (\S+)$)"));
+        if (const auto text = fillInPair(texts::Excludes, message, " excludes "))
+            return *text;
     if (dynamic_cast<const CLI::RequiresError*>(&error) != nullptr)
-        return files::fillIn(texts::Requires, capture(message, R"(^(\S+) requires)"),
-                             capture(message, R"(requires (\S+)$)"));
-    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
-        if (const std::string name = capture(message, R"(^Could not convert: (\S+) =)"); !name.empty())
-            return files::fillIn(texts::NotConverted, name);
-    return texts::OtherUsageError + message;
+        if (const auto text = fillInPair(texts::Requires, message, " requires "))
+            return *text;
+    constexpr std::string_view NotConverted = "Could not convert: "; // "Could not convert: NAME = VALUES"
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr && message.starts_with(NotConverted))
+        if (const auto sides = splitAt(message.substr(NotConverted.size()), " = "); sides && isName(sides->before))
+            return files::fillIn(texts::NotConverted, sides->before);
+    return texts::OtherUsageError + std::string(message);
 }
 
 } // namespace

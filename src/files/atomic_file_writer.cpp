@@ -133,8 +133,8 @@ void AtomicFileWriter::openStraightThrough(const std::filesystem::path& file)
     m_straightThrough = true;
 }
 
-// The temporary file is readable by its owner only until commit() gives it its final permissions, so whatever a
-// killed process leaves behind shows nothing to others.
+// The temporary file is readable by its owner only until commit() has put it in place and given it its final
+// permissions, so whatever a killed process leaves behind shows nothing to others.
 void AtomicFileWriter::openTemporary()
 {
     const std::filesystem::path folder = m_final.has_parent_path() ? m_final.parent_path() : ".";
@@ -180,15 +180,9 @@ void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void AtomicFileWriter::write(std::span<const std::uint8_t> bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(m_fd, bytes.data(), std::min(bytes.size(), MaxTransfer));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            fail(written < 0 ? errno : EIO);
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-        m_written += written;
-    }
+    if (const int error = writeAll(m_fd, bytes); error != 0)
+        fail(error);
+    m_written += static_cast<off_t>(bytes.size());
     if (!m_straightThrough)
         writeBehind();
 }
@@ -216,29 +210,33 @@ void AtomicFileWriter::commit()
             fail(errno);
         return;
     }
-    giveFinalAttributes();
+    giveReplacedOwner();
     if (::fdatasync(m_fd) != 0)
         fail(errno);
     putInPlace();
+    // Only in the target's place does the file get its final permissions: until then it is the owner's alone, so a
+    // process killed meanwhile leaves nothing that others can read. After the owner, as a change of owner clears
+    // the set-user-ID and set-group-ID bits.
+    if (::fchmod(m_fd, finalMode()) != 0)
+        fail(errno);
     // The contents are on disk and in place; a late error of close() has nothing left to report.
     ::close(std::exchange(m_fd, -1));
 }
 
-void AtomicFileWriter::giveFinalAttributes()
+void AtomicFileWriter::giveReplacedOwner()
 {
-    mode_t mode = 0666 & ~currentUmask();
-    if (m_options.access == WriteOptions::Access::OwnerOnly)
-        mode = 0600;
-    else if (m_replacing)
-        mode = m_replaced.mode;
     if (m_replacing && (m_replaced.owner != ::geteuid() || m_replaced.group != ::getegid())) {
         // Only root gives a file to another user; anyone may keep the group if they belong to it.
         if (::fchown(m_fd, m_replaced.owner, m_replaced.group) != 0)
             static_cast<void>(::fchown(m_fd, static_cast<uid_t>(-1), m_replaced.group));
     }
-    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-    if (::fchmod(m_fd, mode) != 0)
-        fail(errno);
+}
+
+mode_t AtomicFileWriter::finalMode() const
+{
+    if (m_options.access == WriteOptions::Access::OwnerOnly)
+        return 0600;
+    return m_replacing ? m_replaced.mode : 0666 & ~currentUmask();
 }
 
 void AtomicFileWriter::putInPlace()

@@ -9,6 +9,8 @@ inline constexpr char CannotRead[] = "Не удалось прочитать ф�
 inline constexpr char CannotWrite[] = "Не удалось записать файл «%1»: %2";
 // The reason for a FIFO, a device or a socket where a plain file was expected.
 inline constexpr char NotPlainFile[] = "это не обычный файл, а канал, устройство или сокет";
+// The reason for a file that ended before the size it had when its reading began.
+inline constexpr char ChangedWhileRead[] = "файл изменился во время чтения";
 // The names that messages give the standard streams of the command line ("-").
 inline constexpr char StandardInput[] = "стандартный ввод";
 inline constexpr char StandardOutput[] = "стандартный вывод";

@@ -3,6 +3,7 @@
 #include "files/file_error.h"
 #include "files/file_texts.h"
 #include "files/system_calls.h"
+#include "files/text_fill.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,8 +18,14 @@ InputFile::InputFile(const std::filesystem::path& path) : m_path(path)
 {
     // O_NONBLOCK lets a FIFO open without a writer, so it is refused instead of waited for.
     m_fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (m_fd < 0)
-        throw systemError(texts::CannotOpen, path, errno);
+    if (m_fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all; it is refused as the other special files are.
+        struct stat status {};
+        if (error == ENXIO && ::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode))
+            throw notPlainFile(texts::CannotOpen, path);
+        throw systemError(texts::CannotOpen, path, error);
+    }
     struct stat status {};
     int error = ::fstat(m_fd, &status) == 0 ? 0 : errno;
     if (error == 0 && S_ISDIR(status.st_mode))
@@ -71,6 +78,12 @@ std::size_t InputFile::readInto(std::span<std::uint8_t> buffer)
         done += static_cast<std::size_t>(got);
     }
     return done;
+}
+
+void InputFile::readExactly(std::span<std::uint8_t> buffer)
+{
+    if (readInto(buffer) < buffer.size())
+        throw FileError(fillIn(texts::CannotRead, m_path.string(), texts::ChangedWhileRead));
 }
 
 } // namespace files

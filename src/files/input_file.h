@@ -26,6 +26,9 @@ public:
     std::uint64_t size() const;
     // Reads from the current position until the buffer is full or the file ends; returns the bytes read.
     std::size_t readInto(std::span<std::uint8_t> buffer);
+    // Reads exactly buffer.size() bytes of a plain file from the current position. A file that ends sooner (another
+    // program cut it short since its size was taken) throws FileError (texts::ChangedWhileRead).
+    void readExactly(std::span<std::uint8_t> buffer);
     // The name that messages give the file.
     const std::filesystem::path& path() const { return m_path; }
 

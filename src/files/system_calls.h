@@ -1,11 +1,15 @@
 #pragma once
 
-// What the input file and the writer share about system calls.
+// What the input file, the writer and the command line's standard output share about system calls.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <fcntl.h>
+#include <span>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace files {
 
@@ -19,6 +23,20 @@ inline int openRetrying(const char* path, int flags, mode_t mode = 0)
         fd = ::open(path, flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// Writes every byte, going on after a signal; 0, or the system's error (EIO for a write that took nothing).
+inline int writeAll(int fd, std::span<const std::uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), MaxTransfer));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return 0;
 }
 
 } // namespace files
