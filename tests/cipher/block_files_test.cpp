@@ -9,7 +9,9 @@
 
 #include <fcntl.h>
 #include <random>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -76,6 +78,19 @@ TEST(BlockFiles, CipherFileIsLoadedWholeAndCountsOnlyWholeBlocks)
     EXPECT_EQ(buffers.InputCount, 0);
 }
 
+// A socket file, as a server leaves one in the file system.
+void bindSocket(const std::filesystem::path& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.native().size(), sizeof address.sun_path);
+    path.native().copy(address.sun_path, path.native().size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
 TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
 {
     const ScratchDir dir;
@@ -83,6 +98,7 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
     testing_support::writeBytes(dir / "three", {1, 2, 3});
     const std::string missing = (dir / "missing").string();
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    bindSocket(dir / "socket");
     const std::string notPlain(files::texts::NotPlainFile);
     struct Row {
         const char* label;
@@ -106,6 +122,8 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
         {"a FIFO", "Не удалось открыть файл «" + (dir / "fifo").string() + "»: " + notPlain, cipher::loadCipherFile,
          dir / "fifo"},
         {"a character device", "Не удалось открыть файл «/dev/zero»: " + notPlain, cipher::loadPlainFile, "/dev/zero"},
+        {"a socket", "Не удалось открыть файл «" + (dir / "socket").string() + "»: " + notPlain, cipher::loadPlainFile,
+         dir / "socket"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -116,6 +134,29 @@ TEST(BlockFiles, RefusedLoadsLeaveTheBuffersAsTheyWere)
         EXPECT_EQ(buffers.InputBytes.data(), input.data());
         EXPECT_EQ(bytesOf(buffers.InputBytes), Bytes({7, 7, 7}));
         EXPECT_EQ(bytesOf(buffers.OutputBytes), Bytes({8, 8, 8, 8}));
+        EXPECT_EQ(buffers.InputCount + buffers.InputBlockCount + buffers.CipherCount + buffers.CipherBlockCount, 10);
+    }
+}
+
+// Another program cuts the file short while it loads (here: once its first part is read). Its bytes are no longer
+// those its size promised, so it is refused and the buffers stay as they were, in place of a file padded with zeros.
+TEST(BlockFiles, AFileThatShrinksWhileItLoadsIsRefused)
+{
+    const ScratchDir dir;
+    const std::filesystem::path path = dir / "file";
+    const std::string expected = "Не удалось прочитать файл «" + path.string() + "»: файл изменился во время чтения";
+    using Loader = void (*)(BlockBuffers&, const std::filesystem::path&, const cipher::ProgressFn&);
+    for (const Loader load : {Loader{&cipher::loadPlainFile}, Loader{&cipher::loadCipherFile}}) {
+        testing_support::writeBytes(path, Bytes(std::size_t{9} << 20, 0x41));
+        const cipher::ProgressFn cutShort = [&](std::int64_t, std::int64_t) {
+            std::filesystem::resize_file(path, std::uint64_t{5} << 20);
+        };
+        Bytes input{7, 7, 7};
+        Bytes output{8, 8, 8, 8};
+        BlockBuffers buffers{input, output, 3, 1, 5, 1, {}};
+        EXPECT_EQ(fileErrorOf([&] { load(buffers, path, cutShort); }), expected);
+        EXPECT_EQ(buffers.InputBytes.data(), input.data());
+        EXPECT_EQ(buffers.OutputBytes.data(), output.data());
         EXPECT_EQ(buffers.InputCount + buffers.InputBlockCount + buffers.CipherCount + buffers.CipherBlockCount, 10);
     }
 }

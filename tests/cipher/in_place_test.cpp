@@ -204,4 +204,47 @@ TEST(FilePieces, RefusalsLeaveTheTargetAndProgressReachesTheEnd)
     EXPECT_TRUE(std::is_sorted(blocks.begin(), blocks.end()));
 }
 
+// Another program cuts the input short once the first piece is written: the command fails with the reason and
+// the old output stays, where the pieces' road used to fill the missing part with zeros and replace it.
+TEST(FilePieces, AnInputThatShrinksMeanwhileIsRefusedAndReplacesNothing)
+{
+    const PieceFiles files;
+    constexpr std::size_t PieceBlocks = 1000;
+    testing_support::writeBytes(files.plain, Bytes(10 * 3 * PieceBlocks, 0x41));
+    testing_support::writeBytes(
+        files.cipher, testing_support::encryptFileForTest(files.plain, files.whole, Encrypt, scriptedFiller(2)));
+    struct Road {
+        const char* label;
+        std::filesystem::path input;
+        void (*run)(files::InputFile&, const files::OutputTarget&, const cipher::PieceProgress&, std::size_t);
+    };
+    const Road roads[] = {
+        {"encrypt", files.plain,
+         [](files::InputFile& input, const files::OutputTarget& output, const cipher::PieceProgress& progress,
+            std::size_t pieceBlocks) {
+             cipher::encryptFilePieces(input, output, Encrypt, scriptedFiller(2), progress, pieceBlocks);
+         }},
+        {"decrypt", files.cipher,
+         [](files::InputFile& input, const files::OutputTarget& output, const cipher::PieceProgress& progress,
+            std::size_t pieceBlocks) { cipher::decryptFilePieces(input, output, Decrypt, progress, pieceBlocks); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.label);
+        testing_support::writeText(files.pieces, "old");
+        const auto size = std::filesystem::file_size(road.input);
+        const cipher::PieceProgress cutShort{
+            {}, [&](std::int64_t, std::int64_t) { std::filesystem::resize_file(road.input, size / 2); }};
+        files::InputFile input(road.input);
+        try {
+            road.run(input, files.pieces, cutShort, PieceBlocks);
+            ADD_FAILURE() << "not refused";
+        } catch (const files::FileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Не удалось прочитать файл «" + road.input.string() + "»: файл изменился во время чтения");
+        }
+        EXPECT_EQ(testing_support::readText(files.pieces), "old");
+        EXPECT_EQ(files.dir.names(), (std::vector<std::string>{"cipher", "pieces", "plain", "whole"}));
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // (absent, or the old file whole), and nothing else remains in the folder: no temporary file, above all none that
 // others could read.
 
+#include "cli_support.h"
 #include "support/scratch_files.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,19 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using testing_support::readText;
 using testing_support::ScratchDir;
 using testing_support::ScratchPlace;
+using testing_support::spawnCli;
+using testing_support::StandardOutput;
 using testing_support::writeText;
 
 class CliSignals : public ::testing::Test {
@@ -63,25 +63,6 @@ private:
     const ScratchDir m_dir{ScratchPlace::Disk};
 };
 
-pid_t spawnCli(const std::vector<std::string>& args)
-{
-    std::vector<std::string> words = {RSADESK_CLI_PATH};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = ::posix_spawn(&pid, RSADESK_CLI_PATH, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed == 0 ? pid : -1;
-}
-
 // A plaintext without zero bytes, large enough that writing its cipher file takes a while.
 std::string largePlaintext()
 {
@@ -117,7 +98,8 @@ TEST_F(CliSignals, SignalDuringWritingLeavesNothingBehind)
             bool caught = false;
             int status = 0;
             for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
-                const pid_t pid = spawnCli({"encrypt", "-R", "4294967291", "-S", "3", path("plain"), path("cipher")});
+                const pid_t pid = spawnCli({"encrypt", "-R", "4294967291", "-S", "3", path("plain"), path("cipher")},
+                                           StandardOutput::File, "/dev/null", "/dev/null");
                 ASSERT_GT(pid, 0);
                 while (!writesIntoFolder(pid) && ::waitpid(pid, &status, WNOHANG) == 0) {
                 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace testing_support {
 
 struct CliResult {
-    int status = -1;
+    int status = -1; // the exit status; -1 when a signal ended the process
     std::string out;
     std::string err;
 };
@@ -14,7 +16,20 @@ struct CliResult {
 // Runs the command-line entry in process, with string streams.
 CliResult runCliInProcess(const std::vector<std::string>& args);
 
-// Runs the built rsadesk-cli executable through the shell; stdin is empty.
-CliResult runCliExecutable(const std::vector<std::string>& args);
+// Where the executable's standard output goes.
+enum class StandardOutput {
+    File,       // a file (runCliExecutable reads it back as `out`)
+    Full,       // /dev/full: every write fails for want of space
+    Closed,     // the program starts without it
+    BrokenPipe, // a pipe whose reading end is closed, SIGPIPE ignored as some callers do
+};
+
+// Starts the built rsadesk-cli executable with its arguments as they are (no shell between); stdin is empty, stdout
+// goes as `output` says (to `outFile` for File), stderr to `errFile`. Gives the process id, -1 when it did not start.
+pid_t spawnCli(const std::vector<std::string>& args, StandardOutput output, const std::filesystem::path& outFile,
+               const std::filesystem::path& errFile);
+
+// Runs the built executable to its end, as spawnCli starts it.
+CliResult runCliExecutable(const std::vector<std::string>& args, StandardOutput output = StandardOutput::File);
 
 } // namespace testing_support

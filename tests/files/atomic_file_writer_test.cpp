@@ -138,22 +138,36 @@ TEST(AtomicFileWriter, ReplacesTheTargetOnlyWhenCommitted)
     }
 }
 
-// A named temporary file is the owner's alone while it is written, whatever the umask and the final permissions.
-TEST(AtomicFileWriter, NamedTemporaryFileIsTheOwnersAlone)
+// A named temporary file is the owner's alone while it is written and flushed, whatever the umask and the final
+// permissions: it gets them only in the target's place. A second name for it (a hard link) shows its permissions
+// all along, also when a folder that took the target's place stops the commit just before the rename.
+TEST(AtomicFileWriter, NamedTemporaryFileIsTheOwnersAloneUntilItIsInPlace)
 {
-    const ScratchDir dir;
-    testing_support::writeBytes(dir / "public", OldContents);
-    ::chmod((dir / "public").c_str(), 0644);
-    const mode_t previous = ::umask(0);
-    AtomicFileWriter writer({dir / "public", Named});
-    ::umask(previous);
-    writer.write(asBytes("secret plaintext"));
-    const std::vector<std::string> names = dir.names();
-    ASSERT_EQ(names.size(), 2u);
-    const std::string& temporary = names[0] == "public" ? names[1] : names[0];
-    EXPECT_EQ(permissionsOf(dir / temporary), 0600u);
-    writer.commit();
-    EXPECT_EQ(permissionsOf(dir / "public"), 0644u);
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "put in place" : "stopped before the rename");
+        const ScratchDir dir;
+        testing_support::writeBytes(dir / "public", OldContents);
+        ::chmod((dir / "public").c_str(), 0644);
+        const mode_t previous = ::umask(0);
+        AtomicFileWriter writer({dir / "public", Named});
+        ::umask(previous);
+        writer.write(asBytes("secret plaintext"));
+        const std::vector<std::string> names = dir.names();
+        ASSERT_EQ(names.size(), 2u);
+        const std::string& temporary = names[0] == "public" ? names[1] : names[0];
+        EXPECT_EQ(permissionsOf(dir / temporary), 0600u);
+        std::filesystem::create_hard_link(dir / temporary, dir / "second name");
+        if (inPlace) {
+            writer.commit();
+            EXPECT_EQ(permissionsOf(dir / "public"), 0644u);
+            continue;
+        }
+        std::filesystem::remove(dir / "public");
+        std::filesystem::create_directory(dir / "public");
+        EXPECT_EQ(expectFileError([&] { writer.commit(); }, dir / "public", "это папка"), 0);
+        EXPECT_EQ(permissionsOf(dir / "second name"), 0600u);
+        EXPECT_EQ(testing_support::readText(dir / "second name"), "secret plaintext");
+    }
 }
 
 TEST(AtomicFileWriter, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirPermissions)

@@ -1,0 +1,134 @@
+// The real program under what only a real process meets: a standard output that fails, and argument lists of any
+// length.
+
+#include "cli_support.h"
+
+#include "support/scratch_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::CliResult;
+using testing_support::runCliExecutable;
+using testing_support::StandardOutput;
+
+const std::string R = "4292870399";
+const std::string S = "65537";
+const std::string X = "1475213633";
+
+bool endsWith(const std::string& text, const std::string& end) { return text.ends_with(end); }
+
+// Every command that prints, with what it prints into; each one's output lost on the way is a failure that says why.
+TEST(CliProcess, OutputThatNeverReachesTheStandardOutputFailsEveryCommand)
+{
+    const testing_support::ScratchDir dir;
+    const std::string plain = (dir / "plain").string();
+    const std::string cipher = (dir / "cipher").string();
+    const std::string keys = (dir / "Keys.txt").string();
+    testing_support::writeText(plain, "Открытый текст для проверки");
+    testing_support::writeText(keys, R + "\r\n" + S + "\r\n" + X + "\r\n");
+    ASSERT_EQ(runCliExecutable({"encrypt", "-k", keys, plain, cipher}).status, 0);
+
+    const std::vector<std::vector<std::string>> commands = {
+        {"powmod", "2", "10", "1000"},
+        {"inverse", "17", "120"},
+        {"isprime", "1000000007"},
+        {"primes", "1", "2000000"},
+        {"primes", "--count", "1", "100"},
+        {"steps", "inverse", "17", "120"},
+        {"steps", "powmod", "5", "6", "7", "--csv"},
+        {"keygen"},
+        {"keygen", "-P", "10007", "-Q", "10009"},
+        {"attack", "factor", R, "-S", S},
+        {"attack", "codebook", "-R", R, "-S", S, cipher, (dir / "found").string()},
+        {"inspect", "-k", keys, plain},
+        {"encrypt", "-k", keys, plain, "-"},
+        {"decrypt", "-k", keys, cipher, "-"},
+        {"help"},
+        {"help", "encrypt"},
+        {"powmod", "--help"},
+        {"--help"},
+        {"--version"},
+    };
+    struct Loss {
+        StandardOutput output;
+        const char* reason;
+    };
+    const Loss losses[] = {
+        {StandardOutput::Full, "на диске нет места"},
+        {StandardOutput::Closed, "файл закрыт или открыт не для этой операции"},
+        {StandardOutput::BrokenPipe, "читающая сторона канала закрыта"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliResult delivered = runCliExecutable(args);
+        EXPECT_EQ(delivered.status, 0) << delivered.err;
+        EXPECT_FALSE(delivered.out.empty());
+        for (const Loss& loss : losses) {
+            SCOPED_TRACE(loss.reason);
+            const CliResult lost = runCliExecutable(args, loss.output);
+            EXPECT_EQ(lost.status, 1);
+            EXPECT_TRUE(endsWith(lost.err, std::string("rsadesk-cli: Не удалось записать файл «стандартный вывод»: ")
+                                               + loss.reason + "\n"))
+                << lost.err;
+        }
+    }
+}
+
+std::vector<std::string> numbersUpTo(int count)
+{
+    std::vector<std::string> numbers;
+    for (int i = 1; i <= count; ++i)
+        numbers.push_back(std::to_string(i));
+    return numbers;
+}
+
+// However long the line, every command (and the program without one) answers with its usage message.
+TEST(CliProcess, AnyArgumentListGetsTheUsageMessage)
+{
+    const std::vector<std::vector<std::string>> commands = {
+        {},
+        {"powmod"},
+        {"inverse"},
+        {"isprime", "1"},
+        {"primes"},
+        {"steps"},
+        {"steps", "inverse"},
+        {"steps", "powmod", "--csv"},
+        {"encrypt", "-R", R, "-S", S},
+        {"decrypt", "-k", "Keys.txt"},
+        {"keygen"},
+        {"attack"},
+        {"attack", "factor"},
+        {"attack", "codebook", "-R", R, "-S", S},
+        {"inspect", "-R", R, "-S", S},
+        {"help"},
+    };
+    struct Tail {
+        const char* label;
+        std::vector<std::string> args;
+    };
+    const Tail tails[] = {
+        {"8000 numbers", numbersUpTo(8000)},
+        {"an argument of 30000 characters", {"1", "2", "3", "4", std::string(30000, '7')}},
+        {"eight arguments of 128 KiB", std::vector<std::string>(8, std::string((128 << 10) - 1, '7'))},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        for (const Tail& tail : tails) {
+            SCOPED_TRACE(testing::PrintToString(command) + " with " + tail.label);
+            std::vector<std::string> args = command;
+            args.insert(args.end(), tail.args.begin(), tail.args.end());
+            const CliResult result = runCliExecutable(args);
+            EXPECT_EQ(result.status, 2);
+            EXPECT_EQ(result.out, "");
+            EXPECT_TRUE(result.err.starts_with("rsadesk-cli: ")) << result.err.substr(0, 200);
+            EXPECT_NE(result.err.find("\nИспользование: rsadesk-cli "), std::string::npos);
+        }
+    }
+}
+
+} // namespace
