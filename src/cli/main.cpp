@@ -11,6 +11,10 @@ int main(int argc, char** argv)
     files::ignoreFileSizeSignal();
     cli::DescriptorOutput output(STDOUT_FILENO);
     std::ostream out(&output);
+    // A message comes after what was printed before it, as it would after std::cout.
+    std::cerr.tie(&out);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return cli::runCli(args, {out, std::cerr, isatty(STDERR_FILENO) == 1, &output.error()});
+    const int status = cli::runCli(args, {out, std::cerr, isatty(STDERR_FILENO) == 1, &output.error()});
+    std::cerr.tie(nullptr);
+    return status;
 }

@@ -43,8 +43,12 @@ void setStreams(posix_spawn_file_actions_t& actions, StandardOutput output, cons
         posix_spawn_file_actions_adddup2(&actions, pipeEnd, STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnd);
         break;
+    case StandardOutput::Error:
+        break;
     }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (output == StandardOutput::Error)
+        posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
 }
 
 } // namespace

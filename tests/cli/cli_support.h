@@ -22,6 +22,7 @@ enum class StandardOutput {
     Full,       // /dev/full: every write fails for want of space
     Closed,     // the program starts without it
     BrokenPipe, // a pipe whose reading end is closed, SIGPIPE ignored as some callers do
+    Error,      // the same file as stderr, as a terminal shows both
 };
 
 // Starts the built rsadesk-cli executable with its arguments as they are (no shell between); stdin is empty, stdout
