@@ -13,14 +13,11 @@
 namespace {
 
 using testing_support::CliResult;
+using testing_support::KeyR;
+using testing_support::KeyS;
+using testing_support::KeyX;
 using testing_support::runCliExecutable;
 using testing_support::StandardOutput;
-
-const std::string R = "4292870399";
-const std::string S = "65537";
-const std::string X = "1475213633";
-
-bool endsWith(const std::string& text, const std::string& end) { return text.ends_with(end); }
 
 // Every command that prints, with what it prints into; each one's output lost on the way is a failure that says why.
 TEST(CliProcess, OutputThatNeverReachesTheStandardOutputFailsEveryCommand)
@@ -30,7 +27,7 @@ TEST(CliProcess, OutputThatNeverReachesTheStandardOutputFailsEveryCommand)
     const std::string cipher = (dir / "cipher").string();
     const std::string keys = (dir / "Keys.txt").string();
     testing_support::writeText(plain, "Открытый текст для проверки");
-    testing_support::writeText(keys, R + "\r\n" + S + "\r\n" + X + "\r\n");
+    testing_support::writeText(keys, KeyR + "\r\n" + KeyS + "\r\n" + KeyX + "\r\n");
     ASSERT_EQ(runCliExecutable({"encrypt", "-k", keys, plain, cipher}).status, 0);
 
     const std::vector<std::vector<std::string>> commands = {
@@ -43,8 +40,8 @@ TEST(CliProcess, OutputThatNeverReachesTheStandardOutputFailsEveryCommand)
         {"steps", "powmod", "5", "6", "7", "--csv"},
         {"keygen"},
         {"keygen", "-P", "10007", "-Q", "10009"},
-        {"attack", "factor", R, "-S", S},
-        {"attack", "codebook", "-R", R, "-S", S, cipher, (dir / "found").string()},
+        {"attack", "factor", KeyR, "-S", KeyS},
+        {"attack", "codebook", "-R", KeyR, "-S", KeyS, cipher, (dir / "found").string()},
         {"inspect", "-k", keys, plain},
         {"encrypt", "-k", keys, plain, "-"},
         {"decrypt", "-k", keys, cipher, "-"},
@@ -72,9 +69,8 @@ TEST(CliProcess, OutputThatNeverReachesTheStandardOutputFailsEveryCommand)
             SCOPED_TRACE(loss.reason);
             const CliResult lost = runCliExecutable(args, loss.output);
             EXPECT_EQ(lost.status, 1);
-            EXPECT_TRUE(endsWith(lost.err, std::string("rsadesk-cli: Не удалось записать файл «стандартный вывод»: ")
-                                               + loss.reason + "\n"))
-                << lost.err;
+            const std::string message = "rsadesk-cli: Не удалось записать файл «стандартный вывод»: ";
+            EXPECT_TRUE(lost.err.ends_with(message + loss.reason + "\n")) << lost.err;
         }
     }
 }
@@ -111,13 +107,13 @@ TEST(CliProcess, AnyArgumentListGetsTheUsageMessage)
         {"steps"},
         {"steps", "inverse"},
         {"steps", "powmod", "--csv"},
-        {"encrypt", "-R", R, "-S", S},
+        {"encrypt", "-R", KeyR, "-S", KeyS},
         {"decrypt", "-k", "Keys.txt"},
         {"keygen"},
         {"attack"},
         {"attack", "factor"},
-        {"attack", "codebook", "-R", R, "-S", S},
-        {"inspect", "-R", R, "-S", S},
+        {"attack", "codebook", "-R", KeyR, "-S", KeyS},
+        {"inspect", "-R", KeyR, "-S", KeyS},
         {"help"},
     };
     struct Tail {

@@ -7,6 +7,11 @@
 
 namespace testing_support {
 
+// The tests' key: R = 65519 · 65521, S = 65537, X = 1475213633.
+inline const std::string KeyR = "4292870399";
+inline const std::string KeyS = "65537";
+inline const std::string KeyX = "1475213633";
+
 struct CliResult {
     int status = -1; // the exit status; -1 when a signal ended the process
     std::string out;
