@@ -20,12 +20,8 @@ void holdStandardDescriptors()
     for (const auto& [fd, flags] : Descriptors) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
             continue;
-        // The lowest free descriptor, which is this one unless a lower one was closed too and is taken meanwhile.
-        const int held = files::openRetrying("/dev/null", flags);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
+        // open() takes the lowest free descriptor: this one, as those below it are taken by now.
+        static_cast<void>(files::openRetrying("/dev/null", flags));
     }
 }
 
