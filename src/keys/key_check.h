@@ -70,7 +70,7 @@ struct KeyReport {
 // X is the one inverse of S modulo φ in [1, φ), the solution the equation dialog finds as well.
 KeyReport checkKey(const KeyCandidate& candidate);
 
-// The report as the key wizard lists it, a line per finding: its verdict ("да", "НЕТ" or "—"), then its text.
+// The report as the key wizard lists it, a line per finding: its verdict ("да", "НЕТ" or "?"), then its text.
 std::vector<std::string> checkLines(const KeyReport& report);
 
 } // namespace keys

@@ -45,7 +45,7 @@ inline constexpr char RoundTripFails[] = "Блок «ABC» → шифр %1 → �
 // The verdicts before the lines of the check, of equal width.
 inline constexpr char Holds[] = "да  ";
 inline constexpr char Fails[] = "НЕТ ";
-inline constexpr char Unjudged[] = "—   ";
+inline constexpr char Unjudged[] = "?   ";
 
 // Drawing P and Q for a given S.
 inline constexpr char NoPairForExponent[] =

@@ -105,12 +105,13 @@ void KeyWizardTest::checkNamesEachFault()
         "НЕТ Q = 10001 — не простое: делится на 73",
         "НЕТ P = Q: нужны два разных простых числа, иначе R = P·P раскладывается извлечением корня",
         "да  R = P·Q = 100020001 — в пределах $FFFFFF (16777215) < R ≤ $FFFFFFFF (4294967295)",
-        "—   φ = (P−1)·(Q−1) не считается: формула верна только для простых P и Q",
-        "—   S = 4: S < φ не проверить без φ",
-        "—   НОД(S, φ) не проверить без φ",
+        "?   φ = (P−1)·(Q−1) не считается: формула верна только для простых P и Q",
+        "?   S = 4: S < φ не проверить без φ",
+        "?   НОД(S, φ) не проверить без φ",
     };
     QCOMPARE(wizard.findings(), expected);
     QVERIFY(wizard.services.shown.empty());
+    render(wizard.window, "key_wizard_composite.png");
 
     wizard.enter("10007", "10009", "100140048");
     click(wizard.window, "btnCheck");
