@@ -21,7 +21,7 @@ struct FileDialogState {
     QString title;
     QString directory = QStringLiteral(".");
     QString lastFileName;
-    QStringList nameFilters; // "Таблица CSV (*.csv)"; none: every file
+    QStringList nameFilters; // "Таблицы CSV (*.csv)", …; none: every file
     QString defaultSuffix;   // what the dialog adds to a name typed without one
 };
 
