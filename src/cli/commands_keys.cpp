@@ -57,8 +57,9 @@ int runKeygen(const KeygenOptions& options, Io io)
         return 1;
     const keys::KeyReport report = keys::checkKey(*candidate);
     if (!report.key) {
+        // The conditions that cannot be judged follow from a failing one, which says why.
         for (const keys::Finding& finding : report.findings)
-            if (!finding.holds)
+            if (finding.verdict == keys::Verdict::Fails)
                 io.err << finding.text << '\n';
         return 1;
     }

@@ -3,6 +3,8 @@
 // The command line's names of arguments and of their limits, UTF-8; a message reads "<argument>: <limit>". The keys'
 // names are their options' help texts (cli_texts.h).
 
+#include "longnum/longnum_texts.h"
+
 namespace cli::limit_texts {
 
 inline constexpr char Base[] = "основание X";
@@ -20,7 +22,7 @@ inline constexpr char BlockCount[] = "число блоков K";
 inline constexpr char KeyFileLine[] = "строка %1 файла ключей «%2»";
 inline constexpr char NamedLine[] = "%1 (%2)";
 
-inline constexpr char MoreDigits[] = "больше 200 цифр";
+inline constexpr const char* MoreDigits = longnum::texts::MoreDigits; // the windows' words too
 inline constexpr char MoreExponentBits[] = "больше 99 двоичных разрядов";
 inline constexpr char Above[] = "больше ";
 inline constexpr char Below[] = "меньше ";

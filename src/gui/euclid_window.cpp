@@ -4,21 +4,13 @@
 
 #include "steps/euclid_steps.h"
 
-namespace texts = step_windows_texts;
-
 EuclidWindow::EuclidWindow(UiServices& services, QWidget* parent)
-    : StepWindow(services, parent, "euclidSteps", texts::EuclidCaption,
-                 {{"edA", texts::LabelA}, {"edM", texts::LabelM}})
+    : StepWindow(services, parent, "euclidSteps", step_windows_texts::EuclidCaption, {{"edA", "A"}, {"edM", "M"}})
 {
 }
 
 std::unique_ptr<steps::StepTable> EuclidWindow::buildTable()
 {
-    const std::optional<mpz_class> A = readField(0);
-    const std::optional<mpz_class> M = A ? readField(1) : std::nullopt;
-    if (!M) {
-        fail();
-        return nullptr;
-    }
-    return std::make_unique<steps::EuclidSteps>(*A, *M);
+    const mpz_class A = readField(0);
+    return std::make_unique<steps::EuclidSteps>(A, readField(1));
 }

@@ -3,6 +3,7 @@
 #include "gui/handler_guard.h"
 #include "gui/key_wizard_texts.h"
 #include "gui/qt_text.h"
+#include "gui/unit1_texts.h"
 #include "gui/widget_table.h"
 
 #include "cipher/cipher_texts.h"
@@ -16,6 +17,12 @@
 #include <QPushButton>
 
 #include <array>
+
+struct KeyNumberField {
+    const char* name;
+    const char* limit;             // what the field takes
+    const char* wrongNumberSuffix; // for a text that is no number, as the main window words it
+};
 
 namespace {
 
@@ -41,6 +48,28 @@ constexpr std::array controls{
     ControlSpec{"Label2", Kind::Label, 8, 40, 0, 0, texts::LabelQ},
     ControlSpec{"Label3", Kind::Label, 8, 68, 0, 0, texts::LabelS},
 };
+
+constexpr KeyNumberField fieldP{"P", texts::FactorLimit, texts::WrongNumberInP};
+constexpr KeyNumberField fieldQ{"Q", texts::FactorLimit, texts::WrongNumberInQ};
+constexpr KeyNumberField fieldS{"S", texts::ExponentLimit, cipher::texts::WrongNumberInS};
+
+QString refusal(const KeyNumberField& field, const QString& text, const longnum::Int64Parse& parsed)
+{
+    if (text.trimmed().isEmpty())
+        return qtText(texts::EmptyField).arg(QLatin1String(field.name), qtText(field.limit));
+    if (parsed.outOfRange)
+        return qtText(texts::TooLongField).arg(QLatin1String(field.name), qtText(field.limit));
+    return qtText(cipher::texts::WrongPositionPrefix) + QString::number(parsed.errorPos)
+           + qtText(field.wrongNumberSuffix);
+}
+
+// The main window's edits that "Перенести" filled, by their labels there.
+QString transferredText(const cipher::KeyTexts& key)
+{
+    return qtText(texts::Transferred)
+        .arg(qtText(unit1_texts::LabelR), qtText(key.r), qtText(unit1_texts::LabelS), qtText(key.s),
+             qtText(unit1_texts::LabelX), qtText(key.x));
+}
 
 } // namespace
 
@@ -74,6 +103,8 @@ KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits 
                       {"btnWriteKeys", [this] { btnWriteKeysClick(); }},
                   });
     connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
+    // Enter in P, Q or S checks what was typed; without a default the dialog would take the first button, the draw.
+    control<QPushButton>(*this, "btnCheck")->setDefault(true);
 }
 
 bool KeyWizard::eventFilter(QObject* watched, QEvent* event)
@@ -83,21 +114,20 @@ bool KeyWizard::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-std::optional<std::int64_t> KeyWizard::number(QLineEdit& edit, const char* wrongNumberSuffix)
+std::optional<std::int64_t> KeyWizard::number(const QLineEdit& edit, const KeyNumberField& field)
 {
     const longnum::Int64Parse parsed = longnum::parseInt64Text(coreText(edit.text()));
     if (parsed.errorPos == 0)
         return parsed.value;
-    m_services.message(this, qtText(cipher::texts::WrongPositionPrefix) + QString::number(parsed.errorPos)
-                                 + qtText(wrongNumberSuffix));
+    refuse(refusal(field, edit.text(), parsed));
     return std::nullopt;
 }
 
 std::optional<keys::KeyCandidate> KeyWizard::candidateFromEdits()
 {
-    const auto p = number(*edP, texts::WrongNumberInP);
-    const auto q = p ? number(*edQ, texts::WrongNumberInQ) : std::nullopt;
-    const auto s = q ? number(*edS, cipher::texts::WrongNumberInS) : std::nullopt;
+    const auto p = number(*edP, fieldP);
+    const auto q = p ? number(*edQ, fieldQ) : std::nullopt;
+    const auto s = q ? number(*edS, fieldS) : std::nullopt;
     if (!s)
         return std::nullopt;
     return keys::KeyCandidate{*p, *q, *s};
@@ -107,10 +137,16 @@ keys::KeyReport KeyWizard::listFindings(const keys::KeyCandidate& candidate)
 {
     keys::KeyReport report = keys::checkKey(candidate);
     QStringList lines;
-    for (const keys::Finding& finding : report.findings)
-        lines.append(qtText(finding.holds ? texts::Holds : texts::Fails) + qtText(finding.text));
+    for (const std::string& line : keys::checkLines(report))
+        lines.append(qtText(line));
     memoFindings->setPlainText(lines.join(QLatin1Char('\n')));
     return report;
+}
+
+void KeyWizard::refuse(const QString& message)
+{
+    memoFindings->clear();
+    m_services.message(this, message);
 }
 
 std::optional<keys::CheckedKey> KeyWizard::acceptedKey()
@@ -126,12 +162,12 @@ std::optional<keys::CheckedKey> KeyWizard::acceptedKey()
 
 void KeyWizard::btnDrawClick()
 {
-    const auto s = number(*edS, cipher::texts::WrongNumberInS);
+    const auto s = number(*edS, fieldS);
     if (!s)
         return;
     const auto pair = keys::drawPrimePair(*s, m_random);
     if (!pair) {
-        m_services.message(this, qtText(files::fillIn(keys::texts::NoPairForExponent, std::to_string(*s))));
+        refuse(qtText(files::fillIn(keys::texts::NoPairForExponent, std::to_string(*s))));
         return;
     }
     edP->setText(QString::number(pair->p));
@@ -149,8 +185,12 @@ void KeyWizard::btnCheckClick()
 
 void KeyWizard::btnTransferClick()
 {
-    if (const auto key = acceptedKey())
-        m_host.fillKeyEdits(key->texts());
+    const auto key = acceptedKey();
+    if (!key)
+        return;
+    const cipher::KeyTexts lines = key->texts();
+    m_host.fillKeyEdits(lines);
+    m_services.message(this, transferredText(lines));
 }
 
 void KeyWizard::btnWriteKeysClick()

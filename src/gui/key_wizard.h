@@ -15,6 +15,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+struct KeyNumberField;
 
 // What the wizard needs from the main window.
 struct KeyWizardHost {
@@ -38,11 +39,13 @@ private:
     void btnTransferClick();
     void btnWriteKeysClick();
 
-    // The number in an edit; a text that is not one is shown as the main window shows a wrong key text.
-    std::optional<std::int64_t> number(QLineEdit& edit, const char* wrongNumberSuffix);
+    // The number in an edit; otherwise the refusal, which names the field.
+    std::optional<std::int64_t> number(const QLineEdit& edit, const KeyNumberField& field);
     std::optional<keys::KeyCandidate> candidateFromEdits();
     // Checks the candidate and lists the findings, a line each.
     keys::KeyReport listFindings(const keys::KeyCandidate& candidate);
+    // Says why nothing was checked, and clears the findings, which would pass for those of the new numbers.
+    void refuse(const QString& message);
     // The key of the edits when every condition holds; otherwise the findings and a message.
     std::optional<keys::CheckedKey> acceptedKey();
 

@@ -17,16 +17,25 @@ inline constexpr char Transfer[] = "Перенести в окна ключа";
 inline constexpr char WriteFile[] = "Записать файл ключей…";
 inline constexpr char Close[] = "Закрыть";
 
-// Prefixes of the lines of the check: the condition holds, or not.
-inline constexpr char Holds[] = "да  ";
-inline constexpr char Fails[] = "НЕТ ";
-
 // "Неправильное в позиции " + position + one of these, as the main window words a wrong key text.
 inline constexpr char WrongNumberInP[] = " число в окошке P";
 inline constexpr char WrongNumberInQ[] = " число в окошке Q";
 
+// %1 is the field (P, Q or S), %2 what it takes.
+inline constexpr char EmptyField[] = "Окошко %1 пустое: нужно %2";
+inline constexpr char TooLongField[] = "В окошке %1 слишком длинное число: нужно %2";
+// A factor of R = P·Q <= $FFFFFFFF whose other factor is at least 2.
+inline constexpr char FactorLimit[] = "простое число от 2 до 2147483647";
+inline constexpr char ExponentLimit[] = "целое число, 1 < S < φ";
+
 inline constexpr char KeyRefused[] = "Ключ не прошёл проверку: исправьте P, Q или S";
 inline constexpr char SaveTitle[] = "Записать файл ключей";
 inline constexpr char DefaultFileName[] = "Keys.txt";
+
+// What "Перенести" filled: %1, %3, %5 are the main window's labels of edR, edS, edX, and %2, %4, %6 the values.
+inline constexpr char Transferred[] = "Перенесено в главное окно:\n"
+                                      "в окошко «%1» — модуль R = %2\n"
+                                      "в окошко «%3» — открытый ключ S = %4\n"
+                                      "в окошко «%5» — секретный ключ X = %6";
 
 } // namespace key_wizard_texts

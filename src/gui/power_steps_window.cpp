@@ -1,13 +1,12 @@
 #include "gui/power_steps_window.h"
 
-#include "gui/qt_text.h"
 #include "gui/step_windows_texts.h"
 
+#include "steps/number_input.h"
 #include "steps/power_steps.h"
+#include "steps/steps_texts.h"
 
 #include <QLineEdit>
-
-namespace texts = step_windows_texts;
 
 namespace {
 
@@ -16,8 +15,8 @@ enum FieldIndex : std::size_t { XIndex, NIndex, MIndex };
 } // namespace
 
 PowerStepsWindow::PowerStepsWindow(UiServices& services, QWidget* parent)
-    : StepWindow(services, parent, "powerSteps", texts::PowerCaption,
-                 {{"edX", texts::LabelX}, {"edN", texts::LabelN}, {"edM", texts::LabelM}})
+    : StepWindow(services, parent, "powerSteps", step_windows_texts::PowerCaption,
+                 {{"edX", "X"}, {"edN", "N"}, {"edM", "M"}})
 {
 }
 
@@ -25,19 +24,10 @@ std::unique_ptr<steps::StepTable> PowerStepsWindow::buildTable()
 {
     // As in the power dialog: an empty field is refused before any is read (blanks only read as zero), and the
     // fields are read in the order X, M, N.
-    for (const std::size_t index : {XIndex, NIndex, MIndex}) {
-        if (field(index).text().isEmpty()) {
-            services().message(this, qtText(texts::EmptyNumber));
-            fail();
-            return nullptr;
-        }
-    }
-    const std::optional<mpz_class> X = readField(XIndex);
-    const std::optional<mpz_class> M = X ? readField(MIndex) : std::nullopt;
-    const std::optional<mpz_class> N = M ? readField(NIndex) : std::nullopt;
-    if (!N) {
-        fail();
-        return nullptr;
-    }
-    return std::make_unique<steps::PowerSteps>(*X, *N, *M);
+    for (const std::size_t index : {XIndex, NIndex, MIndex})
+        if (field(index).text().isEmpty())
+            throw steps::InputError(steps::namedRefusal(fieldName(index), steps::texts::EmptyNumber));
+    const mpz_class X = readField(XIndex);
+    const mpz_class M = readField(MIndex);
+    return std::make_unique<steps::PowerSteps>(X, readField(NIndex), M);
 }

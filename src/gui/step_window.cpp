@@ -5,6 +5,7 @@
 #include "gui/qt_text.h"
 #include "gui/step_table_model.h"
 #include "gui/step_windows_texts.h"
+#include "gui/unit1_texts.h"
 #include "gui/widget_table.h"
 
 #include "files/atomic_file_writer.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -23,11 +26,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -36,7 +41,6 @@ namespace texts = step_windows_texts;
 constexpr int monoPixelSize = 13;
 constexpr int inputLines = 4;
 constexpr int conclusionLines = 3;
-constexpr int rowPadding = 6;
 constexpr QSize initialSize(820, 560);
 
 QString lines(const std::vector<std::string>& texts)
@@ -69,22 +73,49 @@ QPushButton* button(QWidget& window, const char* objectName, const char* text)
     return pushButton;
 }
 
+FileDialogState saveDialog(const char* title, const char* filter, const char* suffix)
+{
+    FileDialogState dialog;
+    dialog.kind = FileDialogState::Kind::Save;
+    dialog.title = qtText(title);
+    dialog.nameFilters = QStringList{qtText(filter), qtText(texts::AllFilesFilter)};
+    dialog.defaultSuffix = QString::fromLatin1(suffix);
+    return dialog;
+}
+
+// Columns that want more than an equal share of the available width get the same share of what the narrower ones
+// leave; none gets less than its floor.
+std::vector<int> sharedWidths(const std::vector<int>& wanted, const std::vector<int>& floors, int available)
+{
+    std::vector<std::size_t> narrowFirst(wanted.size());
+    std::iota(narrowFirst.begin(), narrowFirst.end(), std::size_t{0});
+    std::ranges::stable_sort(narrowFirst, {}, [&](std::size_t column) { return wanted[column]; });
+    std::vector<int> widths = wanted;
+    for (std::size_t i = 0; i < narrowFirst.size(); ++i) {
+        const int share = available / static_cast<int>(narrowFirst.size() - i);
+        if (wanted[narrowFirst[i]] > share) {
+            for (std::size_t j = i; j < narrowFirst.size(); ++j)
+                widths[narrowFirst[j]] = std::max(share, floors[narrowFirst[j]]);
+            break;
+        }
+        available -= wanted[narrowFirst[i]];
+    }
+    return widths;
+}
+
 } // namespace
 
 StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* objectName, const char* caption,
                        std::initializer_list<Field> fields)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                           | Qt::WindowCloseButtonHint),
-      m_services(services)
+      m_services(services), m_csv{saveDialog(texts::SaveCsvTitle, texts::CsvFilter, "csv"), &steps::toCsv},
+      m_text{saveDialog(texts::SaveTextTitle, texts::TextFilter, "txt"), &steps::toPlainText}
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(qtText(caption));
     setFont(windowFont());
     resize(initialSize);
-    for (auto [dialog, title] : {std::pair{&m_csvDialog, texts::SaveCsvTitle}, {&m_textDialog, texts::SaveTextTitle}}) {
-        dialog->kind = FileDialogState::Kind::Save;
-        dialog->title = qtText(title);
-    }
 
     auto* fieldGrid = new QGridLayout;
     for (const Field& entry : fields) {
@@ -92,9 +123,10 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
         edit->setObjectName(QString::fromLatin1(entry.objectName));
         edit->setFont(monoFont(monoPixelSize));
         const int row = static_cast<int>(m_fields.size());
-        fieldGrid->addWidget(new QLabel(qtText(entry.label), this), row, 0);
+        fieldGrid->addWidget(new QLabel(QString::fromLatin1(entry.name) + qtText(texts::LabelTail), this), row, 0);
         fieldGrid->addWidget(edit, row, 1);
         m_fields.push_back(edit);
+        m_fieldNames.push_back(entry.name);
     }
     auto* computeButton = button(*this, "btnCompute", texts::Compute);
     computeButton->setDefault(true);
@@ -108,10 +140,11 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
     m_view->setFont(monoFont(monoPixelSize));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_view->setWordWrap(false);
+    m_view->setWordWrap(true);
+    m_view->setTextElideMode(Qt::ElideNone);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel); // rows of long numbers are many lines high
     m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + rowPadding);
+    m_view->viewport()->installEventFilter(this);
     m_conclusion = summaryBox(*this, "memoConclusion", conclusionLines);
 
     auto* copyAction = new QAction(qtText(texts::CopyRows), m_view);
@@ -146,9 +179,8 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
     connectGuarded(computeButton, &QPushButton::clicked, this, m_services, [this]() { compute(); });
     connectGuarded(copyAction, &QAction::triggered, this, m_services, [this]() { copyRows(); });
     connectGuarded(copyButton, &QPushButton::clicked, this, m_services, [this]() { copyRows(); });
-    connectGuarded(saveCsv, &QAction::triggered, this, m_services, [this]() { save(m_csvDialog, &steps::toCsv); });
-    connectGuarded(saveText, &QAction::triggered, this, m_services,
-                   [this]() { save(m_textDialog, &steps::toPlainText); });
+    connectGuarded(saveCsv, &QAction::triggered, this, m_services, [this]() { save(m_csv); });
+    connectGuarded(saveText, &QAction::triggered, this, m_services, [this]() { save(m_text); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     m_fields.front()->setFocus();
 }
@@ -160,12 +192,20 @@ void StepWindow::showSteps(const QStringList& values)
     runGuarded(m_services, this, [this]() { compute(); });
 }
 
-std::optional<mpz_class> StepWindow::readField(std::size_t index) const
+bool StepWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    return steps::readNumber(editBytes(field(index)));
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            fitColumns();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
-void StepWindow::fail() { m_services.message(this, qtText(texts::Failed)); }
+mpz_class StepWindow::readField(std::size_t index) const
+{
+    return steps::readNamedNumber(fieldName(index), editBytes(field(index)));
+}
 
 void StepWindow::compute()
 {
@@ -174,14 +214,29 @@ void StepWindow::compute()
         table = buildTable();
     } catch (const steps::InputError& error) {
         m_services.message(this, qtText(error.what()));
-        fail();
+        m_services.message(this, qtText(texts::Failed));
         return;
     }
-    if (!table)
-        return;
     m_model->setTable(std::move(table));
-    m_view->resizeColumnsToContents();
+    m_view->resizeColumnsToContents(); // the width of each column's cells on one line
+    m_contentWidths.clear();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        m_contentWidths.push_back(m_view->columnWidth(column));
+    fitColumns();
     showSummary();
+}
+
+void StepWindow::fitColumns()
+{
+    if (m_contentWidths.empty())
+        return;
+    std::vector<int> floors;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        floors.push_back(m_view->horizontalHeader()->sectionSizeHint(column));
+    const std::vector<int> widths = sharedWidths(m_contentWidths, floors, m_view->viewport()->width());
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        m_view->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+    m_view->resizeRowsToContents();
 }
 
 void StepWindow::showSummary()
@@ -191,7 +246,7 @@ void StepWindow::showSummary()
     m_conclusion->setPlainText(lines(table.conclusion()));
 }
 
-// The selected rows, in table order; with none selected, every row.
+// The column titles, then the selected rows in table order; with none selected, every row.
 void StepWindow::copyRows() const
 {
     const steps::StepTable* table = m_model->table();
@@ -208,15 +263,26 @@ void StepWindow::copyRows() const
     QGuiApplication::clipboard()->setText(qtText(steps::toTabSeparated(*table, rows)));
 }
 
-void StepWindow::save(FileDialogState& dialog, std::string (*write)(const steps::StepTable&))
+std::optional<QString> StepWindow::targetName(SaveFormat& format)
+{
+    const std::optional<QString> chosen = m_services.saveFileName(this, format.dialog);
+    if (!chosen || !QFileInfo(*chosen).suffix().isEmpty())
+        return chosen;
+    const QString named = *chosen + u'.' + format.dialog.defaultSuffix;
+    format.dialog.lastFileName = named;
+    // The dialog asked about the name without the suffix, if at all.
+    if (QFileInfo::exists(named) && !m_services.confirm(this, qtText(unit1_texts::ReplaceQuestion).arg(named)))
+        return std::nullopt;
+    return named;
+}
+
+void StepWindow::save(SaveFormat& format)
 {
     const steps::StepTable* table = m_model->table();
     if (!table) {
         m_services.message(this, qtText(texts::NothingToSave));
         return;
     }
-    const std::optional<QString> name = m_services.saveFileName(this, dialog);
-    if (!name)
-        return;
-    files::writeTextFile(filePath(*name), write(*table));
+    if (const std::optional<QString> name = targetName(format))
+        files::writeTextFile(filePath(*name), format.write(*table));
 }

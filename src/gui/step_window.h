@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLineEdit;
@@ -31,34 +32,45 @@ public:
 protected:
     struct Field {
         const char* objectName;
-        const char* label;
+        const char* name; // "M": its label is "M =", and its refusals begin "M: "
     };
 
     StepWindow(UiServices& services, QWidget* parent, const char* objectName, const char* caption,
                std::initializer_list<Field> fields);
 
-    // The table for the fields' texts, or nothing once the user has been told why.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The table for the fields' texts; a text that none can be built for throws steps::InputError.
     virtual std::unique_ptr<steps::StepTable> buildTable() = 0;
 
     const QLineEdit& field(std::size_t index) const { return *m_fields.at(index); }
-    // The field's number as the calculator dialogs read it; nothing after the reader's message.
-    std::optional<mpz_class> readField(std::size_t index) const;
-    // The closing message of every refused computation, after the message that says why.
-    void fail();
-    UiServices& services() const { return m_services; }
+    const char* fieldName(std::size_t index) const { return m_fieldNames.at(index); }
+    // The field's number as the calculator dialogs read it; a refusal (steps::InputError) names the field.
+    mpz_class readField(std::size_t index) const;
 
 private:
+    struct SaveFormat {
+        FileDialogState dialog;
+        std::string (*write)(const steps::StepTable&);
+    };
+
     void compute();
     void copyRows() const;
-    void save(FileDialogState& dialog, std::string (*write)(const steps::StepTable&));
+    void save(SaveFormat& format);
+    // The name chosen in the format's dialog, with the format's suffix when it has none.
+    std::optional<QString> targetName(SaveFormat& format);
     void showSummary();
+    // Every column in view: the widest ones share what the narrow ones leave, and long numbers wrap in them.
+    void fitColumns();
 
     UiServices& m_services;
     std::vector<QLineEdit*> m_fields;
+    std::vector<const char*> m_fieldNames;
     StepTableModel* m_model = nullptr;
     QTableView* m_view = nullptr;
     QPlainTextEdit* m_inputs = nullptr;
     QPlainTextEdit* m_conclusion = nullptr;
-    FileDialogState m_csvDialog;
-    FileDialogState m_textDialog;
+    std::vector<int> m_contentWidths; // of the columns, their cells on one line each
+    SaveFormat m_csv;
+    SaveFormat m_text;
 };

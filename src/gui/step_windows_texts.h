@@ -10,10 +10,8 @@ inline constexpr char EuclidMenuItem[] = "Алгоритм &Евклида по 
 inline constexpr char PowerMenuItem[] = "&Возведение в степень по шагам…";
 inline constexpr char ShowSteps[] = "Показать по шагам";
 
-inline constexpr char LabelA[] = "A =";
-inline constexpr char LabelM[] = "M =";
-inline constexpr char LabelX[] = "X =";
-inline constexpr char LabelN[] = "N =";
+// After a field's name: "M =".
+inline constexpr char LabelTail[] = " =";
 
 inline constexpr char Compute[] = "Вычислить";
 inline constexpr char CopyRows[] = "Копировать строки";
@@ -24,9 +22,11 @@ inline constexpr char Close[] = "Закрыть";
 
 inline constexpr char SaveCsvTitle[] = "Сохранить таблицу в формате CSV";
 inline constexpr char SaveTextTitle[] = "Сохранить таблицу текстом";
+inline constexpr char CsvFilter[] = "Таблицы CSV (*.csv)";
+inline constexpr char TextFilter[] = "Текстовые файлы (*.txt)";
+inline constexpr char AllFilesFilter[] = "Все файлы (*)";
 inline constexpr char NothingToSave[] = "Таблица пуста: сначала нажмите «Вычислить»";
 
-inline constexpr char EmptyNumber[] = "число пустое ";
 inline constexpr char Failed[] = "Ошибка где-то...";
 
 } // namespace step_windows_texts

@@ -21,6 +21,9 @@ std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& state)
     dialog.setFileMode(QFileDialog::AnyFile);
     const bool save = state.kind == FileDialogState::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!state.nameFilters.isEmpty())
+        dialog.setNameFilters(state.nameFilters);
+    dialog.setDefaultSuffix(state.defaultSuffix);
     if (!state.lastFileName.isEmpty())
         dialog.selectFile(state.lastFileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -4,6 +4,7 @@
 // can script the answers and record what the user would have seen.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,8 @@ struct FileDialogState {
     QString title;
     QString directory = QStringLiteral(".");
     QString lastFileName;
+    QStringList nameFilters; // "Таблицы CSV (*.csv)", …; none: every file
+    QString defaultSuffix;   // what the dialog adds to a name typed without one
 };
 
 class UiServices {

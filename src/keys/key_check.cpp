@@ -45,13 +45,19 @@ Int128 greatestCommonDivisor(Int128 a, Int128 b)
 
 bool allHold(const std::vector<Finding>& findings)
 {
-    return std::all_of(findings.begin(), findings.end(), [](const Finding& finding) { return finding.holds; });
+    return std::all_of(findings.begin(), findings.end(), [](const Finding& finding) { return finding.holds(); });
+}
+
+Finding found(Check check, Verdict verdict, std::string_view pattern, const std::string& first = {},
+              const std::string& second = {})
+{
+    return {check, verdict, files::fillIn(pattern, first, second)};
 }
 
 Finding found(Check check, bool holds, std::string_view pattern, const std::string& first = {},
               const std::string& second = {})
 {
-    return {check, holds, files::fillIn(pattern, first, second)};
+    return found(check, holds ? Verdict::Holds : Verdict::Fails, pattern, first, second);
 }
 
 Finding factorFinding(Check check, std::string_view name, std::int64_t value)
@@ -88,10 +94,20 @@ Finding coprimeFinding(std::int64_t s, Int128 phi)
     const Int128 divisor = greatestCommonDivisor(s, phi);
     if (divisor == 1)
         return found(Check::Coprime, true, texts::Coprime);
+    // φ − 1 is coprime to φ, so below φ the search always ends with an S.
     for (Int128 next = std::max<Int128>(Int128{s} + 1, 2); next < phi; ++next)
         if (greatestCommonDivisor(next, phi) == 1)
             return found(Check::Coprime, false, texts::NotCoprime, toText(divisor), toText(next));
-    return found(Check::Coprime, false, texts::NotCoprimeNoneAbove, toText(divisor));
+    return found(Check::Coprime, false, texts::NotCoprimeAbovePhi, toText(divisor), toText(phi));
+}
+
+// Without prime factors (P·Q's φ is (P−1)(Q−1) only for primes) only S <= 1 can be judged.
+void addUnjudgedExponentFindings(std::vector<Finding>& findings, std::int64_t s)
+{
+    findings.push_back(found(Check::Phi, Verdict::Unjudged, texts::PhiNeedsPrimes));
+    findings.push_back(s <= 1 ? found(Check::ExponentRange, false, texts::ExponentTooSmall, toText(s))
+                              : found(Check::ExponentRange, Verdict::Unjudged, texts::ExponentUnjudged, toText(s)));
+    findings.push_back(found(Check::Coprime, Verdict::Unjudged, texts::CoprimeUnjudged));
 }
 
 // Runs the 4 bytes of one block through a block loop of the file cipher.
@@ -160,11 +176,12 @@ KeyReport checkKey(const KeyCandidate& candidate)
     auto& findings = report.findings;
     findings.push_back(factorFinding(Check::PPrime, "P", candidate.p));
     findings.push_back(factorFinding(Check::QPrime, "Q", candidate.q));
+    const bool primeFactors = allHold(findings);
     findings.push_back(candidate.p != candidate.q ? found(Check::Distinct, true, texts::FactorsDistinct)
                                                   : found(Check::Distinct, false, texts::FactorsEqual));
     findings.push_back(modulusFinding(Int128{candidate.p} * candidate.q));
-    if (candidate.p < 2 || candidate.q < 2) {
-        findings.push_back(found(Check::Phi, false, texts::PhiUndefined));
+    if (!primeFactors) {
+        addUnjudgedExponentFindings(findings, candidate.s);
         return report;
     }
     const Int128 phi = Int128{candidate.p - 1} * (candidate.q - 1);
@@ -174,6 +191,18 @@ KeyReport checkKey(const KeyCandidate& candidate)
     if (allHold(findings))
         addSecretExponentFindings(report, candidate);
     return report;
+}
+
+std::vector<std::string> checkLines(const KeyReport& report)
+{
+    std::vector<std::string> lines;
+    for (const Finding& finding : report.findings) {
+        const char* verdict = finding.verdict == Verdict::Holds   ? texts::Holds
+                              : finding.verdict == Verdict::Fails ? texts::Fails
+                                                                  : texts::Unjudged;
+        lines.push_back(verdict + finding.text);
+    }
+    return lines;
 }
 
 } // namespace keys

@@ -26,18 +26,26 @@ enum class Check {
     QPrime,
     Distinct,       // P ≠ Q
     ModulusRange,   // $FFFFFF < R = P·Q <= $FFFFFFFF
-    Phi,            // φ = (P−1)(Q−1), computable when P, Q >= 2
+    Phi,            // φ = (P−1)(Q−1), which is φ(R) only when P and Q are prime
     ExponentRange,  // 1 < S < φ
-    Coprime,        // gcd(S, φ) = 1, else the gcd and the next S that fits
+    Coprime,        // gcd(S, φ) = 1, else the gcd and the next S that fits (or that S must be below φ)
     SecretExponent, // X = S^-1 mod φ
     Inverse,        // S·X mod φ = 1
     RoundTrip,      // the bytes "ABC" through the block cipher and back
 };
 
+enum class Verdict {
+    Holds,
+    Fails,
+    Unjudged, // needs φ, which a P or Q that is not prime leaves unknown
+};
+
 struct Finding {
     Check check;
-    bool holds = false;
+    Verdict verdict = Verdict::Fails;
     std::string text;
+
+    bool holds() const { return verdict == Verdict::Holds; }
 };
 
 struct CheckedKey {
@@ -53,8 +61,7 @@ struct CheckedKey {
 };
 
 struct KeyReport {
-    // PPrime to Coprime always (ExponentRange and Coprime only with a φ); SecretExponent, Inverse and RoundTrip
-    // only when all before them hold.
+    // PPrime to Coprime always; SecretExponent, Inverse and RoundTrip only when all before them hold.
     std::vector<Finding> findings;
     // Present exactly when every finding holds.
     std::optional<CheckedKey> key;
@@ -62,5 +69,8 @@ struct KeyReport {
 
 // X is the one inverse of S modulo φ in [1, φ), the solution the equation dialog finds as well.
 KeyReport checkKey(const KeyCandidate& candidate);
+
+// The report as the key wizard lists it, a line per finding: its verdict ("да", "НЕТ" or "?"), then its text.
+std::vector<std::string> checkLines(const KeyReport& report);
 
 } // namespace keys

@@ -21,23 +21,31 @@ inline constexpr char ModulusTooLarge[] =
     "R = P·Q = %1 — велико: нужно R ≤ $FFFFFFFF (4294967295), чтобы шифрованный блок помещался в 4 байта";
 
 inline constexpr char Phi[] = "φ = (P−1)·(Q−1) = %1";
-inline constexpr char PhiUndefined[] = "φ = (P−1)·(Q−1) не считается: P и Q должны быть не меньше 2";
+inline constexpr char PhiNeedsPrimes[] = "φ = (P−1)·(Q−1) не считается: формула верна только для простых P и Q";
 
 inline constexpr char ExponentInRange[] = "1 < S = %1 < φ = %2";
 inline constexpr char ExponentTooSmall[] = "S = %1 — мало: нужно 1 < S < φ";
 inline constexpr char ExponentTooLarge[] = "S = %1 — велико: нужно S < φ = %2";
+inline constexpr char ExponentUnjudged[] = "S = %1: S < φ не проверить без φ";
 
 inline constexpr char Coprime[] = "НОД(S, φ) = 1";
 inline constexpr char NotCoprime[] =
     "НОД(S, φ) = %1: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; ближайшее подходящее S = %2";
-inline constexpr char NotCoprimeNoneAbove[] =
-    "НОД(S, φ) = %1: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; подходящего S больше нет";
+// %2 is φ: every S that fits lies below it.
+inline constexpr char NotCoprimeAbovePhi[] =
+    "НОД(S, φ) = %1: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; S должно быть меньше φ = %2";
+inline constexpr char CoprimeUnjudged[] = "НОД(S, φ) не проверить без φ";
 
 inline constexpr char SecretExponent[] = "X = %1 — секретный ключ, решение S·X = 1 (mod φ)";
 inline constexpr char InverseHolds[] = "Проверка: S·X mod φ = 1";
 inline constexpr char InverseFails[] = "Проверка: S·X mod φ = %1, а должно быть 1";
 inline constexpr char RoundTripHolds[] = "Блок «ABC» = %1 → шифр %2 → снова «ABC»";
 inline constexpr char RoundTripFails[] = "Блок «ABC» → шифр %1 → блок %2: блок не вернулся";
+
+// The verdicts before the lines of the check, of equal width.
+inline constexpr char Holds[] = "да  ";
+inline constexpr char Fails[] = "НЕТ ";
+inline constexpr char Unjudged[] = "?   ";
 
 // Drawing P and Q for a given S.
 inline constexpr char NoPairForExponent[] =

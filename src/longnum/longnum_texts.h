@@ -9,6 +9,9 @@ inline constexpr char Solved[] = "Решено ПРАВИЛЬНО";
 inline constexpr char NoSolution[] = "Уравнение не имеет решения";
 inline constexpr char NegativeSolution[] = "Решение, ошибка: отрицат результат вычитания";
 
+// A long number's limit, after the name of what holds it: "N: больше 200 цифр".
+inline constexpr char MoreDigits[] = "больше 200 цифр";
+
 // Follows the refused text in «»: "«12a» не является целым числом".
 inline constexpr char NotAnInteger[] = " не является целым числом";
 

@@ -103,4 +103,16 @@ std::vector<std::string> EuclidSteps::conclusion() const
     return {};
 }
 
+std::vector<std::string> EuclidSteps::inputs() const
+{
+    return {namedNumber(texts::IsA, m_A, groupSize, Digits::Bare),
+            namedNumber(texts::IsM, m_M, groupSize, Digits::Bare)};
+}
+
+std::string EuclidSteps::answer() const
+{
+    return m_outcome == EuclidOutcome::Solved ? namedNumber(texts::IsX, m_X, groupSize, Digits::Bare)
+                                              : std::string(longnum::texts::NoSolution);
+}
+
 } // namespace steps

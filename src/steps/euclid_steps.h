@@ -43,6 +43,8 @@ public:
     std::size_t rowCount() const override { return m_rows.size(); }
     std::string cell(std::size_t row, std::size_t column, Digits digits) const override;
     std::vector<std::string> conclusion() const override;
+    std::vector<std::string> inputs() const override;
+    std::string answer() const override;
 
 private:
     mpz_class m_A;

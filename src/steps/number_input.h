@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace steps {
@@ -11,5 +12,12 @@ namespace steps {
 // ignored, an empty text reads as 0, more than 200 digits is the range error. Nothing when the text is refused,
 // after the reader's own message.
 std::optional<mpz_class> readNumber(std::string_view text);
+
+// The input that a step table's field of that name holds, read as readNumber reads it. A text it refuses throws
+// InputError naming the field: "<name>: <the reader's message>", or "<name>: больше 200 цифр".
+mpz_class readNamedNumber(std::string_view name, std::string_view text);
+
+// "<name>: <reason>", as a step table names the input it refuses.
+std::string namedRefusal(std::string_view name, std::string_view reason);
 
 } // namespace steps

@@ -67,4 +67,13 @@ std::string PowerSteps::cell(std::size_t row, std::size_t column, Digits digits)
 
 std::vector<std::string> PowerSteps::conclusion() const { return {namedNumber(texts::PowerIs, result(), groupSize)}; }
 
+std::vector<std::string> PowerSteps::inputs() const
+{
+    return {namedNumber(texts::IsX, m_X, groupSize, Digits::Bare),
+            namedNumber(texts::IsN, m_N, groupSize, Digits::Bare),
+            namedNumber(texts::IsM, m_M, groupSize, Digits::Bare)};
+}
+
+std::string PowerSteps::answer() const { return namedNumber(texts::PowerIs, result(), groupSize, Digits::Bare); }
+
 } // namespace steps

@@ -15,9 +15,9 @@ std::string numberText(const mpz_class& value, std::size_t groupSize, Digits dig
     return value < 0 ? "-" + text : text;
 }
 
-std::string namedNumber(std::string_view name, const mpz_class& value, std::size_t groupSize)
+std::string namedNumber(std::string_view name, const mpz_class& value, std::size_t groupSize, Digits digits)
 {
-    return std::string(name) + numberText(value, groupSize, Digits::Grouped);
+    return std::string(name) + numberText(value, groupSize, digits);
 }
 
 } // namespace steps

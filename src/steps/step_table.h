@@ -40,13 +40,18 @@ public:
     virtual std::string cell(std::size_t row, std::size_t column, Digits digits) const = 0;
     // What the steps come to, one line each; numbers grouped.
     virtual std::vector<std::string> conclusion() const = 0;
+    // The inputs ("A = 17" each) and the answer ("X = 113") with bare digits and no comma, for one line above a
+    // table that has no room for them.
+    virtual std::vector<std::string> inputs() const = 0;
+    virtual std::string answer() const = 0;
 };
 
 // A signed number in decimal: "-" before a negative one, and with Grouped the digits in groups of groupSize
 // counted from the right, separated by one blank.
 std::string numberText(const mpz_class& value, std::size_t groupSize, Digits digits);
 
-// A line of the form "A = 1 234": the name, then the number grouped.
-std::string namedNumber(std::string_view name, const mpz_class& value, std::size_t groupSize);
+// A line of the form "A = 1 234": the name, then the number grouped (or bare).
+std::string namedNumber(std::string_view name, const mpz_class& value, std::size_t groupSize,
+                        Digits digits = Digits::Grouped);
 
 } // namespace steps

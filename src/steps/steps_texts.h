@@ -33,5 +33,7 @@ inline constexpr char CheckIs[] = "Проверка: A·X mod M = ";
 inline constexpr char PowerIs[] = "X^N mod M = ";
 
 inline constexpr char ZeroModulus[] = "Модуль M должен быть больше нуля";
+// After the field's name: "M: число пустое".
+inline constexpr char EmptyNumber[] = "число пустое";
 
 } // namespace steps::texts

@@ -24,16 +24,32 @@ std::string csvField(const std::string& text)
     return quoted + '"';
 }
 
+// The cells of one row, separated; cellText(column) gives each.
 template <class CellText>
-std::string csvRecord(std::size_t columnCount, CellText cellText)
+std::string joined(std::size_t columnCount, char separator, CellText cellText)
 {
     std::string record;
     for (std::size_t column = 0; column < columnCount; ++column) {
         if (column > 0)
-            record += ',';
-        record += csvField(cellText(column));
+            record += separator;
+        record += cellText(column);
     }
-    return record + "\r\n";
+    return record;
+}
+
+template <class CellText>
+std::string csvRecord(std::size_t columnCount, CellText cellText)
+{
+    return joined(columnCount, ',', [&](std::size_t column) { return csvField(cellText(column)); }) + "\r\n";
+}
+
+std::string csvComment(const StepTable& table)
+{
+    const std::vector<std::string> inputs = table.inputs();
+    std::string line = "# " + std::string(table.title()) + ": ";
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        line += (i > 0 ? "  " : "") + inputs[i];
+    return line + "  →  " + table.answer();
 }
 
 std::string aligned(const std::string& text, std::size_t width, bool right)
@@ -47,7 +63,8 @@ std::string aligned(const std::string& text, std::size_t width, bool right)
 std::string toCsv(const StepTable& table)
 {
     const auto columns = table.columns();
-    std::string csv = csvRecord(columns.size(), [&](std::size_t column) { return std::string(columns[column].title); });
+    std::string csv = csvField(csvComment(table)) + "\r\n";
+    csv += csvRecord(columns.size(), [&](std::size_t column) { return std::string(columns[column].title); });
     for (std::size_t row = 0; row < table.rowCount(); ++row)
         csv += csvRecord(columns.size(), [&](std::size_t column) { return table.cell(row, column, Digits::Bare); });
     return csv;
@@ -91,15 +108,13 @@ std::string toPlainText(const StepTable& table)
 
 std::string toTabSeparated(const StepTable& table, std::span<const std::size_t> rows)
 {
-    std::string text;
-    for (const std::size_t row : rows) {
-        for (std::size_t column = 0; column < table.columns().size(); ++column) {
-            if (column > 0)
-                text += '\t';
-            text += table.cell(row, column, Digits::Bare);
-        }
-        text += '\n';
-    }
+    const auto columns = table.columns();
+    std::string text =
+        joined(columns.size(), '\t', [&](std::size_t column) { return std::string(columns[column].title); });
+    text += '\n';
+    for (const std::size_t row : rows)
+        text += joined(columns.size(), '\t', [&](std::size_t column) { return table.cell(row, column, Digits::Bare); })
+                + '\n';
     return text;
 }
 

@@ -22,7 +22,8 @@ TEST(CliKeygen, BuildsTheKeyOfTheGivenPrimes)
     EXPECT_EQ(otherS.out, "100160063\n5\n60084029\n");
 }
 
-// Each refusal on its own line, worded as in the window; nothing on stdout.
+// Each refusal on its own line, worded as in the window; nothing on stdout. What cannot be judged (φ of a composite
+// P) follows from a refusal and is not repeated.
 TEST(CliKeygen, PrintsEveryRefusal)
 {
     struct Row {
@@ -39,6 +40,10 @@ TEST(CliKeygen, PrintsEveryRefusal)
         {{"keygen", "-P", "10007", "-Q", "10009", "-S", "65535"},
          "НОД(S, φ) = 3: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; ближайшее подходящее "
          "S = 65537\n"},
+        {{"keygen", "-P", "10007", "-Q", "10009", "-S", "100140048"},
+         "S = 100140048 — велико: нужно S < φ = 100140048\n"
+         "НОД(S, φ) = 100140048: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; S должно быть "
+         "меньше φ = 100140048\n"},
         {{"keygen", "-S", "4"}, "Для S = 4 не подобрать P и Q: S должно быть нечётным, больше 1 и меньше φ\n"},
     };
     for (const Row& row : rows) {

@@ -68,6 +68,10 @@ TEST(CliSteps, RealExecutablePrintsATwoHundredDigitExponentsTable)
     const CliResult result = runCliExecutable({"steps", "powmod", "3", nines, "1000000007", "--csv"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, steps::toCsv(steps::PowerSteps(3, mpz_class(nines), 1000000007)));
+    // What the table comes from and comes to, above it.
+    const std::string comment = "# Возведение в степень X^N mod M слева направо: X = 3  N = " + nines
+                                + "  M = 1000000007  →  X^N mod M = 926164547\r\nШаг,";
+    EXPECT_EQ(result.out.substr(0, comment.size()), comment);
     EXPECT_EQ(result.err, "");
 }
 

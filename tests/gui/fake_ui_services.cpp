@@ -30,7 +30,7 @@ bool FakeUiServices::confirm(QWidget*, const QString& question)
 
 std::optional<QString> FakeUiServices::fileDialog(FileDialogState& dialog)
 {
-    fileDialogs.push_back({dialog.kind, dialog.title, dialog.lastFileName});
+    fileDialogs.push_back({dialog.kind, dialog.title, dialog.lastFileName, dialog.nameFilters});
     if (fileAnswers.empty())
         return std::nullopt;
     std::optional<QString> answer = fileAnswers.front();

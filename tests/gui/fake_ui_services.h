@@ -26,6 +26,7 @@ public:
         FileDialogState::Kind kind;
         QString title;
         QString offeredFileName;
+        QStringList nameFilters;
     };
 
     void message(QWidget* parent, const QString& text) override;

@@ -1,6 +1,6 @@
-// The key wizard through the real window: the check's lines, the draw, the number taken from the prime check,
-// the transfer into the key edits and the key file (mode 0600, through the save dialog that asks before it
-// replaces a file).
+// The key wizard through the real window: the check's lines, Enter in a field, the refusals of a field, the draw,
+// the number taken from the prime check, the transfer into the key edits and the key file (mode 0600, through the
+// save dialog that asks before it replaces a file).
 
 #include "gui_fixture.h"
 
@@ -30,6 +30,11 @@ const QString goodKeyLines[] = {
     "да  Блок «ABC» = 4407873 → шифр 69890284 → снова «ABC»",
 };
 const QString keyRefused = "Ключ не прошёл проверку: исправьте P, Q или S";
+const QString factorLimit = "простое число от 2 до 2147483647";
+const QString transferred = "Перенесено в главное окно:\n"
+                            "в окошко «R = P * Q» — модуль R = 100160063\n"
+                            "в окошко «S - откр ключ» — открытый ключ S = 65537\n"
+                            "в окошко «X - секр ключ» — секретный ключ X = 35910881";
 
 struct Wizard {
     Wizard()
@@ -68,9 +73,11 @@ private slots:
 
     void checkListsEveryCondition();
     void checkNamesEachFault();
-    void wrongNumberTextIsShownAsTheMainWindowShowsIt();
+    void enterInAFieldChecksTheTypedKey_data();
+    void enterInAFieldChecksTheTypedKey();
+    void aRefusedFieldIsNamedAndClearsTheFindings_data();
+    void aRefusedFieldIsNamedAndClearsTheFindings();
     void drawFillsPAndQWithAKeyThatPasses();
-    void drawTellsWhenNoPairFitsS();
     void takeFillsTheFactorThatHadTheFocus();
     void transferFillsTheKeyEditsOnlyForAGoodKey();
     void writeKeysMakesAnOwnerOnlyKeyFile();
@@ -92,27 +99,100 @@ void KeyWizardTest::checkNamesEachFault()
     Wizard wizard;
     wizard.enter("10001", "10001", "4");
     click(wizard.window, "btnCheck");
+    // (P−1)·(Q−1) of a composite P is no φ of R, so nothing about S is said to hold.
     const QStringList expected = {
         "НЕТ P = 10001 — не простое: делится на 73",
         "НЕТ Q = 10001 — не простое: делится на 73",
         "НЕТ P = Q: нужны два разных простых числа, иначе R = P·P раскладывается извлечением корня",
         "да  R = P·Q = 100020001 — в пределах $FFFFFF (16777215) < R ≤ $FFFFFFFF (4294967295)",
-        "да  φ = (P−1)·(Q−1) = 100000000",
-        "да  1 < S = 4 < φ = 100000000",
-        "НЕТ НОД(S, φ) = 4: S и φ должны быть взаимно простыми, иначе секретного ключа X нет; ближайшее подходящее "
-        "S = 7",
+        "?   φ = (P−1)·(Q−1) не считается: формула верна только для простых P и Q",
+        "?   S = 4: S < φ не проверить без φ",
+        "?   НОД(S, φ) не проверить без φ",
     };
     QCOMPARE(wizard.findings(), expected);
     QVERIFY(wizard.services.shown.empty());
+    render(wizard.window, "key_wizard_composite.png");
+
+    wizard.enter("10007", "10009", "100140048");
+    click(wizard.window, "btnCheck");
+    QCOMPARE(wizard.findings().mid(5), (QStringList{"НЕТ S = 100140048 — велико: нужно S < φ = 100140048",
+                                                    "НЕТ НОД(S, φ) = 100140048: S и φ должны быть взаимно простыми, "
+                                                    "иначе секретного ключа X нет; S должно быть меньше φ = "
+                                                    "100140048"}));
 }
 
-void KeyWizardTest::wrongNumberTextIsShownAsTheMainWindowShowsIt()
+void KeyWizardTest::enterInAFieldChecksTheTypedKey_data()
 {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("P") << "edP";
+    QTest::newRow("Q") << "edQ";
+    QTest::newRow("S") << "edS";
+}
+
+// The dialog would otherwise take its first button, which draws new primes over the typed ones.
+void KeyWizardTest::enterInAFieldChecksTheTypedKey()
+{
+    QFETCH(QString, field);
     Wizard wizard;
-    wizard.enter("10007", "12a");
+    wizard.enter("10007", "10009");
+    auto* edit = find<QLineEdit>(wizard.window, qPrintable(field));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(wizard.findings(), QStringList(std::begin(goodKeyLines), std::end(goodKeyLines)));
+    QCOMPARE(editText(wizard.window, "edP"), "10007");
+    QCOMPARE(editText(wizard.window, "edQ"), "10009");
+    QVERIFY(wizard.services.shown.empty());
+
+    // Once a button has had the focus, Enter in a field still checks.
+    click(wizard.window, "btnDraw");
+    wizard.enter("10007", "10009", "5");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Enter);
+    QCOMPARE(editText(wizard.window, "edP"), "10007");
+    QCOMPARE(wizard.findings().size(), 10);
+    QCOMPARE(wizard.findings()[5], "да  1 < S = 5 < φ = 100140048");
+}
+
+void KeyWizardTest::aRefusedFieldIsNamedAndClearsTheFindings_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty P") << QStringList{"", "10009", "65537"} << "btnCheck"
+                             << "Окошко P пустое: нужно " + factorLimit;
+    QTest::newRow("blanks in Q") << QStringList{"10007", "   ", "65537"} << "btnCheck"
+                                 << "Окошко Q пустое: нужно " + factorLimit;
+    QTest::newRow("empty S") << QStringList{"10007", "10009", ""} << "btnCheck"
+                             << "Окошко S пустое: нужно целое число, 1 < S < φ";
+    QTest::newRow("P beyond 64 bits") << QStringList{"99999999999999999999", "10009", "65537"} << "btnCheck"
+                                      << "В окошке P слишком длинное число: нужно " + factorLimit;
+    QTest::newRow("Q beyond 64 bits, negative") << QStringList{"10007", "-9223372036854775809", "65537"} << "btnCheck"
+                                                << "В окошке Q слишком длинное число: нужно " + factorLimit;
+    QTest::newRow("S beyond 64 bits, for the draw")
+        << QStringList{"10007", "10009", "18446744073709551616"} << "btnDraw"
+        << "В окошке S слишком длинное число: нужно целое число, 1 < S < φ";
+    // A text that is no number is worded as the main window words a wrong key text.
+    QTest::newRow("letter in Q") << QStringList{"10007", "12a", "65537"} << "btnCheck"
+                                 << "Неправильное в позиции 3 число в окошке Q";
+    QTest::newRow("no pair for S") << QStringList{"10007", "10009", "65536"} << "btnDraw"
+                                   << "Для S = 65536 не подобрать P и Q: S должно быть нечётным, больше 1 и меньше φ";
+}
+
+void KeyWizardTest::aRefusedFieldIsNamedAndClearsTheFindings()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    Wizard wizard;
+    wizard.enter("10007", "10009");
     click(wizard.window, "btnCheck");
-    QCOMPARE(wizard.services.messages(), QStringList{"Неправильное в позиции 3 число в окошке Q"});
+    QCOMPARE(wizard.findings().size(), 10);
+
+    wizard.enter(fields[0], fields[1], fields[2]);
+    click(wizard.window, qPrintable(button));
+    QCOMPARE(wizard.services.messages(), QStringList{message});
     QVERIFY(wizard.findings().isEmpty());
+    QCOMPARE(editText(wizard.window, "edP"), fields[0]); // nothing drawn over it
 }
 
 void KeyWizardTest::drawFillsPAndQWithAKeyThatPasses()
@@ -128,16 +208,6 @@ void KeyWizardTest::drawFillsPAndQWithAKeyThatPasses()
         QCOMPARE(lines[1], "да  Q = " + editText(wizard.window, "edQ") + " — простое");
     }
     QVERIFY(wizard.services.shown.empty());
-}
-
-void KeyWizardTest::drawTellsWhenNoPairFitsS()
-{
-    Wizard wizard;
-    wizard.enter("10007", "10009", "65536");
-    click(wizard.window, "btnDraw");
-    QCOMPARE(wizard.services.messages(),
-             QStringList{"Для S = 65536 не подобрать P и Q: S должно быть нечётным, больше 1 и меньше φ"});
-    QCOMPARE(editText(wizard.window, "edP"), "10007");
 }
 
 void KeyWizardTest::takeFillsTheFactorThatHadTheFocus()
@@ -170,7 +240,7 @@ void KeyWizardTest::transferFillsTheKeyEditsOnlyForAGoodKey()
 
     wizard.enter("10007", "10009");
     click(wizard.window, "btnTransfer");
-    QVERIFY(wizard.services.shown.empty());
+    QCOMPARE(wizard.services.messages(), QStringList{transferred});
     QCOMPARE(wizard.filled.size(), 1u);
     QVERIFY((wizard.filled.front() == cipher::KeyTexts{"100160063", "65537", "35910881"}));
 }
@@ -220,7 +290,7 @@ void KeyWizardTest::fromTheMainWindow()
     QCOMPARE(editText(form, "edR"), "100160063");
     QCOMPARE(editText(form, "edS"), "65537");
     QCOMPARE(editText(form, "edX"), "35910881");
-    QVERIFY(fixture.services.shown.empty());
+    QCOMPARE(fixture.services.messages(), QStringList{transferred});
 
     wizard->close();
     form.findChild<QAction*>("actionKeyWizard")->trigger();

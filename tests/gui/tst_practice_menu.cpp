@@ -83,7 +83,8 @@ void PracticeMenuTest::keyWizardTakesTheCheckedNumberAndFillsTheKeyEdits()
     QCOMPARE(editText(form, "edR"), "100160063");
     QCOMPARE(editText(form, "edS"), "65537");
     QCOMPARE(editText(form, "edX"), "35910881");
-    QVERIFY(fixture.services.shown.empty());
+    QCOMPARE(fixture.services.messages().size(), 1); // what was transferred
+    QVERIFY(fixture.services.messages().front().startsWith("Перенесено в главное окно:"));
 }
 
 void PracticeMenuTest::weakRsaComparesWithTheMainWindowsX()

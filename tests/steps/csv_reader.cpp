@@ -67,4 +67,20 @@ private:
 
 CsvRecords readCsv(std::string_view text) { return CsvParser(text).records(); }
 
+CsvTable readCsvTable(std::string_view text)
+{
+    CsvTable table;
+    table.records = readCsv(text);
+    auto& records = table.records;
+    while (!records.empty() && records.front().size() == 1 && records.front().front().starts_with('#')) {
+        table.comments.push_back(records.front().front());
+        records.erase(records.begin());
+    }
+    for (const auto& record : records)
+        if (record.size() != records.front().size())
+            throw std::runtime_error("a record of " + std::to_string(record.size()) + " fields in a table of "
+                                     + std::to_string(records.front().size()) + " columns");
+    return table;
+}
+
 } // namespace testing_support

@@ -1,4 +1,5 @@
-// The table as CSV (read back by a strict reader), as a plain text table and as tab-separated rows.
+// The table as CSV (read back by a strict reader as one table under a comment line), as a plain text table and as
+// tab-separated rows under their column titles.
 
 #include "csv_reader.h"
 
@@ -9,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 using namespace steps;
 using testing_support::CsvRecords;
-using testing_support::readCsv;
+using testing_support::readCsvTable;
 
 namespace {
 
@@ -40,6 +42,8 @@ public:
     std::size_t rowCount() const override { return m_cells.size(); }
     std::string cell(std::size_t row, std::size_t column, Digits) const override { return m_cells[row][column]; }
     std::vector<std::string> conclusion() const override { return {}; }
+    std::vector<std::string> inputs() const override { return {"a = 1", "b = 2"}; }
+    std::string answer() const override { return "\"c\", d"; }
 
 private:
     std::array<Column, 2> m_columns{{{"a,b", false}, {"\"q\"", false}}};
@@ -47,22 +51,41 @@ private:
         {"", "plain"}, {"line\nbreak", "cr\r\nlf"}, {"\"", ",,"}, {"Бит", " blank "}};
 };
 
-TEST(TableWriters, CsvReadsBackToTheSameRows)
+TEST(TableWriters, CsvReadsBackAsOneTableUnderItsInputsAndAnswer)
 {
-    const EuclidSteps euclid(mpz_class("123456789012345678901234567890"), mpz_class("987654321098765432109876543211"));
-    const PowerSteps power(mpz_class("31415926535"), mpz_class("2718281828459045"), mpz_class("100000000000000007"));
-    const AwkwardTable awkward;
-    for (const StepTable* table : std::initializer_list<const StepTable*>{&euclid, &power, &awkward}) {
-        SCOPED_TRACE(std::string(table->title()));
-        EXPECT_EQ(readCsv(toCsv(*table)), expectedRecords(*table));
+    struct Case {
+        std::unique_ptr<StepTable> table;
+        std::string comment;
+    };
+    Case cases[] = {
+        {std::make_unique<EuclidSteps>(mpz_class("123456789012345678901234567890"),
+                                       mpz_class("987654321098765432109876543211")),
+         "# Алгоритм Евклида для A·X = 1 (mod M): A = 123456789012345678901234567890  "
+         "M = 987654321098765432109876543211  →  X = 216578017995224990558983916759"},
+        {std::make_unique<EuclidSteps>(4, 6), "# Алгоритм Евклида для A·X = 1 (mod M): A = 4  M = 6  →  Уравнение не "
+                                              "имеет решения"},
+        {std::make_unique<PowerSteps>(mpz_class("31415926535"), mpz_class("2718281828459045"),
+                                      mpz_class("100000000000000007")),
+         "# Возведение в степень X^N mod M слева направо: X = 31415926535  N = 2718281828459045  "
+         "M = 100000000000000007  →  X^N mod M = 23177270904430629"},
+        {std::make_unique<AwkwardTable>(), "# t: a = 1  b = 2  →  \"c\", d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comment);
+        const testing_support::CsvTable read = readCsvTable(toCsv(*c.table));
+        EXPECT_EQ(read.comments, std::vector<std::string>{c.comment});
+        EXPECT_EQ(read.records, expectedRecords(*c.table));
     }
 }
 
 TEST(TableWriters, CsvQuotesOnlyWhatNeedsIt)
 {
-    EXPECT_EQ(toCsv(PowerSteps(5, 2, 7)),
-              "Шаг,Бит,Операция,Значение (mod M)\r\n1,1,квадрат и умножение на X,5\r\n2,0,квадрат,4\r\n");
-    EXPECT_EQ(toCsv(AwkwardTable()), "\"a,b\",\"\"\"q\"\"\"\r\n"
+    EXPECT_EQ(toCsv(PowerSteps(5, 2, 7)), "# Возведение в степень X^N mod M слева направо: X = 5  N = 2  M = 7  →  "
+                                          "X^N mod M = 4\r\n"
+                                          "Шаг,Бит,Операция,Значение (mod M)\r\n1,1,квадрат и умножение на X,5\r\n2,0,"
+                                          "квадрат,4\r\n");
+    EXPECT_EQ(toCsv(AwkwardTable()), "\"# t: a = 1  b = 2  →  \"\"c\"\", d\"\r\n"
+                                     "\"a,b\",\"\"\"q\"\"\"\r\n"
                                      ",plain\r\n"
                                      "\"line\nbreak\",\"cr\r\nlf\"\r\n"
                                      "\"\"\"\",\",,\"\r\n"
@@ -98,12 +121,13 @@ TEST(TableWriters, PlainTextAlignsNumbersRightAndWordsLeft)
               "X^N mod M = 567801\n");
 }
 
-TEST(TableWriters, TabSeparatedRowsCarryBareDigits)
+TEST(TableWriters, TabSeparatedRowsCarryBareDigitsUnderTheTitles)
 {
     const EuclidSteps table(17, 1200000);
     const std::array<std::size_t, 2> rows{0, 2};
-    EXPECT_EQ(toTabSeparated(table, rows), "0\t\t1200000\t0\n2\t4\t4\t-70588\n");
-    EXPECT_EQ(toTabSeparated(table, std::span<const std::size_t>()), "");
+    const std::string titles = "Шаг\tЧастное q\tОстаток r\tКоэффициент x\n";
+    EXPECT_EQ(toTabSeparated(table, rows), titles + "0\t\t1200000\t0\n2\t4\t4\t-70588\n");
+    EXPECT_EQ(toTabSeparated(table, std::span<const std::size_t>()), titles);
 }
 
 } // namespace
