@@ -15,11 +15,13 @@
 #include "signatures/signature.h"
 #include "signatures/signature_file.h"
 #include "signatures/signature_report.h"
+#include "signatures/signature_texts.h"
 
 #include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -119,13 +121,13 @@ int runSign(const SignOptions& options, Io io)
     std::ostream& report = reportStream(io, {&output});
     printLines(report, signatures::signReport(file, key.secret, signing));
     if (!signing.verifies()) {
-        io.err << own::SignatureNotWritten << '\n';
+        io.err << signatures::texts::SignatureNotWritten << '\n';
         return 1;
     }
     // Without --force the writer refuses an existing name too, should one appear meanwhile.
     signatures::writeSignatureFile(outputTarget(output, {.mayReplace = options.force, .throughStreams = true}),
                                    {key.secret.modulus, key.publicExponent, signing.s});
-    report << fillIn(own::SignatureWritten, output) << '\n';
+    report << fillIn(signatures::texts::SignatureWritten, output) << '\n';
     return 0;
 }
 
@@ -224,7 +226,7 @@ int runCollide(const CollideOptions& options, Io io)
     files::writeTextFile(outputTarget(options.second, {.throughStreams = true}), collision->second);
     std::ostream& report = reportStream(io, {&options.first, &options.second});
     printLines(report, signatures::collisionReport(variants, *collision, modulus, elapsed));
-    report << fillIn(own::VariantsWritten, options.first, options.second) << '\n';
+    report << fillIn(signatures::texts::VariantsWritten, options.first, options.second) << '\n';
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The command line's own texts of sign, verify and attack collide, UTF-8; the reports they print come from the core
-// (signatures/signature_texts.h).
+// The command line's own texts of sign, verify and attack collide, UTF-8; the reports they print, and what the window
+// says too, come from the core (signatures/signature_texts.h).
 
 namespace cli::signature_texts {
 
@@ -35,14 +35,10 @@ inline constexpr char SameVariantFiles[] = "OUT1 и OUT2 должны быть �
 
 // %1: the signature file.
 inline constexpr char SignatureExists[] = "Файл подписи «%1» уже есть; чтобы заменить его, добавьте --force";
-inline constexpr char SignatureWritten[] = "Подпись записана в файл «%1»";
-inline constexpr char SignatureNotWritten[] = "Подпись не записана: она не проходит проверку открытым ключом S";
 // %1: S.
 inline constexpr char ExponentFound[] = "S = %1 найден по R и X: R разложен на множители";
 inline constexpr char NoExponent[] =
     "По R и X открытый ключ S не найти (R — не произведение двух разных простых или у X нет обратного по модулю "
     "φ(R)): укажите -S";
-// %1, %2: the two variants.
-inline constexpr char VariantsWritten[] = "Варианты записаны в файлы «%1» и «%2»";
 
 } // namespace cli::signature_texts

@@ -30,6 +30,8 @@ inline constexpr char SignatureValue[] = "s = h^X mod R = %1";
 inline constexpr char SignCheckHolds[] = "Проверка открытым ключом: s^S mod R = %1 = h";
 inline constexpr char SignCheckFails[] =
     "Проверка открытым ключом: s^S mod R = %1 ≠ h = %2 — S и X не из одного ключа, такую подпись никто не проверит";
+inline constexpr char SignatureWritten[] = "Подпись записана в файл «%1»";
+inline constexpr char SignatureNotWritten[] = "Подпись не записана: она не проходит проверку открытым ключом S";
 
 // Verifying.
 inline constexpr char KeyNumbers[] = "R = %1, S = %2";
@@ -54,7 +56,6 @@ inline constexpr char ForgeryChosen[] = "Подпись выбрана науг�
 inline constexpr char ForgeryBlock[] = "Блок, который она подписывает: m = s^S mod R = %1";
 inline constexpr char ForgeryBytes[] = "Байты блока m (младший первым): %1 «%2»";
 inline constexpr char ForgeryCheck[] = "Проверка: s^S mod R = %1 = m — пара (m, s) проходит проверку, X не понадобился";
-inline constexpr char ForgeryTooLarge[] = "Подпись s должна быть меньше R = %1";
 
 // The collision of the hash cut to R.
 inline constexpr char CollisionTries[] = "Перебрано вариантов текста: %1 за %2";
@@ -69,5 +70,6 @@ inline constexpr char VariantSigned[] = "Подпись варианта 1: s = 
 inline constexpr char OtherVerifies[] = "Проверка варианта 2 той же подписью: s^S mod R = %1 = h — подпись верна";
 inline constexpr char OtherFails[] = "Проверка варианта 2 той же подписью: s^S mod R = %1 ≠ h = %2";
 inline constexpr char OneSignsBoth[] = "Подпись одного варианта верна и для другого: их h совпадают";
+inline constexpr char VariantsWritten[] = "Варианты записаны в файлы «%1» и «%2»";
 
 } // namespace signatures::texts
