@@ -2,6 +2,7 @@
 
 #include "gui/background_work.h"
 #include "gui/handler_guard.h"
+#include "gui/practice_window_setup.h"
 #include "gui/qt_text.h"
 #include "gui/signature_window_texts.h"
 #include "gui/widget_table.h"
@@ -69,22 +70,14 @@ bool isBlank(const QLineEdit* edit) { return edit->text().trimmed().isEmpty(); }
 } // namespace
 
 SignatureWindow::SignatureWindow(UiServices& services, KeyEditsSource keyEdits, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_keyEdits(std::move(keyEdits))
+    : QDialog(parent, practiceWindowFlags()), m_services(services), m_keyEdits(std::move(keyEdits))
 {
-    setObjectName(QStringLiteral("Signature"));
-    setWindowTitle(qtText(texts::Caption));
-    setFont(windowFont());
-    buildControls(*this, controls);
-    setFixedSize(clientWidth, clientHeight);
-    edR = control<QLineEdit>(*this, "edR");
-    edS = control<QLineEdit>(*this, "edS");
-    edX = control<QLineEdit>(*this, "edX");
+    setUpPracticeWindow(*this, "Signature", texts::Caption, controls, {clientWidth, clientHeight});
+    m_keys = KeyEditFields::of(*this);
     edForgedS = control<QLineEdit>(*this, "edForgedS");
     memoText = control<QPlainTextEdit>(*this, "memoText");
     memoResult = control<QPlainTextEdit>(*this, "memoResult");
     memoResult->setReadOnly(true);
-    m_signatureDialog.title = qtText(texts::OpenSignatureTitle);
     m_saveDialog.kind = FileDialogState::Kind::Save;
     m_work = std::make_unique<BackgroundWork>(m_services, *this, control<QProgressBar>(*this, "ProgressBar1"));
 
@@ -104,13 +97,7 @@ SignatureWindow::SignatureWindow(UiServices& services, KeyEditsSource keyEdits, 
 
 SignatureWindow::~SignatureWindow() = default;
 
-void SignatureWindow::takeKeyEdits()
-{
-    const cipher::KeyTexts keys = m_keyEdits();
-    edR->setText(qtText(keys.r));
-    edS->setText(qtText(keys.s));
-    edX->setText(qtText(keys.x));
-}
+void SignatureWindow::takeKeyEdits() { m_keys.show(m_keyEdits()); }
 
 bool SignatureWindow::isWorking() const { return m_work->isRunning(); }
 
@@ -121,6 +108,14 @@ void SignatureWindow::showReport(const std::vector<std::string>& lines, const ch
         shown << qtText(line);
     shown << QString() << qtText(explanation);
     memoResult->setPlainText(shown.join(QLatin1Char('\n')));
+}
+
+std::optional<QString> SignatureWindow::chooseFile(FileDialogState& dialog, const char* title)
+{
+    dialog.title = qtText(title);
+    if (dialog.kind == FileDialogState::Kind::Save)
+        return m_services.saveFileName(this, dialog);
+    return m_services.openFileName(this, dialog);
 }
 
 void SignatureWindow::hashFile(const QString& path, std::function<void(const signatures::FileFacts&)> then)
@@ -139,15 +134,13 @@ void SignatureWindow::hashFile(const QString& path, std::function<void(const sig
 
 void SignatureWindow::btnSignClick()
 {
-    const std::string r = coreText(edR->text());
-    const std::optional<cipher::BlockKey> publicKey = cipher::readEncryptKey(r, coreText(edS->text()));
+    const std::optional<cipher::BlockKey> publicKey = m_keys.publicKey();
     if (!publicKey)
         return;
-    const std::optional<cipher::BlockKey> secretKey = cipher::readDecryptKey(r, coreText(edX->text()));
+    const std::optional<cipher::BlockKey> secretKey = m_keys.secretKey();
     if (!secretKey)
         return;
-    m_fileDialog.title = qtText(texts::OpenSignedTitle);
-    const std::optional<QString> path = m_services.openFileName(this, m_fileDialog);
+    const std::optional<QString> path = chooseFile(m_fileDialog, texts::OpenSignedTitle);
     if (!path)
         return;
     hashFile(*path, [this, path = *path, secretKey = *secretKey, exponent = publicKey->exponent](
@@ -165,9 +158,8 @@ void SignatureWindow::signHashed(const QString& path, const signatures::FileFact
     showReport(lines, texts::SignExplained);
     if (!signing.verifies())
         return;
-    m_saveDialog.title = qtText(texts::SaveSignatureTitle);
     m_saveDialog.lastFileName = signatureBeside(path);
-    const std::optional<QString> target = m_services.saveFileName(this, m_saveDialog);
+    const std::optional<QString> target = chooseFile(m_saveDialog, texts::SaveSignatureTitle);
     if (!target)
         return;
     signatures::writeSignatureFile(filePath(*target), {secretKey.modulus, publicExponent, signing.s});
@@ -178,19 +170,18 @@ void SignatureWindow::signHashed(const QString& path, const signatures::FileFact
 void SignatureWindow::btnVerifyClick()
 {
     // Both key edits left empty: the signature file's own key, which proves nothing.
-    const bool keyFromSignature = isBlank(edR) && isBlank(edS);
+    const bool keyFromSignature = isBlank(m_keys.r) && isBlank(m_keys.s);
     std::optional<cipher::BlockKey> key;
     if (!keyFromSignature) {
-        key = cipher::readEncryptKey(coreText(edR->text()), coreText(edS->text()));
+        key = m_keys.publicKey();
         if (!key)
             return;
     }
-    m_fileDialog.title = qtText(texts::OpenVerifiedTitle);
-    const std::optional<QString> path = m_services.openFileName(this, m_fileDialog);
+    const std::optional<QString> path = chooseFile(m_fileDialog, texts::OpenVerifiedTitle);
     if (!path)
         return;
     m_signatureDialog.lastFileName = signatureBeside(*path);
-    const std::optional<QString> signaturePath = m_services.openFileName(this, m_signatureDialog);
+    const std::optional<QString> signaturePath = chooseFile(m_signatureDialog, texts::OpenSignatureTitle);
     if (!signaturePath)
         return;
     files::InputFile signatureFile(filePath(*signaturePath));
@@ -205,7 +196,7 @@ void SignatureWindow::btnVerifyClick()
 
 void SignatureWindow::btnForgeClick()
 {
-    const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(coreText(edR->text()), coreText(edS->text()));
+    const std::optional<cipher::BlockKey> key = m_keys.publicKey();
     if (!key)
         return;
     const longnum::Int64Parse s = longnum::parseInt64Text(coreText(edForgedS->text()));
@@ -228,13 +219,12 @@ struct FoundCollision {
 
 void SignatureWindow::btnCollideClick()
 {
-    const std::string r = coreText(edR->text());
-    const std::optional<cipher::BlockKey> publicKey = cipher::readEncryptKey(r, coreText(edS->text()));
+    const std::optional<cipher::BlockKey> publicKey = m_keys.publicKey();
     if (!publicKey)
         return;
     std::optional<cipher::BlockKey> secretKey;
-    if (!isBlank(edX)) {
-        secretKey = cipher::readDecryptKey(r, coreText(edX->text()));
+    if (!isBlank(m_keys.x)) {
+        secretKey = m_keys.secretKey();
         if (!secretKey)
             return;
     }
@@ -270,12 +260,10 @@ void SignatureWindow::btnSaveVariantsClick()
         return;
     }
     m_saveDialog.lastFileName.clear();
-    m_saveDialog.title = qtText(texts::SaveFirstTitle);
-    const std::optional<QString> first = m_services.saveFileName(this, m_saveDialog);
+    const std::optional<QString> first = chooseFile(m_saveDialog, texts::SaveFirstTitle);
     if (!first)
         return;
-    m_saveDialog.title = qtText(texts::SaveSecondTitle);
-    const std::optional<QString> second = m_services.saveFileName(this, m_saveDialog);
+    const std::optional<QString> second = chooseFile(m_saveDialog, texts::SaveSecondTitle);
     if (!second)
         return;
     files::writeTextFile(filePath(*first), m_collision->first);

@@ -4,6 +4,7 @@
 // R allows — a signature without a hash, and two texts with one h. The work is the core's (signatures/).
 
 #include "gui/key_edits_source.h"
+#include "gui/practice_window_setup.h"
 #include "gui/ui_services.h"
 #include "signatures/collision.h"
 #include "signatures/signature_report.h"
@@ -41,6 +42,8 @@ private:
     void btnStopClick();
     void btnCopyClick();
 
+    // The file the user picks in that dialog under that title; nothing when cancelled.
+    std::optional<QString> chooseFile(FileDialogState& dialog, const char* title);
     // Hashes the file off the window's thread and hands the result to `then` on it.
     void hashFile(const QString& path, std::function<void(const signatures::FileFacts&)> then);
     void signHashed(const QString& path, const signatures::FileFacts& file, const cipher::BlockKey& secretKey,
@@ -53,9 +56,7 @@ private:
     FileDialogState m_signatureDialog;
     FileDialogState m_saveDialog;
     std::optional<signatures::Collision> m_collision; // the last one found, for saving
-    QLineEdit* edR = nullptr;
-    QLineEdit* edS = nullptr;
-    QLineEdit* edX = nullptr;
+    KeyEditFields m_keys;
     QLineEdit* edForgedS = nullptr;
     QPlainTextEdit* memoText = nullptr;
     QPlainTextEdit* memoResult = nullptr;
