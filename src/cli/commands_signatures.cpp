@@ -125,9 +125,9 @@ int runSign(const SignOptions& options, Io io)
         return 1;
     }
     // Without --force the writer refuses an existing name too, should one appear meanwhile.
-    signatures::writeSignatureFile(outputTarget(output, {.mayReplace = options.force, .throughStreams = true}),
-                                   {key.secret.modulus, key.publicExponent, signing.s});
-    report << fillIn(signatures::texts::SignatureWritten, output) << '\n';
+    const files::OutputTarget target = outputTarget(output, {.mayReplace = options.force, .throughStreams = true});
+    signatures::writeSignatureFile(target, {key.secret.modulus, key.publicExponent, signing.s});
+    report << fillIn(signatures::texts::SignatureWritten, target.path.string()) << '\n';
     return 0;
 }
 
@@ -222,11 +222,13 @@ int runCollide(const CollideOptions& options, Io io)
     const auto started = std::chrono::steady_clock::now();
     const std::optional<signatures::Collision> collision = signatures::findCollision(variants, modulus);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    files::writeTextFile(outputTarget(options.first, {.throughStreams = true}), collision->first);
-    files::writeTextFile(outputTarget(options.second, {.throughStreams = true}), collision->second);
+    const files::OutputTarget first = outputTarget(options.first, {.throughStreams = true});
+    const files::OutputTarget second = outputTarget(options.second, {.throughStreams = true});
+    files::writeTextFile(first, collision->first);
+    files::writeTextFile(second, collision->second);
     std::ostream& report = reportStream(io, {&options.first, &options.second});
     printLines(report, signatures::collisionReport(variants, *collision, modulus, elapsed));
-    report << fillIn(signatures::texts::VariantsWritten, options.first, options.second) << '\n';
+    report << fillIn(signatures::texts::VariantsWritten, first.path.string(), second.path.string()) << '\n';
     return 0;
 }
 
