@@ -162,6 +162,7 @@ void SignatureWindow::signHashed(const QString& path, const signatures::FileFact
     const std::optional<QString> target = chooseFile(m_saveDialog, texts::SaveSignatureTitle);
     if (!target)
         return;
+    files::refuseOutputOverInput(filePath(path), filePath(*target));
     signatures::writeSignatureFile(filePath(*target), {secretKey.modulus, publicExponent, signing.s});
     lines.push_back(files::fillIn(signatures::texts::SignatureWritten, fileName(*target)));
     showReport(lines, texts::SignExplained);

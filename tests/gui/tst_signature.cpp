@@ -113,6 +113,13 @@ void SignatureTest::signsAFileAndVerifiesIt()
     QCOMPARE(signedReport.last(), QString("Подпись записана в файл «d.txt.sig»"));
     QVERIFY(window.result().last().startsWith("Подпись — это h в секретной степени"));
 
+    services.fileAnswers = {window.file("d.txt"), window.file("d.txt")};
+    window.run("btnSign");
+    QVERIFY2(services.errors().value(0).contains("запись результата в него уничтожила бы исходные данные"),
+             qPrintable(services.errors().join('\n')));
+    QCOMPARE(fileBytes(window.file("d.txt")), text);
+    services.clearLog();
+
     services.fileAnswers = {window.file("d.txt"), window.file("d.txt.sig")};
     window.run("btnVerify");
     QCOMPARE(services.fileDialogs.back().offeredFileName, window.file("d.txt.sig"));
@@ -147,6 +154,13 @@ void SignatureTest::keysOfTwoPairsWriteNoSignature()
     QCOMPARE(window.fixture.services.fileDialogs.size(), std::size_t{1});
     QVERIFY(!QFile::exists(window.file("d.txt.sig")));
 
+    type(window.signature, "edS", "65537");
+    window.fixture.services.fileAnswers = {window.file("none.txt")};
+    window.run("btnSign");
+    QVERIFY2(window.fixture.services.errors().value(0).startsWith("Не удалось открыть файл"),
+             qPrintable(window.fixture.services.errors().join('\n')));
+
+    window.fixture.services.clearLog();
     type(window.signature, "edR", "12");
     click(window.signature, "btnSign");
     QCOMPARE(window.fixture.services.messages(),
