@@ -51,6 +51,7 @@ void setUp(CLI::App& app, CommandSet& commands, const std::shared_ptr<RussianFor
     addKeyCommands(commands);
     addStepCommands(commands);
     addAttackCommands(commands);
+    addSignatureCommands(commands);
     addHelpCommand(commands, app);
 }
 

@@ -8,6 +8,8 @@
 #include "gui/key_wizard_texts.h"
 #include "gui/power_steps_window.h"
 #include "gui/qt_text.h"
+#include "gui/signature_window.h"
+#include "gui/signature_window_texts.h"
 #include "gui/step_windows_texts.h"
 #include "gui/weak_rsa_texts.h"
 #include "gui/weak_rsa_window.h"
@@ -41,6 +43,9 @@ void PracticeWindows::addWindows()
                               [](const PracticeHost& host) {
                                   return new BlockInspectorWindow(host.services, host.keyEdits, host.mainWindow);
                               });
+    add<SignatureWindow>(
+        signature_window_texts::MenuItem, "actionSignature", Showing::Modeless,
+        [](const PracticeHost& host) { return new SignatureWindow(host.services, host.keyEdits, host.mainWindow); });
 }
 
 template <class Window, class Make>

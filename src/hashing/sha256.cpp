@@ -22,6 +22,14 @@ void check(int status)
         throw std::runtime_error("SHA-256: ошибка библиотеки libcrypto");
 }
 
+Sha256Digest finalDigest(EVP_MD_CTX* context)
+{
+    Sha256Digest digest{};
+    unsigned int size = 0;
+    check(EVP_DigestFinal_ex(context, digest.data(), &size));
+    return digest;
+}
+
 } // namespace
 
 Sha256::Sha256() : m_context(std::make_unique<Context>())
@@ -45,11 +53,19 @@ void Sha256::update(std::string_view text)
 
 Sha256Digest Sha256::finish()
 {
-    Sha256Digest digest{};
-    unsigned int size = 0;
-    check(EVP_DigestFinal_ex(m_context->evp.get(), digest.data(), &size));
+    const Sha256Digest digest = finalDigest(m_context->evp.get());
     check(EVP_DigestInit_ex(m_context->evp.get(), EVP_sha256(), nullptr));
     return digest;
+}
+
+Sha256Digest Sha256::digestWith(std::string_view tail) const
+{
+    Context copy;
+    if (!copy.evp)
+        throw std::bad_alloc();
+    check(EVP_MD_CTX_copy_ex(copy.evp.get(), m_context->evp.get()));
+    check(EVP_DigestUpdate(copy.evp.get(), tail.data(), tail.size()));
+    return finalDigest(copy.evp.get());
 }
 
 Sha256Digest sha256(std::span<const std::uint8_t> bytes)

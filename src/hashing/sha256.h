@@ -27,6 +27,9 @@ public:
     void update(std::string_view text);
     // The digest of everything given so far; the object is then empty again.
     Sha256Digest finish();
+    // The digest of everything given so far followed by `tail`; the object keeps what it was given, so texts that
+    // share a long beginning are hashed at the cost of their ends.
+    Sha256Digest digestWith(std::string_view tail) const;
 
 private:
     struct Context;

@@ -53,9 +53,11 @@ void PracticeMenuTest::itemsComeAfterTheStepTablesWithUniqueAccelerators()
 {
     GuiFixture fixture;
     const QList<QAction*> items = fixture.form1().practiceMenu()->actions();
-    QVERIFY(items.size() >= 3);
-    const QStringList ours{items[items.size() - 3]->text(), items[items.size() - 2]->text(), items.last()->text()};
-    QCOMPARE(ours, (QStringList{"&Мастер ключей…", "&Почему учебный RSA слаб…", "&Блоки файла…"}));
+    QVERIFY(items.size() >= 4);
+    QStringList ours;
+    for (qsizetype i = items.size() - 4; i < items.size(); ++i)
+        ours << items[i]->text();
+    QCOMPARE(ours, (QStringList{"&Мастер ключей…", "&Почему учебный RSA слаб…", "&Блоки файла…", "По&дпись…"}));
 
     QSet<QChar> accelerators;
     for (const QAction* item : items) {
@@ -109,6 +111,8 @@ void PracticeMenuTest::reopenedWindowRereadsTheKeyEdits_data()
                               << "WeakRsa" << QStringList{"edR", "edS"};
     QTest::newRow("block inspector") << "actionBlockInspector"
                                      << "BlockInspector" << QStringList{"edR", "edS", "edX"};
+    QTest::newRow("signature") << "actionSignature"
+                               << "Signature" << QStringList{"edR", "edS", "edX"};
 }
 
 // Open, a window keeps what the user typed into it; closed and opened again, it reads the main window anew.

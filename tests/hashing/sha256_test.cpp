@@ -24,4 +24,15 @@ TEST(Sha256, StandardVectors)
     EXPECT_EQ(pieces.finish(), hashing::sha256(std::string_view{})) << "finish() starts a new digest";
 }
 
+TEST(Sha256, DigestWithATailLeavesTheBeginningForTheNext)
+{
+    hashing::Sha256 beginning;
+    beginning.update("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq");
+    for (const std::string_view tail : {"", "x", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz0123456789"})
+        EXPECT_EQ(beginning.digestWith(tail),
+                  hashing::sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq" + std::string(tail)))
+            << tail;
+    EXPECT_EQ(hashing::hexText(beginning.finish()), "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
 } // namespace

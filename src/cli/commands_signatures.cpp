@@ -1,0 +1,254 @@
+#include "cli/commands.h"
+
+#include "attacks/factoring.h"
+#include "cipher/block_key.h"
+#include "cipher/key_file.h"
+#include "cli/argument_limits.h"
+#include "cli/cli_texts.h"
+#include "cli/file_arguments.h"
+#include "cli/key_arguments.h"
+#include "cli/signature_texts.h"
+#include "files/atomic_file_writer.h"
+#include "files/file_error.h"
+#include "files/text_fill.h"
+#include "signatures/collision.h"
+#include "signatures/signature.h"
+#include "signatures/signature_file.h"
+#include "signatures/signature_report.h"
+#include "signatures/signature_texts.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+using files::fillIn;
+namespace own = signature_texts;
+
+void printLines(std::ostream& out, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        out << line << '\n';
+}
+
+// The report goes where the result does not.
+std::ostream& reportStream(Io io, std::initializer_list<const std::string*> outputs)
+{
+    for (const std::string* output : outputs)
+        if (*output == StandardStream)
+            return io.err;
+    return io.out;
+}
+
+signatures::FileFacts fileFacts(const std::string& name)
+{
+    return withInput(name, [](files::InputFile& file) {
+        return signatures::FileFacts{file.path().string(), *signatures::digestFile(file)};
+    });
+}
+
+struct SignOptions {
+    std::optional<std::string> keyFile;
+    std::optional<std::string> modulus;
+    std::optional<std::string> secretExponent;
+    std::optional<std::string> publicExponent;
+    std::string input;
+    std::optional<std::string> output;
+    bool force = false;
+};
+
+struct SigningKey {
+    cipher::BlockKey secret;
+    std::uint64_t publicExponent = 0;
+};
+
+// S = X^-1 mod φ(R): R has at most 32 bits and factors at once.
+std::uint64_t foundPublicExponent(const cipher::BlockKey& secret, Io io)
+{
+    const std::optional<std::uint64_t> exponent =
+        attacks::recoverSecretExponent(attacks::factorModulus(secret.modulus), secret.exponent);
+    if (!exponent)
+        throw std::runtime_error(own::NoExponent);
+    io.err << fillIn(own::ExponentFound, std::to_string(*exponent)) << '\n';
+    return *exponent;
+}
+
+SigningKey signingKey(const SignOptions& options, Io io)
+{
+    if (options.keyFile) {
+        const KeySource source{cipher::readKeyFile(*options.keyFile), *options.keyFile};
+        return {readBlockKey(source, cipher::KeyField::X), readBlockKey(source, cipher::KeyField::S).exponent};
+    }
+    // CLI11 has checked that -R and -X come together, -S only with them, and none of them with -k.
+    if (!options.modulus)
+        throw UsageError(texts::KeyMissing + std::string("-X"));
+    const KeySource source{{*options.modulus, options.publicExponent.value_or(""), *options.secretExponent}, {}};
+    const cipher::BlockKey secret = readBlockKey(source, cipher::KeyField::X);
+    return {secret, options.publicExponent ? readBlockKey(source, cipher::KeyField::S).exponent
+                                           : foundPublicExponent(secret, io)};
+}
+
+void refuseExistingSignature(const std::string& output)
+{
+    std::error_code error;
+    if (output != StandardStream && std::filesystem::exists(std::filesystem::symlink_status(output, error)))
+        throw files::FileError(fillIn(own::SignatureExists, output));
+}
+
+int runSign(const SignOptions& options, Io io)
+{
+    if (options.input == StandardStream && !options.output)
+        throw UsageError(own::SignatureNameNeeded);
+    const SigningKey key = signingKey(options, io);
+    const std::string output = options.output.value_or(signatures::usualSignaturePath(options.input).string());
+    if (options.input != StandardStream && output != StandardStream)
+        files::refuseOutputOverInput(options.input, output);
+    if (!options.force)
+        refuseExistingSignature(output);
+
+    const signatures::FileFacts file = fileFacts(options.input);
+    const signatures::Signing signing = signatures::signDigest(file.digest.digest, key.secret, key.publicExponent);
+    std::ostream& report = reportStream(io, {&output});
+    printLines(report, signatures::signReport(file, key.secret, signing));
+    if (!signing.verifies()) {
+        io.err << signatures::texts::SignatureNotWritten << '\n';
+        return 1;
+    }
+    // Without --force the writer refuses an existing name too, should one appear meanwhile.
+    const files::OutputTarget target = outputTarget(output, {.mayReplace = options.force, .throughStreams = true});
+    signatures::writeSignatureFile(target, {key.secret.modulus, key.publicExponent, signing.s});
+    report << fillIn(signatures::texts::SignatureWritten, target.path.string()) << '\n';
+    return 0;
+}
+
+void addSignCommand(CommandSet& commands)
+{
+    auto options = std::make_shared<SignOptions>();
+    CLI::App& sign =
+        commands.add("sign", own::SignSynopsis, own::SignSummary, [options](Io io) { return runSign(*options, io); });
+    CLI::Option* keyFile = sign.add_option("-k", options->keyFile, texts::KeyFileOption)->type_name(texts::File);
+    CLI::Option* modulus = sign.add_option("-R", options->modulus, texts::ModulusOption)->type_name(texts::Number);
+    CLI::Option* secret =
+        sign.add_option("-X", options->secretExponent, texts::SecretKeyOption)->type_name(texts::Number);
+    CLI::Option* exponent = sign.add_option("-S", options->publicExponent, own::SignExponent)->type_name(texts::Number);
+    keyFile->excludes(modulus)->excludes(secret)->excludes(exponent);
+    modulus->needs(secret);
+    secret->needs(modulus);
+    exponent->needs(modulus);
+    sign.add_option("IN", options->input, own::SignedFile)->required()->type_name("");
+    sign.add_option("-o", options->output, own::SignOutput)->type_name(texts::File);
+    sign.add_flag("--force", options->force, own::ForceFlag);
+}
+
+struct VerifyOptions {
+    std::optional<std::string> keyFile;
+    std::optional<std::string> modulus;
+    std::optional<std::string> publicExponent;
+    std::string input;
+    std::string signature;
+};
+
+// The verifier's key; none: the signature file's own.
+std::optional<cipher::BlockKey> verifierKey(const VerifyOptions& options)
+{
+    if (options.keyFile)
+        return readBlockKey({cipher::readKeyFile(*options.keyFile), *options.keyFile}, cipher::KeyField::S);
+    // CLI11 has checked that -R and -S come together and never with -k.
+    if (options.modulus)
+        return readBlockKey({{*options.modulus, *options.publicExponent, ""}, {}}, cipher::KeyField::S);
+    return std::nullopt;
+}
+
+int runVerify(const VerifyOptions& options, Io io)
+{
+    if (options.input == StandardStream && options.signature == StandardStream)
+        throw UsageError(own::BothFromStdin);
+    const std::optional<cipher::BlockKey> key = verifierKey(options);
+    std::string signatureName;
+    const signatures::Signature signature = withInput(options.signature, [&](files::InputFile& file) {
+        signatureName = file.path().string();
+        return signatures::readSignatureFile(file);
+    });
+    const signatures::FileFacts file = fileFacts(options.input);
+    const signatures::Verification verification = signatures::verifyDigest(file.digest.digest, signature, key);
+    printLines(io.out, signatures::verifyReport(file, signatureName, signature, !key, verification));
+    return verification.valid() ? 0 : 1;
+}
+
+void addVerifyCommand(CommandSet& commands)
+{
+    auto options = std::make_shared<VerifyOptions>();
+    CLI::App& verify = commands.add("verify", own::VerifySynopsis, own::VerifySummary,
+                                    [options](Io io) { return runVerify(*options, io); });
+    CLI::Option* keyFile = verify.add_option("-k", options->keyFile, texts::KeyFileOption)->type_name(texts::File);
+    CLI::Option* modulus = verify.add_option("-R", options->modulus, texts::ModulusOption)->type_name(texts::Number);
+    CLI::Option* exponent =
+        verify.add_option("-S", options->publicExponent, texts::PublicKeyOption)->type_name(texts::Number);
+    keyFile->excludes(modulus)->excludes(exponent);
+    modulus->needs(exponent);
+    exponent->needs(modulus);
+    verify.add_option("IN", options->input, own::VerifiedFile)->required()->type_name("");
+    verify.add_option("ПОДПИСЬ", options->signature, own::SignatureFile)->required()->type_name("");
+}
+
+struct CollideOptions {
+    std::string modulus;
+    std::string input;
+    std::string first;
+    std::string second;
+};
+
+int runCollide(const CollideOptions& options, Io io)
+{
+    const auto modulus = static_cast<std::uint64_t>(
+        readIntegerArgument(texts::ModulusOption, options.modulus, cipher::SmallestModulus, cipher::LargestModulus));
+    if (options.first == options.second)
+        throw UsageError(own::SameVariantFiles);
+    for (const std::string* output : {&options.first, &options.second})
+        if (options.input != StandardStream && *output != StandardStream)
+            files::refuseOutputOverInput(options.input, *output);
+
+    const signatures::TextVariants variants(withInput(options.input, signatures::readCollisionText));
+    const auto started = std::chrono::steady_clock::now();
+    const std::optional<signatures::Collision> collision = signatures::findCollision(variants, modulus);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    const files::OutputTarget first = outputTarget(options.first, {.throughStreams = true});
+    const files::OutputTarget second = outputTarget(options.second, {.throughStreams = true});
+    files::writeTextFile(first, collision->first);
+    files::writeTextFile(second, collision->second);
+    std::ostream& report = reportStream(io, {&options.first, &options.second});
+    printLines(report, signatures::collisionReport(variants, *collision, modulus, elapsed));
+    report << fillIn(signatures::texts::VariantsWritten, first.path.string(), second.path.string()) << '\n';
+    return 0;
+}
+
+} // namespace
+
+void addSignatureCommands(CommandSet& commands)
+{
+    addSignCommand(commands);
+    addVerifyCommand(commands);
+}
+
+void addCollideCommand(CommandSet& commands, CLI::App& attack)
+{
+    auto options = std::make_shared<CollideOptions>();
+    CLI::App& collide = commands.add(attack, "collide", own::CollideSynopsis, own::CollideSummary,
+                                     [options](Io io) { return runCollide(*options, io); });
+    collide.add_option("-R", options->modulus, texts::ModulusOption)->required()->type_name(texts::Number);
+    collide.add_option("FILE", options->input, own::CollideText)->required()->type_name("");
+    collide.add_option("OUT1", options->first, own::FirstVariant)->required()->type_name("");
+    collide.add_option("OUT2", options->second, own::SecondVariant)->required()->type_name("");
+}
+
+} // namespace cli
