@@ -79,7 +79,7 @@ WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWid
     m_work.emplace(m_services, *this, control<QProgressBar>(*this, "ProgressBar1"));
     connect(&*m_work, &BackgroundWork::started, this, [this]() { setRunning(true); });
     connect(&*m_work, &BackgroundWork::finished, this, [this]() { setRunning(false); });
-    connect(&*m_work, &BackgroundWork::stopped, this, [this]() { show({qtText(texts::Stopped)}); });
+    connect(&*m_work, &BackgroundWork::stopped, this, [this]() { showLines({qtText(texts::Stopped)}); });
     connectClicks(*this, m_services,
                   {
                       {"btnFactor", [this] { btnFactorClick(); }},
@@ -103,7 +103,7 @@ std::optional<cipher::BlockKey> WeakRsaWindow::publicKey()
     return cipher::readEncryptKey(latin1Bytes(edR->text()), latin1Bytes(edS->text()));
 }
 
-void WeakRsaWindow::show(const QStringList& lines) { memoResult->setPlainText(lines.join(QLatin1Char('\n'))); }
+void WeakRsaWindow::showLines(const QStringList& lines) { memoResult->setPlainText(lines.join(QLatin1Char('\n'))); }
 
 std::optional<QString> WeakRsaWindow::openCipherFile() { return m_services.openFileName(this, m_openDialog); }
 
@@ -118,7 +118,7 @@ void WeakRsaWindow::runReport(std::function<std::optional<Report>(const attacks:
 {
     memoResult->clear();
     m_work->start<std::optional<Report>>(std::move(work), [this](std::optional<Report>& report) {
-        show(report ? qtLines(attacks::reportLines(*report)) : QStringList{qtText(texts::Stopped)});
+        showLines(report ? qtLines(attacks::reportLines(*report)) : QStringList{qtText(texts::Stopped)});
     });
 }
 
@@ -133,7 +133,7 @@ void WeakRsaWindow::btnFactorClick()
     if (report.secret && given.errorPos == 0 && given.value > 0)
         lines << qtText(comparisonWithEdX(attacks::compareSecret(report.factors, key->exponent, *report.secret,
                                                                  static_cast<std::uint64_t>(given.value))));
-    show(lines);
+    showLines(lines);
 }
 
 void WeakRsaWindow::btnCodebookClick()

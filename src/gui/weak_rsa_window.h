@@ -32,7 +32,7 @@ private:
 
     std::optional<cipher::BlockKey> publicKey();
     std::optional<QString> openCipherFile();
-    void show(const QStringList& lines);
+    void showLines(const QStringList& lines);
     // Runs the work with the old results cleared; its report lines come back to the memo.
     template <class Report>
     void runReport(std::function<std::optional<Report>(const attacks::KeepGoing&)> work);
