@@ -12,8 +12,8 @@ inline constexpr char FactorSummary[] =
     "разложить R на P и Q; с -S найти и секретный ключ X (код выхода 1, если R не модуль ключа или X нет)";
 inline constexpr char FactorExponent[] = "открытый ключ S: найти по нему X";
 inline constexpr char CodebookSummary[] =
-    "расшифровать IN в OUT словарём всех блоков, без X (- вместо IN или OUT: стандартный ввод или вывод, отчёт тогда "
-    "— в стандартный поток ошибок); если каких-то блоков нет в словаре, OUT не записывается и код выхода 1";
+    "расшифровать IN в OUT словарём всех блоков, без X (- вместо IN или OUT: стандартный ввод или вывод; с OUT = - "
+    "отчёт идёт в стандартный поток ошибок); если каких-то блоков нет в словаре, OUT не записывается и код выхода 1";
 inline constexpr char InspectSynopsis[] =
     "inspect (-k ФАЙЛ | -R R (-S S | -X X)) [--cipher] [--from N] [--count K] FILE";
 inline constexpr char InspectSummary[] =
