@@ -58,6 +58,9 @@ bool runChunksInParallel(const ChunkPlan& plan, const std::function<void(std::si
         if (afterChunk && !afterChunk(itemsDone.load(std::memory_order_relaxed)))
             stopped = true;
     helpers.clear();
+    // The other threads may have taken every chunk: afterChunk still hears of the run once, and may stop it.
+    if (!stopped && afterChunk && !afterChunk(itemsDone.load()))
+        stopped = true;
     return !stopped && itemsDone.load() == plan.total;
 }
 

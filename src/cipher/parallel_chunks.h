@@ -16,9 +16,9 @@ struct ChunkPlan {
 };
 
 // Runs work(first, count) over the plan's items, chunk by chunk, on up to one thread per core (at most 8). After each
-// chunk it did itself, the calling thread calls afterChunk with the items all threads have done so far; once that
-// returns false no further chunk starts. An empty afterChunk lets the work run to its end. True when every chunk was
-// done.
+// chunk it did itself, and once more when all threads are done, the calling thread calls afterChunk with the items all
+// threads have done so far; once that returns false no further chunk starts (nor that last call comes). An empty
+// afterChunk lets the work run to its end. True when every chunk was done and afterChunk never said stop.
 bool runChunksInParallel(const ChunkPlan& plan, const std::function<void(std::size_t first, std::size_t count)>& work,
                          const std::function<bool(std::size_t done)>& afterChunk);
 

@@ -1,16 +1,19 @@
 #pragma once
 
-// The command line's own texts of the attack and inspect commands, UTF-8; those the window shows too come from the
-// core (attacks/attack_texts.h).
+// The command line's own texts of the attack and inspect commands, UTF-8; the reports and the block table that the
+// windows show too come from the core (attacks/attack_texts.h).
 
 namespace cli::attack_texts {
 
 inline constexpr char AttackSynopsis[] = "attack (factor R [-S S] | codebook -R R -S S IN OUT)";
 inline constexpr char AttackSummary[] =
     "разложить R на P и Q (с -S найти и X); расшифровать IN в OUT словарём всех блоков, без X";
-inline constexpr char FactorSummary[] = "разложить R на P и Q; с -S найти и секретный ключ X";
+inline constexpr char FactorSummary[] =
+    "разложить R на P и Q; с -S найти и секретный ключ X (код выхода 1, если R не модуль ключа или X нет)";
 inline constexpr char FactorExponent[] = "открытый ключ S: найти по нему X";
-inline constexpr char CodebookSummary[] = "расшифровать IN в OUT словарём всех блоков, без X";
+inline constexpr char CodebookSummary[] =
+    "расшифровать IN в OUT словарём всех блоков, без X (- вместо IN или OUT: стандартный ввод или вывод; с OUT = - "
+    "отчёт идёт в стандартный поток ошибок); если каких-то блоков нет в словаре, OUT не записывается и код выхода 1";
 inline constexpr char InspectSynopsis[] =
     "inspect (-k ФАЙЛ | -R R (-S S | -X X)) [--cipher] [--from N] [--count K] FILE";
 inline constexpr char InspectSummary[] =
@@ -20,13 +23,11 @@ inline constexpr char FromOption[] = "первый блок (по умолчан
 inline constexpr char CountOption[] = "сколько блоков (по умолчанию 32)";
 inline constexpr char InspectedFile[] = "просматриваемый файл";
 inline constexpr char InspectUsage[] = "inspect: дайте -k KEYFILE или -R R с -S S или -X X, и один файл";
-
-inline constexpr char NotTwoPrimes[] = "R = %1 — не произведение двух разных простых";
-
-inline constexpr char TableBuilt[] = "Словарь: все 16777216 блоков зашифрованы за %1 с, в памяти %2 МиБ";
-inline constexpr char UnknownBlocks[] = "Блоков, которых нет в словаре: %1";
-
-inline constexpr char InspectHeader[] =
-    "   блок     смещение  байты текста  текст           m           c  байты шифра  заполнитель";
+inline constexpr char InspectNoStandardInput[] =
+    "inspect: «-» — это стандартный ввод, а блоки файла читаются с любого места: дайте имя файла (файл с именем "
+    "«-» — ./-)";
+inline constexpr char PlainNeedsS[] =
+    "inspect: блоки открытого текста шифруются ключом S: дайте -S S или файл ключей со строкой S (для шифрованного "
+    "файла — --cipher)";
 
 } // namespace cli::attack_texts

@@ -4,11 +4,18 @@ namespace files {
 
 std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second)
 {
+    return fillIn(pattern, {first, second});
+}
+
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
     std::string text;
-    text.reserve(pattern.size() + first.size() + second.size());
+    text.reserve(pattern.size() + 16 * values.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[i + 1] == '1' ? first : second;
+        const char digit = i + 1 < pattern.size() ? pattern[i + 1] : '0';
+        const auto slot = static_cast<std::size_t>(digit - '1');
+        if (pattern[i] == '%' && digit >= '1' && digit <= '9' && slot < values.size()) {
+            text += values.begin()[slot];
             ++i;
         } else {
             text += pattern[i];

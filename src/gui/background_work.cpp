@@ -23,6 +23,10 @@ BackgroundWork::BackgroundWork(UiServices& services, QWidget& window, QProgressB
     m_timer->setInterval(ProgressIntervalMs);
     connect(m_timer, &QTimer::timeout, this, &BackgroundWork::showProgress);
     window.installEventFilter(this);
+    if (QWidget* parent = window.parentWidget()) {
+        m_owner = parent->window();
+        m_owner->installEventFilter(this);
+    }
 }
 
 BackgroundWork::~BackgroundWork()
@@ -74,7 +78,7 @@ bool BackgroundWork::eventFilter(QObject* watched, QEvent* event)
 {
     // A spontaneous hide is the window being minimised, which lets the work go on.
     const bool closing = event->type() == QEvent::Close || (event->type() == QEvent::Hide && !event->spontaneous());
-    if (watched == m_window && closing)
+    if ((watched == m_window || watched == m_owner) && closing)
         stop();
     return QObject::eventFilter(watched, event);
 }
@@ -100,6 +104,8 @@ void BackgroundWork::finish(std::exception_ptr failure)
         runGuarded(m_services, m_window, [&failure]() { std::rethrow_exception(failure); });
     else if (!m_stopRequested && done)
         runGuarded(m_services, m_window, done);
+    else if (m_stopRequested)
+        emit stopped();
     emit finished();
 }
 

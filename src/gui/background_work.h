@@ -1,8 +1,8 @@
 #pragma once
 
 // Long work of the core run from a window on a thread of its own, so the window keeps painting and answering:
-// the bar shows its progress, "Прервать" or hiding the window (closing it) stops it, and its result comes back on
-// the window's thread. One runs at a time per object.
+// the bar shows its progress and the window a busy cursor, "Прервать" or hiding the window (closing it) or the
+// window it belongs to stops it, and its result comes back on the window's thread. One runs at a time per object.
 
 #include "attacks/work_control.h"
 #include "gui/ui_services.h"
@@ -25,8 +25,9 @@ class BackgroundWork : public QObject {
     Q_OBJECT
 
 public:
-    // The bar may be null. The work stops when `window` is closed or hidden (not when it is minimised). Make it a
-    // member declared after everything the work touches, so that it is destroyed, and waits, first.
+    // The bar may be null. The work stops when `window`, or the window of its parent (the main window of a practice
+    // window), is closed or hidden (not when it is minimised). Make it a member declared after everything the work
+    // touches, so that it is destroyed, and waits, first.
     BackgroundWork(UiServices& services, QWidget& window, QProgressBar* bar);
     // Stops the work and waits for its thread; a result not yet delivered is dropped.
     ~BackgroundWork() override;
@@ -60,6 +61,8 @@ signals:
     void started();
     // After the result was delivered, the error reported or the stop done; the bar is back at 0.
     void finished();
+    // Just before finished(), when a stop dropped the result.
+    void stopped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +75,7 @@ private:
 
     UiServices& m_services;
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_owner; // the window of m_window's parent, if any
     QPointer<QProgressBar> m_bar;
     QTimer* m_timer;
     std::thread m_worker;

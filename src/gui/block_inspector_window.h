@@ -1,16 +1,18 @@
 #pragma once
 
 // "Блоки файла…": a plaintext (with R and S) or a cipher file (with R and X, or with R and S through the codebook)
-// as a table of its blocks, read from the file as the table is scrolled; "go to block" jumps to a block.
+// as a table of its blocks, read from the file as the table is scrolled; "go to block" jumps to a block. The file
+// is opened, and the codebook built, on a thread of their own; the window can be made larger, and the table grows.
 
+#include "gui/background_work.h"
 #include "gui/key_edits_source.h"
-#include "gui/long_work.h"
 #include "gui/ui_services.h"
 
 #include "attacks/block_inspector.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class BlockTableModel;
@@ -28,18 +30,18 @@ public:
     // Takes R, S and X from the main window again.
     void takeKeyEdits();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void btnOpenClick();
     void btnGotoClick();
-
-    // How the rows of the chosen file get their other half; nothing when a key text is refused or the user stopped
-    // the codebook.
-    std::optional<attacks::BlockInspector::BlockMap> blockMap(bool cipherFile, QString& codebookNote);
+    void showFile(const QString& name, std::unique_ptr<attacks::BlockInspector> inspector);
+    cipher::KeyTexts keyTexts() const;
 
     UiServices& m_services;
     KeyEditsSource m_keyEdits;
     FileDialogState m_openDialog;
-    std::optional<LongWork> m_work;
     BlockTableModel* m_model = nullptr;
     QLineEdit* edR = nullptr;
     QLineEdit* edS = nullptr;
@@ -48,4 +50,5 @@ private:
     QCheckBox* chkCipher = nullptr;
     QLabel* labelFile = nullptr;
     QTableView* tableBlocks = nullptr;
+    std::optional<BackgroundWork> m_work; // last: stopped and waited for first
 };

@@ -1,20 +1,13 @@
 #include "gui/block_table_model.h"
 
-#include "gui/block_inspector_texts.h"
 #include "gui/qt_text.h"
-
-#include "attacks/attack_texts.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace {
 
-namespace texts = block_inspector_texts;
-
 constexpr std::int64_t PageRows = 256;
-
-QString hex(std::span<const std::uint8_t> bytes) { return qtText(attacks::hexBytes(bytes)); }
 
 } // namespace
 
@@ -37,7 +30,10 @@ int BlockTableModel::rowCount(const QModelIndex& parent) const
     return static_cast<int>(std::min<std::int64_t>(m_inspector->blockCount(), INT_MAX));
 }
 
-int BlockTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int BlockTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(attacks::BlockColumnCount);
+}
 
 const attacks::BlockRow& BlockTableModel::row(int index) const
 {
@@ -52,49 +48,19 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !m_inspector)
         return {};
-    if (role == Qt::TextAlignmentRole && index.column() != Text && index.column() != Filler)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
+    const auto column = static_cast<std::size_t>(index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter
+                                   | (attacks::blockColumns()[column].numeric ? Qt::AlignRight : Qt::AlignLeft));
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    return cellText(row(index.row()), index.column());
-}
-
-QString BlockTableModel::cellText(const attacks::BlockRow& row, int column)
-{
-    const bool known = row.plainValue.has_value();
-    switch (column) {
-    case Index:
-        return QString::number(row.index);
-    case Offset:
-        return QString::number(row.offset);
-    case PlainBytes:
-        return known ? hex(row.plainBytes) : QString();
-    case Text:
-        return known ? qtText(attacks::printableText(row.plainBytes)) : QString();
-    case PlainValue:
-        return known ? QString::number(*row.plainValue) : qtText(attacks::texts::NotInCodebook);
-    case CipherValue:
-        return QString::number(row.cipherValue);
-    case CipherBytes:
-        return hex(row.cipherBytes);
-    case Filler:
-        if (row.fillerIsPadding)
-            return qtText(attacks::texts::Padding).arg(row.filler.size());
-        if (!row.filler.empty())
-            return qtText(attacks::texts::RandomFiller).arg(hex(row.filler));
-        return {};
-    default:
-        return {};
-    }
+    return qtText(attacks::cell(row(index.row()), static_cast<attacks::BlockColumn>(column)));
 }
 
 QVariant BlockTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+        || section >= static_cast<int>(attacks::BlockColumnCount))
         return {};
-    static constexpr const char* headers[ColumnCount] = {
-        texts::ColumnIndex,      texts::ColumnOffset,      texts::ColumnPlainBytes,  texts::ColumnText,
-        texts::ColumnPlainValue, texts::ColumnCipherValue, texts::ColumnCipherBytes, texts::ColumnFiller,
-    };
-    return section >= 0 && section < ColumnCount ? qtText(headers[section]) : QVariant();
+    return qtText(attacks::blockColumns()[static_cast<std::size_t>(section)].title);
 }

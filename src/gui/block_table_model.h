@@ -1,7 +1,7 @@
 #pragma once
 
-// The rows of a BlockInspector as a table: each row is read from the file when the view first shows it, a page
-// of rows at a time, so a file of any size opens at once.
+// The rows of a BlockInspector as a table, its cells and titles as the core words them: each row is read from the
+// file when the view first shows it, a page of rows at a time, so a file of any size opens at once.
 
 #include "attacks/block_inspector.h"
 
@@ -13,8 +13,6 @@ class BlockTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Index, Offset, PlainBytes, Text, PlainValue, CipherValue, CipherBytes, Filler, ColumnCount };
-
     explicit BlockTableModel(QObject* parent = nullptr);
 
     // Shows the blocks of another file; none: an empty table.
@@ -22,10 +20,9 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
+    // The cell as display text, and as a tooltip, so that a cell its column cuts short can be read whole.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    static QString cellText(const attacks::BlockRow& row, int column);
 
 private:
     const attacks::BlockRow& row(int index) const;

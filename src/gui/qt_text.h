@@ -3,13 +3,17 @@
 // Texts cross between Qt's strings and the core's std::string here only.
 
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The core's texts, messages and numbers are UTF-8, so every one of them reaches the window whole.
 QString qtText(std::string_view utf8);
+// The core's lines of a report.
+QStringList qtLines(const std::vector<std::string>& utf8Lines);
 
 // What the user typed, in UTF-8 for the core: keys are stored as typed, and the readers refuse what they cannot read.
 std::string coreText(const QString& text);

@@ -5,17 +5,11 @@
 #include "gui/weak_rsa_texts.h"
 #include "gui/widget_table.h"
 
-#include "attacks/attack_texts.h"
-#include "attacks/block_inspector.h"
 #include "attacks/block_repeats.h"
 #include "attacks/codebook_attack.h"
 #include "attacks/factoring.h"
-#include "cipher/block_bytes.h"
-#include "cipher/block_files.h"
-#include "cipher/block_power.h"
 #include "longnum/int_text.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -47,14 +41,20 @@ constexpr std::array controls{
     ControlSpec{"Label2", Kind::Label, 200, 50, 0, 0, texts::LabelS},
 };
 
-QString seconds(double value) { return QString::number(value, 'f', 2); }
+constexpr std::array runButtons{"btnFactor", "btnCodebook", "btnRepeats"};
 
-// The plaintext of a cipher block with the secret exponent recovered from the public key, as "41 42 43 «ABC»".
-QString plaintextOf(std::uint32_t cipherBlock, const cipher::BlockPower& decrypt)
+// What X of the main window is to the secret exponent found from R and S.
+const char* comparisonWithEdX(attacks::SecretMatch match)
 {
-    std::array<std::uint8_t, 3> bytes{};
-    cipher::writeBlockValue(bytes.data(), bytes.size(), decrypt(cipherBlock));
-    return qtText(texts::RepeatPlain).arg(qtText(attacks::hexBytes(bytes)), qtText(attacks::printableText(bytes)));
+    switch (match) {
+    case attacks::SecretMatch::Same:
+        return texts::SameAsEdX;
+    case attacks::SecretMatch::Equivalent:
+        return texts::EquivalentToEdX;
+    case attacks::SecretMatch::Different:
+        break;
+    }
+    return texts::DiffersFromEdX;
 }
 
 } // namespace
@@ -72,17 +72,20 @@ WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWid
     edS = control<QLineEdit>(*this, "edS");
     memoResult = control<QPlainTextEdit>(*this, "memoResult");
     memoResult->setReadOnly(true);
-    m_work.emplace(m_services, *control<QProgressBar>(*this, "ProgressBar1"));
     m_openDialog.title = qtText(texts::OpenCipherTitle);
     m_saveDialog.kind = FileDialogState::Kind::Save;
     m_saveDialog.title = qtText(texts::SaveAttackedTitle);
 
+    m_work.emplace(m_services, *this, control<QProgressBar>(*this, "ProgressBar1"));
+    connect(&*m_work, &BackgroundWork::started, this, [this]() { setRunning(true); });
+    connect(&*m_work, &BackgroundWork::finished, this, [this]() { setRunning(false); });
+    connect(&*m_work, &BackgroundWork::stopped, this, [this]() { showLines({qtText(texts::Stopped)}); });
     connectClicks(*this, m_services,
                   {
                       {"btnFactor", [this] { btnFactorClick(); }},
                       {"btnCodebook", [this] { btnCodebookClick(); }},
                       {"btnRepeats", [this] { btnRepeatsClick(); }},
-                      {"btnStop", [this] { btnStopClick(); }},
+                      {"btnStop", [this] { m_work->stop(); }},
                   });
     connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
     takeKeyEdits();
@@ -97,50 +100,40 @@ void WeakRsaWindow::takeKeyEdits()
 
 std::optional<cipher::BlockKey> WeakRsaWindow::publicKey()
 {
-    return cipher::readEncryptKey(coreText(edR->text()), coreText(edS->text()));
+    return cipher::readEncryptKey(latin1Bytes(edR->text()), latin1Bytes(edS->text()));
 }
 
-void WeakRsaWindow::show(const QStringList& lines) { memoResult->setPlainText(lines.join(QLatin1Char('\n'))); }
+void WeakRsaWindow::showLines(const QStringList& lines) { memoResult->setPlainText(lines.join(QLatin1Char('\n'))); }
 
 std::optional<QString> WeakRsaWindow::openCipherFile() { return m_services.openFileName(this, m_openDialog); }
 
-void WeakRsaWindow::btnStopClick() { m_work->stop(); }
+void WeakRsaWindow::setRunning(bool running)
+{
+    for (const char* button : runButtons)
+        control<QPushButton>(*this, button)->setEnabled(!running);
+}
+
+template <class Report>
+void WeakRsaWindow::runReport(std::function<std::optional<Report>(const attacks::KeepGoing&)> work)
+{
+    memoResult->clear();
+    m_work->start<std::optional<Report>>(std::move(work), [this](std::optional<Report>& report) {
+        showLines(report ? qtLines(attacks::reportLines(*report)) : QStringList{qtText(texts::Stopped)});
+    });
+}
 
 void WeakRsaWindow::btnFactorClick()
 {
     const auto key = publicKey();
     if (!key)
         return;
-    QElapsedTimer timer;
-    timer.start();
-    const attacks::ModulusFactors factors = attacks::factorModulus(key->modulus);
-    const std::optional<std::uint64_t> secret = attacks::recoverSecretExponent(factors, key->exponent);
-    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-
-    QStringList lines;
-    if (!factors.twoDistinctPrimes) {
-        lines << qtText(texts::NotTwoPrimes).arg(key->modulus).arg(factors.p).arg(factors.phi);
-    } else {
-        lines << qtText(texts::Factored).arg(key->modulus).arg(factors.p).arg(factors.q);
-        lines << qtText(texts::Phi).arg(factors.phi);
-        lines << (secret ? qtText(texts::SecretFound).arg(*secret) : qtText(attacks::texts::NoSecret));
-    }
+    const attacks::FactorReport report = attacks::factorReport(key->modulus, key->exponent);
+    QStringList lines = qtLines(attacks::reportLines(report));
     const longnum::Int64Parse given = longnum::parseInt64Text(m_keyEdits().x);
-    if (secret && given.errorPos == 0 && given.value > 0) {
-        switch (attacks::compareSecret(factors, key->exponent, *secret, static_cast<std::uint64_t>(given.value))) {
-        case attacks::SecretMatch::Same:
-            lines << qtText(texts::SameAsEdX);
-            break;
-        case attacks::SecretMatch::Equivalent:
-            lines << qtText(texts::EquivalentToEdX);
-            break;
-        case attacks::SecretMatch::Different:
-            lines << qtText(texts::DiffersFromEdX);
-            break;
-        }
-    }
-    lines << qtText(texts::Elapsed).arg(QString::number(elapsed, 'f', 6));
-    show(lines);
+    if (report.secret && given.errorPos == 0 && given.value > 0)
+        lines << qtText(comparisonWithEdX(attacks::compareSecret(report.factors, key->exponent, *report.secret,
+                                                                 static_cast<std::uint64_t>(given.value))));
+    showLines(lines);
 }
 
 void WeakRsaWindow::btnCodebookClick()
@@ -154,25 +147,10 @@ void WeakRsaWindow::btnCodebookClick()
     const std::optional<QString> output = m_services.saveFileName(this, m_saveDialog);
     if (!output)
         return;
-    m_work->run([&](const attacks::KeepGoing& keepGoing) {
-        const auto report = attacks::runCodebookAttack(*key, filePath(*input), filePath(*output), keepGoing);
-        if (!report) {
-            show({qtText(texts::Stopped)});
-            return;
-        }
-        QStringList lines{
-            qtText(texts::TableBuilt).arg(seconds(report->tableSeconds)).arg(report->tableMebibytes()),
-            qtText(attacks::texts::FileDecrypted).arg(report->decryption.blockCount).arg(seconds(report->totalSeconds)),
-        };
-        if (report->decryption.unknownBlocks > 0)
-            lines << qtText(texts::UnknownBlocks).arg(report->decryption.unknownBlocks);
-        if (!report->matchesSecretKey)
-            lines << qtText(attacks::texts::CannotCompare);
-        else
-            lines << qtText(*report->matchesSecretKey ? attacks::texts::MatchesSecret
-                                                      : attacks::texts::DiffersFromSecret);
-        show(lines);
-    });
+    runReport<attacks::CodebookAttackReport>(
+        [key = *key, in = filePath(*input), out = filePath(*output)](const attacks::KeepGoing& keepGoing) {
+            return attacks::runCodebookAttack(key, in, out, keepGoing);
+        });
 }
 
 void WeakRsaWindow::btnRepeatsClick()
@@ -183,32 +161,7 @@ void WeakRsaWindow::btnRepeatsClick()
     const std::optional<QString> input = openCipherFile();
     if (!input)
         return;
-    QElapsedTimer timer;
-    timer.start();
-    cipher::BlockBuffers buffers;
-    cipher::loadCipherFile(buffers, filePath(*input));
-    const attacks::BlockRepeats repeats = attacks::countRepeats(attacks::cipherBlocks(buffers));
-    buffers.release();
-
-    QStringList lines{qtText(texts::RepeatSummary)
-                          .arg(repeats.blockCount)
-                          .arg(repeats.distinctBlocks)
-                          .arg(repeats.repeatedValues)
-                          .arg(repeats.blocksInRepeats)};
-    if (repeats.mostFrequent.empty())
-        lines << qtText(texts::NoRepeats);
-    const attacks::ModulusFactors factors = attacks::factorModulus(key->modulus);
-    const std::optional<std::uint64_t> secret = attacks::recoverSecretExponent(factors, key->exponent);
-    std::optional<cipher::BlockPower> decrypt;
-    if (secret)
-        decrypt.emplace(key->modulus, *secret);
-    for (const attacks::RepeatedBlock& block : repeats.mostFrequent) {
-        QString line = qtText(texts::RepeatLine).arg(block.count).arg(block.cipherBlock).arg(block.firstIndex);
-        if (decrypt)
-            line += plaintextOf(block.cipherBlock, *decrypt);
-        lines << line;
-    }
-    lines << qtText(texts::RepeatHint);
-    lines << qtText(texts::Elapsed).arg(seconds(static_cast<double>(timer.nsecsElapsed()) / 1e9));
-    show(lines);
+    runReport<attacks::RepeatsReport>([key = *key, file = filePath(*input)](const attacks::KeepGoing& keepGoing) {
+        return attacks::repeatsReport(key, file, keepGoing);
+    });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 // "Почему учебный RSA слаб…": three demonstrations that break the cipher with the public key alone — factoring R,
-// the codebook of all 2^24 blocks, and the repeated cipher blocks of a file. The work is the core's (attacks/).
+// the codebook of all 2^24 blocks, and the repeated cipher blocks of a file. The work and its reports are the
+// core's (attacks/); the codebook and the repeats run on a thread of their own.
 
-#include "attacks/work_control.h"
 #include "cipher/block_key.h"
+#include "gui/background_work.h"
 #include "gui/key_edits_source.h"
-#include "gui/long_work.h"
 #include "gui/ui_services.h"
 
 #include <QDialog>
@@ -29,18 +29,21 @@ private:
     void btnFactorClick();
     void btnCodebookClick();
     void btnRepeatsClick();
-    void btnStopClick();
 
     std::optional<cipher::BlockKey> publicKey();
     std::optional<QString> openCipherFile();
-    void show(const QStringList& lines);
+    void showLines(const QStringList& lines);
+    // Runs the work with the old results cleared; its report lines come back to the memo.
+    template <class Report>
+    void runReport(std::function<std::optional<Report>(const attacks::KeepGoing&)> work);
+    void setRunning(bool running);
 
     UiServices& m_services;
     KeyEditsSource m_keyEdits;
     FileDialogState m_openDialog;
     FileDialogState m_saveDialog;
-    std::optional<LongWork> m_work; // made once the window has its bar
     QLineEdit* edR = nullptr;
     QLineEdit* edS = nullptr;
     QPlainTextEdit* memoResult = nullptr;
+    std::optional<BackgroundWork> m_work; // last: stopped and waited for first
 };

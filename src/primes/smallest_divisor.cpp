@@ -5,6 +5,7 @@
 #include "primes/sieving_primes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -61,6 +62,21 @@ std::int64_t smallestDivisor(std::int64_t n)
             return prime;
     }
     return static_cast<std::int64_t>(smallestPrimeFactorWithoutSmallOnes(static_cast<std::uint64_t>(n)));
+}
+
+std::int64_t trialDivisionCount(std::int64_t n, std::int64_t divisor)
+{
+    if (n < 2 || n > 0xFFFFFFFF || divisor < 2 || divisor > n)
+        throw std::invalid_argument("trialDivisionCount: n or its divisor out of range");
+    auto bound = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+    while (bound * bound > n)
+        --bound;
+    while ((bound + 1) * (bound + 1) <= n)
+        ++bound;
+    if (divisor < n)
+        bound = divisor;
+    const auto& odd = detail::oddSievingPrimes;
+    return 1 + std::upper_bound(odd.begin(), odd.end(), static_cast<std::uint32_t>(bound)) - odd.begin();
 }
 
 } // namespace primes

@@ -8,4 +8,9 @@ namespace primes {
 // for a product of two large primes.
 std::int64_t smallestDivisor(std::int64_t n);
 
+// How many trial divisions smallestDivisor makes to find `divisor`, its answer for n from 2 to 2^32 - 1: it divides
+// by 2 and then by the odd primes in turn, so one division per prime up to the divisor, or up to the square root of
+// n when n is prime (at least the one by 2).
+std::int64_t trialDivisionCount(std::int64_t n, std::int64_t divisor);
+
 } // namespace primes

@@ -3,6 +3,8 @@
 
 #include "cipher_test_support.h"
 #include "files/file_error.h"
+#include "support/recording_hooks.h"
+#include "wording/text_width.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 
 namespace {
 
+using attacks::BlockColumn;
 using attacks::BlockInspector;
 using attacks::BlockRow;
 using attacks::InspectedFile;
@@ -19,7 +22,7 @@ using testing_support::ScratchDir;
 const cipher::BlockKey Encrypt{65521ull * 65519, 65537};
 const cipher::BlockKey Decrypt{65521ull * 65519, 1475213633};
 
-BlockInspector::BlockMap powerMap(const cipher::BlockKey& key)
+attacks::BlockMap powerMap(const cipher::BlockKey& key)
 {
     return [key](std::uint32_t value) -> std::optional<std::uint32_t> {
         return static_cast<std::uint32_t>(testing_support::plainPowMod(value, key.exponent, key.modulus));
@@ -110,10 +113,19 @@ TEST(BlockInspector, RowsAreClippedToTheFileAndReadFromAnyPlace)
 TEST(BlockInspector, ShortAndMissingFiles)
 {
     const ScratchDir dir;
-    testing_support::writeBytes(dir / "short", Bytes{1, 2, 3});
-    EXPECT_EQ(BlockInspector(dir / "short", InspectedFile::Cipher, powerMap(Decrypt)).blockCount(), 0);
     testing_support::writeBytes(dir / "empty", Bytes{});
     EXPECT_EQ(BlockInspector(dir / "empty", InspectedFile::Plain, powerMap(Encrypt)).blockCount(), 0);
+    // A cipher file shorter than one block is refused, as decryption refuses it.
+    for (const std::size_t size : {0u, 1u, 3u}) {
+        testing_support::writeBytes(dir / "short", Bytes(size, 7));
+        try {
+            BlockInspector(dir / "short", InspectedFile::Cipher, powerMap(Decrypt));
+            ADD_FAILURE() << "a cipher file of " << size << " bytes was inspected";
+        } catch (const files::FileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Файл «" + (dir / "short").string() + "» короче 4 байт: в нём нет ни одного шифрованного блока");
+        }
+    }
     EXPECT_THROW(BlockInspector(dir / "missing", InspectedFile::Plain, powerMap(Encrypt)), files::FileError);
     // A FIFO is refused at once instead of waiting for a writer.
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
@@ -126,12 +138,149 @@ TEST(BlockInspector, ShortAndMissingFiles)
     }
 }
 
-TEST(BlockInspector, HexAndPrintableText)
+// The cells both front ends show, the columns' titles, and widths that hold every cell.
+TEST(BlockInspector, CellsAsTheFrontEndsShowThem)
 {
-    const Bytes bytes{0x41, 0x00, 0x7F, 0xD0, 0x20, 0x7E};
-    EXPECT_EQ(attacks::hexBytes(bytes), "41 00 7F D0 20 7E");
-    EXPECT_EQ(attacks::printableText(bytes), "A... ~");
-    EXPECT_EQ(attacks::hexBytes(Bytes{}), "");
+    const ScratchDir dir;
+    testing_support::writeBytes(dir / "plain", Bytes{'A', 'B', 'C', 'D', 'E', 'F', 'G'});
+    const BlockInspector plain(dir / "plain", InspectedFile::Plain, powerMap(Encrypt));
+    const std::vector<BlockRow> rows = plain.rows(0, 3);
+    const std::uint64_t c = testing_support::plainPowMod(0x434241, Encrypt.exponent, Encrypt.modulus);
+    struct Case {
+        std::size_t row;
+        BlockColumn column;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, BlockColumn::Index, "0"},
+        {2, BlockColumn::Offset, "6"},
+        {0, BlockColumn::PlainBytes, "41 42 43"},
+        {0, BlockColumn::Text, "ABC"},
+        {0, BlockColumn::PlainValue, "4407873"},
+        {0, BlockColumn::CipherValue, std::to_string(c)},
+        {0, BlockColumn::CipherBytes, attacks::hexBytes(rows[0].cipherBytes)},
+        {0, BlockColumn::Filler, ""},
+        {2, BlockColumn::PlainBytes, "47 00 00"},
+        {2, BlockColumn::Text, "G.."},
+        {2, BlockColumn::Filler, "дополнение нулями: 2"},
+    };
+    for (const Case& check : cases)
+        EXPECT_EQ(attacks::cell(rows[check.row], check.column), check.text)
+            << "row " << check.row << ", column " << static_cast<int>(check.column);
+    EXPECT_EQ(attacks::hexBytes(Bytes{0x41, 0x00, 0x7F, 0xD0}), "41 00 7F D0");
+
+    BlockRow unknown;
+    unknown.index = 12;
+    unknown.offset = 48;
+    unknown.cipherValue = 0xFFFFFFFF;
+    unknown.cipherBytes = {0xFF, 0xFF, 0xFF, 0xFF};
+    unknown.filler = {0x99, 0x0A};
+    EXPECT_EQ(attacks::cell(unknown, BlockColumn::PlainValue), "нет в словаре");
+    EXPECT_EQ(attacks::cell(unknown, BlockColumn::PlainBytes), "");
+    EXPECT_EQ(attacks::cell(unknown, BlockColumn::Text), "");
+    EXPECT_EQ(attacks::cell(unknown, BlockColumn::Filler), "случайный хвост файла: 99 0A");
+
+    std::vector<std::string> titles;
+    for (const attacks::BlockColumnTitle& column : attacks::blockColumns())
+        titles.emplace_back(column.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Блок", "Смещение", "Байты текста", "Текст", "m", "c", "Байты шифра",
+                                                "Заполнитель"}));
+
+    // Cipher files with every filler, read with a wrong X too: no cell is wider than its column says.
+    std::mt19937_64 random(testing_support::testSeed(12011));
+    for (const std::uint32_t fillerCount : {0u, 3u}) {
+        testing_support::writeBytes(dir / "random", testing_support::randomBytes(random, 3 * 400 + 1));
+        testing_support::encryptFileForTest(dir / "random", dir / "cipher", Encrypt,
+                                            testing_support::scriptedFiller(fillerCount, 0xAB));
+        for (const BlockInspector& inspector :
+             {BlockInspector(dir / "random", InspectedFile::Plain, powerMap(Encrypt)),
+              BlockInspector(dir / "cipher", InspectedFile::Cipher, powerMap({Decrypt.modulus, 3}))})
+            for (const BlockRow& row : allRows(inspector))
+                for (std::size_t column = 0; column < attacks::BlockColumnCount; ++column)
+                    EXPECT_LE(wording::displayWidth(attacks::cell(row, static_cast<BlockColumn>(column))),
+                              inspector.cellWidth(static_cast<BlockColumn>(column)))
+                        << "row " << row.index << ", column " << column;
+    }
+}
+
+TEST(BlockInspector, TheKeysChooseHowBlocksGetTheirOtherHalf)
+{
+    using Way = attacks::BlockMapChoice::Way;
+    struct Case {
+        cipher::KeyTexts keys;
+        InspectedFile kind;
+        Way way;
+        std::uint64_t exponent;
+    };
+    const Case cases[] = {
+        {{"4292870399", "65537", "1475213633"}, InspectedFile::Plain, Way::EncryptWithS, 65537},
+        {{"4292870399", "65537", "1475213633"}, InspectedFile::Cipher, Way::DecryptWithX, 1475213633},
+        {{"4292870399", "65537", ""}, InspectedFile::Cipher, Way::Codebook, 65537},
+    };
+    for (const Case& c : cases) {
+        const auto choice = attacks::chooseBlockMap(c.keys, c.kind);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->way, c.way);
+        EXPECT_EQ(choice->key.modulus, 4292870399u);
+        EXPECT_EQ(choice->key.exponent, c.exponent);
+    }
+    // A refused key shows its message and gives no choice.
+    testing_support::RecordingHooks hooks;
+    EXPECT_FALSE(attacks::chooseBlockMap({"4292870399", "", "1475213633"}, InspectedFile::Plain));
+    EXPECT_EQ(hooks.messages, std::vector<std::string>{"Неправильное в позиции 1 число в окошке S"});
+}
+
+// The codebook decrypts a cipher file as X does, and the inspector says how long the codebook took.
+TEST(BlockInspector, OpensACipherFileThroughTheCodebook)
+{
+    const ScratchDir dir;
+    const std::string text = "Привет, мир! Это учебный RSA.";
+    testing_support::writeText(dir / "plain", text);
+    testing_support::encryptFileForTest(dir / "plain", dir / "cipher", Encrypt, testing_support::scriptedFiller(2, 1));
+    const auto withCodebook =
+        BlockInspector::open(dir / "cipher", InspectedFile::Cipher, {attacks::BlockMapChoice::Way::Codebook, Encrypt});
+    ASSERT_TRUE(withCodebook);
+    EXPECT_TRUE(withCodebook->codebookTime());
+    const BlockInspector withX(dir / "cipher", InspectedFile::Cipher, powerMap(Decrypt));
+    EXPECT_FALSE(withX.codebookTime());
+    std::string shown;
+    for (const BlockRow& row : allRows(*withCodebook))
+        shown += row.text;
+    EXPECT_EQ(shown, text + std::string((3 - text.size() % 3) % 3, '.'));
+    EXPECT_EQ(withCodebook->encoding(), attacks::TextEncoding::Utf8);
+    const auto stopped =
+        BlockInspector::open(dir / "cipher", InspectedFile::Cipher, {attacks::BlockMapChoice::Way::Codebook, Encrypt},
+                             [](std::int64_t, std::int64_t) { return false; });
+    EXPECT_FALSE(stopped);
+    EXPECT_THROW(BlockInspector::open(dir / "missing", InspectedFile::Cipher,
+                                      {attacks::BlockMapChoice::Way::Codebook, Encrypt},
+                                      [](std::int64_t, std::int64_t) -> bool { throw std::logic_error("built"); }),
+                 files::FileError);
+}
+
+// The text column, read from top to bottom, reads as the file does, in UTF-8 and in Windows-1251 alike, whichever
+// rows are asked for.
+TEST(BlockInspector, TheTextColumnReadsAsTheFile)
+{
+    const ScratchDir dir;
+    const std::string utf8 = "Шифр «RSA» — 3 блока; ёж 🙂 end";
+    const std::string windows1251 = "\xD8\xE8\xF4\xF0 \xAB\xB8\xE6\xBB"; // "Шифр «ёж»"
+    for (const auto& [content, encoding, expected] :
+         {std::tuple{utf8, attacks::TextEncoding::Utf8, utf8},
+          {windows1251, attacks::TextEncoding::Windows1251, std::string("Шифр «ёж»")}}) {
+        testing_support::writeText(dir / "plain", content);
+        const BlockInspector inspector(dir / "plain", InspectedFile::Plain, powerMap(Encrypt));
+        EXPECT_EQ(inspector.encoding(), encoding);
+        std::string wholeRows;
+        for (const BlockRow& row : allRows(inspector))
+            wholeRows += row.text;
+        std::string rowByRow;
+        for (std::int64_t i = 0; i < inspector.blockCount(); ++i)
+            rowByRow += inspector.rows(i, 1).front().text;
+        const std::string padding(content.size() % 3 == 0 ? 0 : 3 - content.size() % 3, '.');
+        EXPECT_EQ(wholeRows, expected + padding);
+        EXPECT_EQ(rowByRow, expected + padding);
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "cipher/block_power.h"
 
 #include "cipher_test_support.h"
+#include "files/file_error.h"
+#include "files/file_texts.h"
+#include "files/text_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +130,8 @@ TEST(CodebookAttack, ModulusJustAboveTheLargestBlock)
     expectBlocksComeBack(book, SmallModulusKey.encrypt, random);
 }
 
-TEST(CodebookAttack, CorruptedBlocksBecomeZerosAndAreCounted)
+// A block that no plaintext block encrypts to (a wrong key, a damaged file) leaves the output as it was.
+TEST(CodebookAttack, BlocksOutsideTheCodebookLeaveTheOutputAsItWas)
 {
     std::mt19937_64 random(testing_support::testSeed(12006));
     const RsaKey key = testing_support::randomRsaKey(random);
@@ -135,15 +139,64 @@ TEST(CodebookAttack, CorruptedBlocksBecomeZerosAndAreCounted)
     testing_support::writeBytes(dir / "plain", Bytes{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'});
     Bytes cipherBytes = testing_support::encryptFileForTest(dir / "plain", dir / "cipher", key.encrypt,
                                                             testing_support::scriptedFiller(0, 0x5A));
-    std::fill_n(cipherBytes.begin() + 4, 4,
-                0xFF); // 0xFFFFFFFF >= R: no block encrypts to it
+    std::fill_n(cipherBytes.begin() + 4, 4, 0xFF); // 0xFFFFFFFF >= R: no block encrypts to it
     testing_support::writeBytes(dir / "cipher", cipherBytes);
+    testing_support::writeText(dir / "attacked", "old");
 
     const auto report = attacks::runCodebookAttack(key.encrypt, dir / "cipher", dir / "attacked");
     ASSERT_TRUE(report);
     EXPECT_EQ(report->decryption.unknownBlocks, 1);
-    EXPECT_EQ(testing_support::readBytes(dir / "attacked"), (Bytes{'a', 'b', 'c', 0, 0, 0, 'g', 'h', 'i'}));
-    EXPECT_EQ(report->matchesSecretKey, false);
+    EXPECT_FALSE(report->written);
+    EXPECT_FALSE(report->matchesSecretKey);
+    EXPECT_FALSE(attacks::succeeded(*report));
+    EXPECT_EQ(testing_support::readText(dir / "attacked"), "old");
+    const std::vector<std::string> lines = attacks::reportLines(*report);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("Словарь: все 16777216 блоков зашифрованы ключом (R, S) за ")) << lines[0];
+    EXPECT_EQ(lines[1], "Блоков, которых нет в словаре (файл повреждён или ключ не тот): 1 из 3");
+    EXPECT_EQ(lines[2], "Расшифрованный файл не записан: без этих блоков он был бы неверным");
+}
+
+TEST(CodebookAttack, ReportOfADecryptedFile)
+{
+    std::mt19937_64 random(testing_support::testSeed(12014));
+    const RsaKey key = testing_support::randomRsaKey(random);
+    const ScratchDir dir;
+    testing_support::writeText(dir / "plain", "abcdefg");
+    testing_support::encryptFileForTest(dir / "plain", dir / "cipher", key.encrypt,
+                                        testing_support::scriptedFiller(1, 0x5A));
+    const auto report = attacks::runCodebookAttack(key.encrypt, dir / "cipher", dir / "attacked");
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(attacks::succeeded(*report));
+    const std::vector<std::string> lines = attacks::reportLines(*report);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].ends_with(", в памяти 1 МиБ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("Файл расшифрован поиском в словаре, без X и без разложения R: 3 блока за "))
+        << lines[1];
+    EXPECT_EQ(lines[2], "Результат совпадает байт в байт с расшифровкой секретным ключом X");
+    EXPECT_EQ(testing_support::readText(dir / "attacked"), "abcdefg");
+}
+
+// The output may not be the input, by its name, a hard link or a symbolic link.
+TEST(CodebookAttack, RefusesToWriteOverItsInput)
+{
+    const ScratchDir dir;
+    const cipher::BlockKey key{65521ull * 65519, 65537};
+    testing_support::writeText(dir / "plain", "abc");
+    const Bytes cipherBytes =
+        testing_support::encryptFileForTest(dir / "plain", dir / "cipher", key, testing_support::scriptedFiller(0, 0));
+    std::filesystem::create_hard_link(dir / "cipher", dir / "hard");
+    std::filesystem::create_symlink(dir / "cipher", dir / "soft");
+    for (const char* output : {"cipher", "hard", "soft"}) {
+        try {
+            attacks::runCodebookAttack(key, dir / "cipher", dir / output);
+            ADD_FAILURE() << output << " was written";
+        } catch (const files::FileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      files::fillIn(files::texts::OutputIsInput, (dir / "cipher").string(), (dir / output).string()));
+        }
+    }
+    EXPECT_EQ(testing_support::readBytes(dir / "cipher"), cipherBytes);
 }
 
 TEST(CodebookAttack, StoppedBuildGivesNothingAndWritesNothing)
@@ -154,10 +207,10 @@ TEST(CodebookAttack, StoppedBuildGivesNothingAndWritesNothing)
     const auto report = attacks::runCodebookAttack(SmallModulusKey.encrypt, dir / "cipher", dir / "attacked",
                                                    [&](std::int64_t done, std::int64_t total) {
                                                        EXPECT_LE(done, total);
-                                                       return ++calls < 3;
+                                                       return ++calls < 1;
                                                    });
     EXPECT_FALSE(report);
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"cipher"});
 }
 

@@ -121,9 +121,9 @@ TEST(FileCodebook, StopsWhenAskedAndRefusesWhatItCannotDo)
     int calls = 0;
     EXPECT_FALSE(FileCodebook::build(key, cipherFileOf({1, 2, 3}), [&](std::int64_t done, std::int64_t total) {
         EXPECT_LE(done, total);
-        return ++calls < 2;
+        return ++calls < 1;
     }));
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 1);
     // Both passes report as one run: the steps only grow, over the same total.
     std::int64_t lastDone = 0;
     ASSERT_TRUE(FileCodebook::build(key, cipherFileOf({1, 2, 3}), [&](std::int64_t done, std::int64_t total) {

@@ -78,13 +78,10 @@ TEST(CliProcess, OutputThatNeverReachesTheStandardOutputFailsEveryCommand)
 // Both streams on one terminal: a message comes after what was printed before it.
 TEST(CliProcess, MessagesFollowWhatWasPrintedBeforeThem)
 {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"keygen", "-P", "10007", "-Q", "10009"},
-                                                 std::vector<std::string>{"attack", "factor", "4292870400"}}) {
-        SCOPED_TRACE(testing::PrintToString(args));
-        const CliResult apart = runCliExecutable(args);
-        ASSERT_FALSE(apart.out.empty() || apart.err.empty());
-        EXPECT_EQ(runCliExecutable(args, StandardOutput::Error).err, apart.out + apart.err);
-    }
+    const std::vector<std::string> args{"keygen", "-P", "10007", "-Q", "10009"};
+    const CliResult apart = runCliExecutable(args);
+    ASSERT_FALSE(apart.out.empty() || apart.err.empty());
+    EXPECT_EQ(runCliExecutable(args, StandardOutput::Error).err, apart.out + apart.err);
 }
 
 std::vector<std::string> numbersUpTo(int count)

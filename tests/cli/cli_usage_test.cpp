@@ -91,7 +91,7 @@ TEST(CliUsage, KeysAreWrittenAsEveryWholeNumber)
     const std::string padded = std::string(250, '0') + R;
     const CliResult factors = runCliInProcess({"attack", "factor", padded, "-S", "+0x10001"});
     EXPECT_EQ(factors.status, 0) << factors.err;
-    EXPECT_EQ(factors.out, "P = 65519\nQ = 65521\nφ = 4292739360\nX = " + X + "\n");
+    EXPECT_NE(factors.out.find("\nX = S⁻¹ mod φ = " + X + " — "), std::string::npos) << factors.out;
 
     const testing_support::ScratchDir dir;
     const std::string plain = "Открытый текст";

@@ -8,6 +8,7 @@
 #include "longnum/range_error.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +40,7 @@ class BackgroundWorkTest : public QObject {
 private slots:
     void resultArrivesOnTheWindowsThread();
     void stopAndClosingEndTheWorkWithoutAResult();
+    void closingTheWindowItBelongsToStopsTheWork();
     void minimisingLetsTheWorkGoOn();
     void failureBecomesTheErrorReport();
     void oneRunsAtATime();
@@ -51,6 +53,7 @@ void BackgroundWorkTest::resultArrivesOnTheWindowsThread()
     QWidget window;
     QProgressBar bar(&window);
     BackgroundWork work(services, window, &bar);
+    QSignalSpy stopped(&work, &BackgroundWork::stopped);
     QThread* deliveredOn = nullptr;
     int result = 0;
     QVERIFY(work.start<int>(
@@ -68,6 +71,7 @@ void BackgroundWorkTest::resultArrivesOnTheWindowsThread()
     QCOMPARE(deliveredOn, qApp->thread());
     QCOMPARE(bar.value(), 0);
     QVERIFY(services.shown.empty());
+    QCOMPARE(stopped.count(), 0);
 }
 
 void BackgroundWorkTest::stopAndClosingEndTheWorkWithoutAResult()
@@ -88,6 +92,24 @@ void BackgroundWorkTest::stopAndClosingEndTheWorkWithoutAResult()
         QVERIFY(!work.isRunning());
         QVERIFY(!delivered);
     }
+}
+
+// A practice window's work stops when the main window closes, and says it was stopped.
+void BackgroundWorkTest::closingTheWindowItBelongsToStopsTheWork()
+{
+    FakeUiServices services;
+    QWidget mainWindow;
+    mainWindow.show();
+    QDialog window(&mainWindow);
+    window.show();
+    BackgroundWork work(services, window, nullptr);
+    QSignalSpy stopped(&work, &BackgroundWork::stopped);
+    bool delivered = false;
+    work.start<std::int64_t>(countUntilStopped, [&](std::int64_t&) { delivered = true; });
+    mainWindow.close();
+    work.waitForFinished();
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY(!delivered);
 }
 
 void BackgroundWorkTest::minimisingLetsTheWorkGoOn()

@@ -99,7 +99,7 @@ void PracticeMenuTest::weakRsaComparesWithTheMainWindowsX()
     auto* weak = shownWindow<WeakRsaWindow>(form, "WeakRsa");
     QVERIFY(weak);
     click(*weak, "btnFactor");
-    QCOMPARE(memoLines(*weak, "memoResult").value(3), "Совпадает с X в главном окне");
+    QCOMPARE(memoLines(*weak, "memoResult").last(), "Совпадает с X в главном окне");
 }
 
 void PracticeMenuTest::reopenedWindowRereadsTheKeyEdits_data()

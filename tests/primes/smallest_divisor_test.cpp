@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,42 @@ TEST(SmallestDivisor, FindsTheSmallestOfLargePrimeFactors)
     constexpr std::int64_t largePrime = 3037000493; // the largest prime below the square root of 2^63
     EXPECT_EQ(primes::smallestDivisor(largePrime * largePrime), largePrime);
     EXPECT_EQ(primes::smallestDivisor(9223372036854775783), 9223372036854775783); // the largest 63-bit prime
+}
+
+// The divisions a plain walk over the primes 2, 3, 5, 7, ... makes before it finds a divisor or passes the square
+// root, for n below 2^32.
+std::int64_t divisionsOfAPlainWalk(std::int64_t n)
+{
+    static const std::vector<std::int64_t> primesBelow65536 = [] {
+        std::vector<std::int64_t> found;
+        for (std::int64_t p = 2; p < 65536; ++p)
+            if (divisorByTrialDivision(p) == p)
+                found.push_back(p);
+        return found;
+    }();
+    std::int64_t divisions = 0;
+    for (const std::int64_t p : primesBelow65536) {
+        if (p > 2 && p * p > n)
+            break;
+        ++divisions;
+        if (n % p == 0)
+            break;
+    }
+    return divisions;
+}
+
+TEST(SmallestDivisor, CountsItsTrialDivisions)
+{
+    const std::uint64_t seed = testing_support::testSeed(32);
+    std::mt19937_64 random(seed);
+    std::vector<std::int64_t> numbers{2, 3, 4, 5, 9, 25, 65521ll * 65519, 4294967291, 4294967295, 65521ll * 65521};
+    for (int i = 0; i < 3000; ++i)
+        numbers.push_back(static_cast<std::int64_t>(random() % (i < 2000 ? 100'000 : 0xFFFFFFFF - 1)) + 2);
+    for (const std::int64_t n : numbers)
+        ASSERT_EQ(primes::trialDivisionCount(n, primes::smallestDivisor(n)), divisionsOfAPlainWalk(n))
+            << "seed " << seed << ", n = " << n;
+    EXPECT_EQ(primes::trialDivisionCount(65521ll * 65519, 65519), 6541);
+    EXPECT_THROW(primes::trialDivisionCount(std::int64_t{1} << 32, 2), std::invalid_argument);
 }
 
 TEST(SmallestDivisor, RefusesNumbersBelowTwo)
