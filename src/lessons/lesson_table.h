@@ -1,0 +1,69 @@
+#pragma once
+
+// What every lesson shows, in the shape of a step table: what it starts from, its rows, what it comes to, and as its
+// last line how much work it was and how long it took. A lesson fills one in as it computes.
+
+#include "steps/step_table.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lessons {
+
+// A number (grouped or bare as the table is shown) or a text.
+struct Cell {
+    Cell(std::uint64_t value) : number(value) {}
+    Cell(std::string value) : text(std::move(value)) {}
+    Cell(const char* value) : text(value) {}
+
+    std::optional<std::uint64_t> number;
+    std::string text;
+};
+
+// A number in groups of three digits, as the tables show them: "4 292 870 399".
+std::string grouped(std::uint64_t value);
+
+// Measures a lesson from its start.
+class Stopwatch {
+public:
+    Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
+    std::chrono::duration<double> elapsed() const { return std::chrono::steady_clock::now() - m_start; }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+};
+
+// "Работа: <work>; время: <duration>", the last conclusion line of every lesson.
+std::string effortLine(std::string_view work, std::chrono::duration<double> elapsed);
+
+class LessonTable : public steps::StepTable {
+public:
+    std::string_view title() const override { return m_title; }
+    std::vector<std::string> preamble() const override { return m_preamble; }
+    std::span<const steps::Column> columns() const override { return m_columns; }
+    std::size_t rowCount() const override { return m_rows.size(); }
+    std::string cell(std::size_t row, std::size_t column, steps::Digits digits) const override;
+    std::vector<std::string> conclusion() const override { return m_conclusion; }
+
+protected:
+    LessonTable(std::string_view title, std::span<const steps::Column> columns) : m_title(title), m_columns(columns) {}
+
+    void addPreamble(std::string line) { m_preamble.push_back(std::move(line)); }
+    // As many cells as there are columns.
+    void addRow(std::vector<Cell> cells);
+    void addConclusion(std::string line) { m_conclusion.push_back(std::move(line)); }
+
+private:
+    std::string_view m_title;
+    std::span<const steps::Column> m_columns;
+    std::vector<std::string> m_preamble;
+    std::vector<std::vector<Cell>> m_rows;
+    std::vector<std::string> m_conclusion;
+};
+
+} // namespace lessons
