@@ -62,8 +62,8 @@ std::unique_ptr<BlockProducts> BlockProducts::show(const cipher::BlockKey& key, 
         table->addConclusion(texts::ProductsNoSecret);
     else
         table->blind(key, *secret, c1, c2, m2);
-    const std::string work = files::fillIn(texts::ProductsWork, wording::countText(table->m_powers, texts::PowerNouns),
-                                           wording::countText(table->m_products, texts::ProductNouns));
+    const std::string work = files::fillIn(texts::ProductsWork, groupedCount(table->m_powers, texts::PowerNouns),
+                                           groupedCount(table->m_products, texts::ProductNouns));
     table->addConclusion(effortLine(work, watch.elapsed()));
     return table;
 }

@@ -39,7 +39,7 @@ std::unique_ptr<FermatSearch> FermatSearch::run(std::uint64_t r, const attacks::
     if (r % 4 != 2 && !table->search(r, keepGoing))
         return nullptr;
     table->conclude(r);
-    table->addConclusion(effortLine(wording::countText(table->m_steps, texts::StepNouns), watch.elapsed()));
+    table->addConclusion(effortLine(groupedCount(table->m_steps, texts::StepNouns), watch.elapsed()));
     return table;
 }
 
@@ -57,7 +57,7 @@ bool FermatSearch::search(std::uint64_t r, const attacks::KeepGoing& keepGoing)
         if (square && m_steps > ShownSteps + 1)
             addRow({"…", "", "", ""});
         if (square || m_steps <= ShownSteps)
-            addRow({m_steps, a, difference, square ? files::fillIn(texts::SquareOf, grouped(b)) : texts::NoSquare});
+            addRow({m_steps, a, difference, square ? Cell(texts::SquareOf, b) : Cell(texts::NoSquare)});
         if (square)
             break;
         difference += 2 * a + 1;

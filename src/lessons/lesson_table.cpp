@@ -22,6 +22,11 @@ std::string numberText(std::uint64_t value, steps::Digits digits)
 
 std::string grouped(std::uint64_t value) { return numberText(value, steps::Digits::Grouped); }
 
+std::string groupedCount(std::uint64_t count, const wording::NounForms& noun)
+{
+    return grouped(count) + ' ' + std::string(wording::nounFor(count, noun));
+}
+
 std::string effortLine(std::string_view work, std::chrono::duration<double> elapsed)
 {
     return files::fillIn(texts::Effort, work, wording::durationText(elapsed));
@@ -30,7 +35,12 @@ std::string effortLine(std::string_view work, std::chrono::duration<double> elap
 std::string LessonTable::cell(std::size_t row, std::size_t column, steps::Digits digits) const
 {
     const Cell& shown = m_rows.at(row).at(column);
-    return shown.number ? numberText(*shown.number, digits) : shown.text;
+    if (shown.numbers.empty())
+        return shown.text;
+    if (shown.text.empty())
+        return numberText(shown.numbers.front(), digits);
+    return files::fillIn(shown.text, numberText(shown.numbers.front(), digits),
+                         shown.numbers.size() > 1 ? numberText(shown.numbers[1], digits) : std::string());
 }
 
 void LessonTable::addRow(std::vector<Cell> cells)

@@ -4,10 +4,10 @@
 // last line how much work it was and how long it took. A lesson fills one in as it computes.
 
 #include "steps/step_table.h"
+#include "wording/russian_numbers.h"
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,18 +15,23 @@
 
 namespace lessons {
 
-// A number (grouped or bare as the table is shown) or a text.
+// A number, a text, or a text with %1 (and %2) for numbers; numbers are grouped or bare as the table is shown.
 struct Cell {
-    Cell(std::uint64_t value) : number(value) {}
+    Cell(std::uint64_t value) : numbers{value} {}
     Cell(std::string value) : text(std::move(value)) {}
     Cell(const char* value) : text(value) {}
+    Cell(const char* pattern, std::uint64_t first) : text(pattern), numbers{first} {}
+    Cell(const char* pattern, std::uint64_t first, std::uint64_t second) : text(pattern), numbers{first, second} {}
 
-    std::optional<std::uint64_t> number;
     std::string text;
+    std::vector<std::uint64_t> numbers;
 };
 
 // A number in groups of three digits, as the tables show them: "4 292 870 399".
 std::string grouped(std::uint64_t value);
+
+// "<count> <noun>" with the count grouped: "2 147 418 111 шагов".
+std::string groupedCount(std::uint64_t count, const wording::NounForms& noun);
 
 // Measures a lesson from its start.
 class Stopwatch {

@@ -54,7 +54,7 @@ struct ConvergentTrial {
     std::optional<std::uint64_t> phi;
     std::uint64_t p = 0; // 0: no key
     std::uint64_t q = 0;
-    std::string check;
+    Cell check = "";
 };
 
 ConvergentTrial refused(const char* check, std::optional<std::uint64_t> phi = std::nullopt)
@@ -82,7 +82,7 @@ ConvergentTrial tryConvergent(std::uint64_t r, std::uint64_t s, std::uint64_t k,
         return refused(texts::NoSquareDiscriminant, phi);
     const std::uint64_t p = (sum - root) / 2;
     const std::uint64_t q = (sum + root) / 2;
-    return {phi, p, q, files::fillIn(texts::KeyFound, grouped(p), grouped(q))};
+    return {phi, p, q, Cell(texts::KeyFound, p, q)};
 }
 
 } // namespace
@@ -100,7 +100,7 @@ std::unique_ptr<WienerAttack> WienerAttack::run(std::uint64_t r, std::uint64_t s
     table->addPreamble(files::fillIn(texts::WienerIdea, boundText(r)));
     table->tryConvergents(r, s);
     table->conclude(r);
-    table->addConclusion(effortLine(wording::countText(table->rowCount(), texts::ConvergentNouns), watch.elapsed()));
+    table->addConclusion(effortLine(groupedCount(table->rowCount(), texts::ConvergentNouns), watch.elapsed()));
     return table;
 }
 
