@@ -6,6 +6,10 @@
 #include "gui/handler_guard.h"
 #include "gui/key_wizard.h"
 #include "gui/key_wizard_texts.h"
+#include "gui/lessons_window.h"
+#include "gui/lessons_window_texts.h"
+#include "gui/picture_window.h"
+#include "gui/picture_window_texts.h"
 #include "gui/power_steps_window.h"
 #include "gui/qt_text.h"
 #include "gui/step_windows_texts.h"
@@ -41,6 +45,12 @@ void PracticeWindows::addWindows()
                               [](const PracticeHost& host) {
                                   return new BlockInspectorWindow(host.services, host.keyEdits, host.mainWindow);
                               });
+    add<LessonsWindow>(lessons_window_texts::MenuItem, "actionRsaLessons", Showing::Modeless, [](const PracticeHost& host) {
+        return new LessonsWindow(host.services, host.keyEdits, keys::systemRandomBits(), host.mainWindow);
+    });
+    add<PictureWindow>(picture_window_texts::MenuItem, "actionPictureLesson", Showing::Modeless, [](const PracticeHost& host) {
+        return new PictureWindow(host.services, host.keyEdits, keys::systemRandomBits(), host.mainWindow);
+    });
 }
 
 template <class Window, class Make>

@@ -53,9 +53,14 @@ void PracticeMenuTest::itemsComeAfterTheStepTablesWithUniqueAccelerators()
 {
     GuiFixture fixture;
     const QList<QAction*> items = fixture.form1().practiceMenu()->actions();
-    QVERIFY(items.size() >= 3);
-    const QStringList ours{items[items.size() - 3]->text(), items[items.size() - 2]->text(), items.last()->text()};
-    QCOMPARE(ours, (QStringList{"&Мастер ключей…", "&Почему учебный RSA слаб…", "&Блоки файла…"}));
+    QStringList texts;
+    for (const QAction* item : items)
+        texts << item->text();
+    const qsizetype wizard = texts.indexOf("&Мастер ключей…");
+    QVERIFY(wizard >= 2);
+    QCOMPARE(texts.mid(wizard, 3), (QStringList{"&Мастер ключей…", "&Почему учебный RSA слаб…", "&Блоки файла…"}));
+    for (const QString lesson : {"&Уроки RSA…", "&Картинка через шифр…"})
+        QVERIFY2(texts.indexOf(lesson) > wizard + 2, qPrintable(lesson));
 
     QSet<QChar> accelerators;
     for (const QAction* item : items) {
@@ -108,6 +113,10 @@ void PracticeMenuTest::reopenedWindowRereadsTheKeyEdits_data()
                               << "WeakRsa" << QStringList{"edR", "edS"};
     QTest::newRow("block inspector") << "actionBlockInspector"
                                      << "BlockInspector" << QStringList{"edR", "edS", "edX"};
+    QTest::newRow("lessons") << "actionRsaLessons"
+                             << "RsaLessons" << QStringList{"edR", "edS"};
+    QTest::newRow("picture") << "actionPictureLesson"
+                             << "PictureLesson" << QStringList{"edR", "edS"};
 }
 
 // Open, a window keeps what the user typed into it; closed and opened again, it reads the main window anew.
