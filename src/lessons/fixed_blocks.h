@@ -31,7 +31,7 @@ public:
 
     // 0 when R is not a product of two distinct primes.
     std::uint64_t count() const { return m_count; }
-    // All 3-byte blocks that stay themselves, and the smallest of them.
+    // How many 3-byte blocks stay themselves; shown() holds the smallest ShownBlocks of them.
     std::uint64_t countBelowBlockLimit() const { return m_below; }
     const std::vector<std::uint32_t>& shown() const { return m_shown; }
 

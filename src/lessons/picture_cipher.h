@@ -12,6 +12,7 @@
 
 #include "attacks/work_control.h"
 #include "cipher/block_key.h"
+#include "files/buffer_memory.h"
 #include "keys/prime_pair.h"
 
 #include <cstdint>
@@ -44,18 +45,24 @@ struct PictureCounts {
 };
 
 struct CipherPicture {
-    RgbPicture picture;                // the colours of the cipher blocks, of the same size
-    std::vector<std::uint32_t> blocks; // the cipher block of every pixel
+    RgbPicture picture; // the colours of the cipher blocks, of the same size
+    files::ByteStorage blockBytes;
     PictureCounts counts;
     // The counts and the effort, a line each, as the window and the command line show them.
     std::vector<std::string> report;
+
+    // The cipher block of every pixel.
+    std::span<const std::uint32_t> blocks() const
+    {
+        return {reinterpret_cast<const std::uint32_t*>(blockBytes.bytes.get()), blockBytes.size / 4};
+    }
 };
 
 // The colour of a cipher block: its three low bytes.
 void writeBlockColour(std::uint32_t cipherBlock, std::uint8_t* rgb);
 
-// The plaintext blocks of the picture, three bytes each, as the kind of blocks asks; `random` is called once for
-// eight pixels of RandomByte and not at all for Pixels.
+// The plaintext blocks of the picture, three bytes each, as the kind of blocks asks; for RandomByte `random` seeds
+// a generator of our own per 65536 pixels, and for Pixels it is not called.
 std::vector<std::uint8_t> pictureBlocks(const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random);
 
 // Encrypts the picture's blocks with the public key (cipher::isValidKey, std::invalid_argument otherwise) through

@@ -4,6 +4,7 @@
 #include "cipher/block_power.h"
 #include "keys/seeded_bits.h"
 #include "lesson_test_support.h"
+#include "lessons/value_counts.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,12 @@ TEST(PictureCipher, EqualPixelsEqualColoursDifferentPixelsAlmostAlwaysDifferent)
     std::map<std::uint32_t, std::uint32_t> blockOfPixel;
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i < picture.pixelCount(); ++i) {
-        const auto [known, fresh] = blockOfPixel.emplace(pixel(picture, i), cipher.blocks[i]);
-        EXPECT_EQ(known->second, cipher.blocks[i]) << i;
-        EXPECT_EQ(pixel(cipher.picture, i), cipher.blocks[i] & 0xFFFFFF) << i;
+        const auto [known, fresh] = blockOfPixel.emplace(pixel(picture, i), cipher.blocks()[i]);
+        EXPECT_EQ(known->second, cipher.blocks()[i]) << i;
+        EXPECT_EQ(pixel(cipher.picture, i), cipher.blocks()[i] & 0xFFFFFF) << i;
         colours.insert(pixel(cipher.picture, i));
     }
-    std::set<std::uint32_t> blocks(cipher.blocks.begin(), cipher.blocks.end());
+    std::set<std::uint32_t> blocks(cipher.blocks().begin(), cipher.blocks().end());
     EXPECT_EQ(blocks.size(), 65536u);
     // 65536² / 2 pairs, one in 2^24 sharing a colour: about 128.
     EXPECT_GT(colours.size(), 65536u - 400);
@@ -76,12 +77,12 @@ TEST(PictureCipher, TheCipherBlocksDecryptToThePixels)
     const RgbPicture picture = pictureOf(1100, 1000, [&](int, int) { return random() & 0xFFFFFF; });
     const lessons::CipherPicture cipher = encrypted(picture, PictureBlocks::Pixels);
     const cipher::BlockPower decrypt(SecretKey.modulus, SecretKey.exponent);
-    std::vector<std::uint32_t> back = cipher.blocks;
+    std::vector<std::uint32_t> back(cipher.blocks().begin(), cipher.blocks().end());
     decrypt.apply(back);
     for (std::size_t i = 0; i < picture.pixelCount(); ++i)
         ASSERT_EQ(back[i], pixel(picture, i)) << i;
     for (std::size_t i = 0; i < picture.pixelCount(); i += 4099)
-        EXPECT_EQ(cipher.blocks[i], testing_support::gmpPowMod(pixel(picture, i), 65537, PublicKey.modulus));
+        EXPECT_EQ(cipher.blocks()[i], testing_support::gmpPowMod(pixel(picture, i), 65537, PublicKey.modulus));
 }
 
 // With one random byte per block, a picture of one colour gives as many cipher blocks as random bytes were drawn:
@@ -100,9 +101,9 @@ TEST(PictureCipher, ARandomByteHidesEqualPixels)
     for (std::size_t i = 0; i < picture.pixelCount(); ++i) {
         const std::uint32_t block = cipher::readBlockValue(plain.data() + 3 * i, 3);
         EXPECT_EQ(block & 0xFFFF, 0x6699u);
-        EXPECT_EQ(decrypt(cipher.blocks[i]), block);
+        EXPECT_EQ(decrypt(cipher.blocks()[i]), block);
         randomBytes.insert(block >> 16);
-        equalPairs += counts[cipher.blocks[i]]++;
+        equalPairs += counts[cipher.blocks()[i]]++;
     }
     EXPECT_EQ(counts.size(), randomBytes.size());
     EXPECT_GT(randomBytes.size(), 250u);
@@ -132,6 +133,64 @@ TEST(PictureCipher, CountsAndTheReportAgreeWithAPlainCount)
     EXPECT_EQ(pixel(cipher.picture, 0), 0u);
 }
 
+struct PlainCounts {
+    std::uint64_t distinct = 0;
+    std::uint64_t single = 0;
+};
+
+template <class Values>
+PlainCounts plainCounts(const Values& values)
+{
+    std::map<std::uint32_t, int> counts;
+    for (const std::uint32_t value : values)
+        ++counts[value];
+    PlainCounts result{counts.size(), 0};
+    for (const auto& [value, count] : counts)
+        result.single += count == 1;
+    return result;
+}
+
+// With an S that no X undoes (3 divides Q − 1), x^S is three to one on many blocks: the cipher blocks are then
+// counted themselves, not taken from the pixels.
+TEST(PictureCipher, AnExponentThatMergesBlocksIsCountedOnTheCipherBlocks)
+{
+    const RgbPicture picture = pictureOf(256, 256, [](int x, int y) { return std::uint32_t(x) << 16 | y << 4; });
+    const auto cipher =
+        lessons::encryptPicture(picture, {4292870399u, 3}, PictureBlocks::Pixels, keys::seededRandomBits(1)).value();
+    const PlainCounts expected = plainCounts(cipher.blocks());
+    EXPECT_EQ(cipher.counts.distinctColours, 65536u);
+    EXPECT_LT(cipher.counts.distinctCipherBlocks, 65536u);
+    EXPECT_EQ(cipher.counts.distinctCipherBlocks, expected.distinct);
+    EXPECT_EQ(cipher.counts.pixelsInRepeats, picture.pixelCount() - expected.single);
+}
+
+// Values of every top byte, some once and some many times, against a plain count.
+TEST(PictureCipher, ValueCountsAgreeWithAPlainCount)
+{
+    std::mt19937_64 random(testing_support::testSeed(73));
+    std::vector<std::uint32_t> values;
+    for (int i = 0; i < 300000; ++i)
+        values.push_back(i % 3 == 0 ? static_cast<std::uint32_t>(random()) : static_cast<std::uint32_t>(random() % 5000) << 20);
+    values.push_back(0);
+    values.push_back(0xFFFFFFFFu);
+    const lessons::ValueCounts counts = lessons::countValues(values);
+    const PlainCounts expected = plainCounts(values);
+    EXPECT_EQ(counts.distinct, expected.distinct);
+    EXPECT_EQ(counts.single, expected.single);
+
+    std::vector<std::uint8_t> blocks(3 * values.size());
+    std::vector<std::uint32_t> low;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        cipher::writeBlockValue(blocks.data() + 3 * i, 3, values[i]);
+        low.push_back(values[i] & 0xFFFFFF);
+    }
+    const lessons::ValueCounts blockCounts = lessons::countBlockValues(blocks);
+    const PlainCounts expectedBlocks = plainCounts(low);
+    EXPECT_EQ(blockCounts.distinct, expectedBlocks.distinct);
+    EXPECT_EQ(blockCounts.single, expectedBlocks.single);
+    EXPECT_EQ(lessons::countValues({}).distinct, 0u);
+}
+
 TEST(PictureCipher, StopsWhenAskedAndRefusesAKeyThatCannotBringBlocksBack)
 {
     const RgbPicture picture = pictureOf(8, 8, [](int x, int) { return static_cast<std::uint32_t>(x); });
@@ -140,7 +199,7 @@ TEST(PictureCipher, StopsWhenAskedAndRefusesAKeyThatCannotBringBlocksBack)
     EXPECT_THROW(lessons::encryptPicture(picture, {0xFFFFFF, 3}, PictureBlocks::Pixels, keys::seededRandomBits(1)),
                  std::invalid_argument);
     const lessons::CipherPicture empty = encrypted(RgbPicture{}, PictureBlocks::Pixels);
-    EXPECT_TRUE(empty.blocks.empty());
+    EXPECT_TRUE(empty.blocks().empty());
     EXPECT_EQ(empty.report[1], "Точек, чей блок шифра встречается и в другой точке: 0,0 %");
 }
 
