@@ -118,7 +118,14 @@ void printRatios(const bench::RatioReporter& reporter)
 
 } // namespace
 
-BENCHMARK(picture)->ArgName("random")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(picture)
+    ->ArgName("random")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3);
 BENCHMARK(fileCipher)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(blockLoop)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 

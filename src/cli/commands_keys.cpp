@@ -4,13 +4,13 @@
 #include "cli/argument_limits.h"
 #include "cli/cli_texts.h"
 #include "cli/file_arguments.h"
+#include "cli/lesson_command_texts.h"
 #include "cli/limit_texts.h"
 #include "files/text_fill.h"
 #include "keys/key_check.h"
 #include "keys/key_texts.h"
 #include "keys/prime_pair.h"
 #include "keys/seeded_bits.h"
-#include "cli/lesson_command_texts.h"
 #include "lessons/wiener.h"
 
 #include <CLI/CLI.hpp>
@@ -45,7 +45,8 @@ keys::RandomBits randomSource(const KeygenOptions& options)
 {
     if (!options.seed)
         return keys::systemRandomBits();
-    return keys::seededRandomBits(static_cast<std::uint64_t>(readIntegerArgument(lesson_texts::Seed, *options.seed, 0)));
+    return keys::seededRandomBits(
+        static_cast<std::uint64_t>(readIntegerArgument(lesson_texts::Seed, *options.seed, 0)));
 }
 
 // P and Q as given, or drawn for S (for a small X with --small-x).
@@ -56,10 +57,10 @@ std::optional<keys::KeyCandidate> keyCandidate(const KeygenOptions& options, Io 
     if (options.p)
         return keys::KeyCandidate{numberOption(options.p, limit_texts::PrimeP, 0),
                                   numberOption(options.q, limit_texts::PrimeQ, 0), s};
-    const auto bits = static_cast<int>(
-        options.bits ? readIntegerArgument(lesson_texts::ModulusBits, *options.bits, keys::SmallestModulusBits,
-                                           keys::LargestModulusBits)
-                     : keys::LargestModulusBits);
+    const auto bits =
+        static_cast<int>(options.bits ? readIntegerArgument(lesson_texts::ModulusBits, *options.bits,
+                                                            keys::SmallestModulusBits, keys::LargestModulusBits)
+                                      : keys::LargestModulusBits);
     const keys::RandomBits random = randomSource(options);
     if (options.smallSecret) {
         const keys::CheckedKey key = lessons::makeSmallSecretKey(bits, random);
@@ -104,8 +105,7 @@ void addKeyCommands(CommandSet& commands)
 {
     auto options = std::make_shared<KeygenOptions>();
     CLI::App& keygen = commands.add("keygen", "keygen [-P P -Q Q | [--bits B] [--seed N] [--small-x]] [-S S] [-o ФАЙЛ]",
-                                    texts::KeygenSummary,
-                                    [options](Io io) { return runKeygen(*options, io); });
+                                    texts::KeygenSummary, [options](Io io) { return runKeygen(*options, io); });
     CLI::Option* p = keygen.add_option("-P", options->p, limit_texts::PrimeP)->type_name(texts::Number);
     CLI::Option* q = keygen.add_option("-Q", options->q, texts::KeygenQ)->type_name(texts::Number);
     p->needs(q);

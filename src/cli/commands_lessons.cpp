@@ -86,8 +86,10 @@ int runMultiply(const PublicKeyArguments& arguments, Io io)
 {
     const cipher::BlockKey key = arguments.key();
     const auto below = static_cast<std::int64_t>(key.modulus - 1);
-    const auto m1 = static_cast<std::uint64_t>(readIntegerArgument(lesson_texts::BlockM1Name, arguments.first, 0, below));
-    const auto m2 = static_cast<std::uint64_t>(readIntegerArgument(lesson_texts::BlockM2Name, arguments.second, 0, below));
+    const auto m1 =
+        static_cast<std::uint64_t>(readIntegerArgument(lesson_texts::BlockM1Name, arguments.first, 0, below));
+    const auto m2 =
+        static_cast<std::uint64_t>(readIntegerArgument(lesson_texts::BlockM2Name, arguments.second, 0, below));
     const auto table = lessons::BlockProducts::show(key, m1, m2);
     io.out << steps::toPlainText(*table);
     return 0;
@@ -134,9 +136,9 @@ int runPicture(const PictureArguments& arguments, Io io)
 void addPictureCommand(CommandSet& commands)
 {
     auto arguments = std::make_shared<PictureArguments>();
-    CLI::App& picture = commands.add("picture", "picture (-k ФАЙЛ | -R R -S S) [--random] IN OUT.png",
-                                     lesson_texts::PictureSummary,
-                                     [arguments](Io io) { return runPicture(*arguments, io); });
+    CLI::App& picture =
+        commands.add("picture", "picture (-k ФАЙЛ | -R R -S S) [--random] IN OUT.png", lesson_texts::PictureSummary,
+                     [arguments](Io io) { return runPicture(*arguments, io); });
     CLI::Option* keyFile = picture.add_option("-k", arguments->keyFile, texts::KeyFileOption)->type_name(texts::File);
     CLI::Option* modulus = picture.add_option("-R", arguments->modulus, texts::ModulusOption)->type_name(texts::Number);
     CLI::Option* exponent =

@@ -130,7 +130,10 @@ void PictureWindow::btnOpenClick()
     });
 }
 
-void PictureWindow::btnExampleClick() { encrypt([example = paint::examplePicture()] { return example; }); }
+void PictureWindow::btnExampleClick()
+{
+    encrypt([example = paint::examplePicture()] { return example; });
+}
 
 // The picture shown again, or the example when there is none yet.
 void PictureWindow::btnEncryptClick()
@@ -210,7 +213,7 @@ void PictureWindow::save(Pane pane)
     const std::optional<QString> name = m_services.saveFileName(this, m_saveDialogs[pane]);
     if (!name)
         return;
-    m_work->start([image = m_images[pane], path = filePath(*name)](
-                      const attacks::KeepGoing&) { paint::writePng(image, path); },
-                  [] {});
+    m_work->start(
+        [image = m_images[pane], path = filePath(*name)](const attacks::KeepGoing&) { paint::writePng(image, path); },
+        [] {});
 }

@@ -45,12 +45,14 @@ void PracticeWindows::addWindows()
                               [](const PracticeHost& host) {
                                   return new BlockInspectorWindow(host.services, host.keyEdits, host.mainWindow);
                               });
-    add<LessonsWindow>(lessons_window_texts::MenuItem, "actionRsaLessons", Showing::Modeless, [](const PracticeHost& host) {
-        return new LessonsWindow(host.services, host.keyEdits, keys::systemRandomBits(), host.mainWindow);
-    });
-    add<PictureWindow>(picture_window_texts::MenuItem, "actionPictureLesson", Showing::Modeless, [](const PracticeHost& host) {
-        return new PictureWindow(host.services, host.keyEdits, keys::systemRandomBits(), host.mainWindow);
-    });
+    add<LessonsWindow>(
+        lessons_window_texts::MenuItem, "actionRsaLessons", Showing::Modeless, [](const PracticeHost& host) {
+            return new LessonsWindow(host.services, host.keyEdits, keys::systemRandomBits(), host.mainWindow);
+        });
+    add<PictureWindow>(
+        picture_window_texts::MenuItem, "actionPictureLesson", Showing::Modeless, [](const PracticeHost& host) {
+            return new PictureWindow(host.services, host.keyEdits, keys::systemRandomBits(), host.mainWindow);
+        });
 }
 
 template <class Window, class Make>

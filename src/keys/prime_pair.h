@@ -30,7 +30,6 @@ PrimePair drawBalancedPair(int modulusBits, const RandomBits& random);
 
 // Such a pair whose key with S passes every check. Nothing when no pair fits S: S even, S <= 1, or S so large that
 // no φ above it was met in a generous number of draws.
-std::optional<PrimePair> drawPrimePair(std::int64_t s, const RandomBits& random,
-                                       int modulusBits = LargestModulusBits);
+std::optional<PrimePair> drawPrimePair(std::int64_t s, const RandomBits& random, int modulusBits = LargestModulusBits);
 
 } // namespace keys

@@ -26,8 +26,7 @@ public:
 
 private:
     BlockProducts();
-    void blind(const cipher::BlockKey& key, std::uint64_t secret, std::uint64_t c1, std::uint64_t c2,
-               std::uint64_t m2);
+    void blind(const cipher::BlockKey& key, std::uint64_t secret, std::uint64_t c1, std::uint64_t c2, std::uint64_t m2);
 
     std::uint64_t m_cipherProduct = 0;
     std::optional<std::uint64_t> m_unblinded;

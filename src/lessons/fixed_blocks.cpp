@@ -46,8 +46,8 @@ std::unique_ptr<FixedBlocks> FixedBlocks::find(const cipher::BlockKey& key, cons
         table->addConclusion(files::fillIn(texts::NotTwoPrimes, grouped(key.modulus)));
         return table;
     }
-    table->addPreamble(files::fillIn(texts::FixedKey, grouped(factors.p) + " · " + grouped(factors.q),
-                                     grouped(key.exponent)));
+    table->addPreamble(
+        files::fillIn(texts::FixedKey, grouped(factors.p) + " · " + grouped(factors.q), grouped(key.exponent)));
     table->addPreamble(files::fillIn(texts::FixedGcds, grouped(std::gcd(key.exponent - 1, factors.p - 1)),
                                      grouped(std::gcd(key.exponent - 1, factors.q - 1))));
     if (!table->scan(key, keepGoing))

@@ -11,8 +11,7 @@ inline constexpr char Effort[] = "Работа: %1; время: %2";
 inline constexpr wording::NounForms StepNouns{"шаг", "шага", "шагов"};
 inline constexpr wording::NounForms BlockNouns{"блок", "блока", "блоков"};
 inline constexpr wording::NounForms ConvergentNouns{"подходящая дробь", "подходящие дроби", "подходящих дробей"};
-inline constexpr wording::NounForms PowerNouns{"возведение в степень", "возведения в степень",
-                                               "возведений в степень"};
+inline constexpr wording::NounForms PowerNouns{"возведение в степень", "возведения в степень", "возведений в степень"};
 inline constexpr wording::NounForms ProductNouns{"умножение", "умножения", "умножений"};
 
 inline constexpr char NotTwoPrimes[] = "R = %1 — не произведение двух разных простых: P и Q не найти";

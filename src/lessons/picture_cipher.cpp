@@ -64,8 +64,8 @@ bool permutesBlocks(const cipher::BlockKey& key)
 
 // The plaintext in the tail of the output, as the file cipher's loaders lay it out: the loop writes each cipher block
 // over bytes it has read already. The plaintext blocks' counts when the key permutes the blocks, taken before.
-bool encryptBlocks(CipherPicture& result, const RgbPicture& picture, PictureBlocks kind,
-                   const keys::RandomBits& random, const cipher::BlockKey& key, const attacks::KeepGoing& keepGoing,
+bool encryptBlocks(CipherPicture& result, const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random,
+                   const cipher::BlockKey& key, const attacks::KeepGoing& keepGoing,
                    std::optional<ValueCounts>& plainCounts)
 {
     const std::span<std::uint8_t> output = result.blockBytes.span();
@@ -108,9 +108,9 @@ RgbPicture colours(std::span<const std::uint32_t> blocks, int width, int height)
 
 std::vector<std::string> reportLines(const PictureCounts& counts, std::chrono::duration<double> elapsed)
 {
-    const double share = counts.pixels == 0 ? 0
-                                            : 100.0 * static_cast<double>(counts.pixelsInRepeats)
-                                                  / static_cast<double>(counts.pixels);
+    const double share = counts.pixels == 0
+                             ? 0
+                             : 100.0 * static_cast<double>(counts.pixelsInRepeats) / static_cast<double>(counts.pixels);
     return {
         files::fillIn(texts::PictureColours, grouped(counts.distinctColours), grouped(counts.distinctCipherBlocks)),
         files::fillIn(texts::PictureRepeats, wording::decimalText(share, 1)),

@@ -77,8 +77,7 @@ ConvergentTrial tryConvergent(std::uint64_t r, std::uint64_t s, std::uint64_t k,
     const auto phi = static_cast<std::uint64_t>(product / k);
     const std::uint64_t sum = r - phi + 1; // P + Q, if φ is right; below 2^32, so its square fits
     std::uint64_t root = 0;
-    if (sum * sum < 4 * r || !isSquare(sum * sum - 4 * r, root) || (sum - root) % 2 != 0
-        || (sum - root) / 2 < 2)
+    if (sum * sum < 4 * r || !isSquare(sum * sum - 4 * r, root) || (sum - root) % 2 != 0 || (sum - root) / 2 < 2)
         return refused(texts::NoSquareDiscriminant, phi);
     const std::uint64_t p = (sum - root) / 2;
     const std::uint64_t q = (sum + root) / 2;
@@ -115,8 +114,8 @@ void WienerAttack::tryConvergents(std::uint64_t r, std::uint64_t s)
         previousK = std::exchange(k, a * k + previousK);
         previousD = std::exchange(d, a * d + previousD);
         ConvergentTrial trial = tryConvergent(r, s, k, d);
-        addRow({static_cast<std::uint64_t>(i), a, k, d, trial.phi ? Cell(*trial.phi) : Cell(""),
-                std::move(trial.check)});
+        addRow(
+            {static_cast<std::uint64_t>(i), a, k, d, trial.phi ? Cell(*trial.phi) : Cell(""), std::move(trial.check)});
         if (trial.p != 0) {
             m_secret = d;
             m_p = trial.p;

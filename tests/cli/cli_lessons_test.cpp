@@ -41,37 +41,50 @@ TEST(CliLessons, EachCommandPrintsItsTableAndTellsWhetherTheLessonWorked)
 {
     const std::vector<Case> cases{
         {{"attack", "fermat", R}, 0, {"  1  65 520       1  да: b = 1", "P = a − b = 65 519, Q = a + b = 65 521"}, ""},
-        {{"attack", "fermat", "1000003"}, 1,
-         {"Нашлось лишь R = 1 · R (a = (R + 1)/2): R — простое, разложить его нельзя"}, ""},
-        {{"attack", "fermat", "4294967294"}, 1,
+        {{"attack", "fermat", "1000003"},
+         1,
+         {"Нашлось лишь R = 1 · R (a = (R + 1)/2): R — простое, разложить его нельзя"},
+         ""},
+        {{"attack", "fermat", "4294967294"},
+         1,
          {"R = 4 294 967 294 = 2 · 2 147 483 647 чётно, но не делится на 4: такое R не бывает a² − b², метод Ферма "
           "неприменим"},
          ""},
         {{"attack", "fermat", "1"}, 2, {}, "rsadesk-cli: модуль R: меньше 2\n"},
-        {{"attack", "wiener", "-R", WeakR, "-S", WeakS}, 0,
+        {{"attack", "wiener", "-R", WeakR, "-S", WeakS},
+         0,
          {"X = d = 43 — секретный ключ по одному открытому", "P = 45 077, Q = 60 689; φ = 2 735 572 288",
           "X = 43 < R^¼/3 ≈ 76,2: такой малый X выдают подходящие дроби S/R"},
          ""},
-        {{"attack", "wiener", "-R", R, "-S", S}, 1,
+        {{"attack", "wiener", "-R", R, "-S", S},
+         1,
          {"S/R = [0; 65503, 227, 1, 1, 3, 1, 2, 1, 3, 2] (цепная дробь)",
           "Ни одна подходящая дробь не дала ключа: метод Винера к этому ключу неприменим. Он находит X, когда X < "
           "R^¼/3 ≈ 85,3 (и P < Q < 2P)"},
          ""},
         {{"attack", "wiener", "-R", "16777215", "-S", S}, 2, {}, "rsadesk-cli: модуль R: меньше 16777216\n"},
-        {{"attack", "fixed", "-R", R, "-S", S}, 0,
+        {{"attack", "fixed", "-R", R, "-S", S},
+         0,
          {"НОД(S − 1, P − 1) = 2, НОД(S − 1, Q − 1) = 16", "3  65 520  F0 FF 00  ...       65 520",
           "Таких блоков: (1 + НОД(S − 1, P − 1))·(1 + НОД(S − 1, Q − 1)) = 51",
           "Из них блоков из трёх байт (меньше 2^24): 3; показано: 3"},
          ""},
-        {{"attack", "fixed", "-R", "4294967291", "-S", "3"}, 1,
-         {"R = 4 294 967 291 — не произведение двух разных простых: P и Q не найти"}, ""},
-        {{"attack", "multiply", "-R", R, "-S", S, "4407873", "12345"}, 0,
+        {{"attack", "fixed", "-R", "4294967291", "-S", "3"},
+         1,
+         {"R = 4 294 967 291 — не произведение двух разных простых: P и Q не найти"},
+         ""},
+        {{"attack", "multiply", "-R", R, "-S", S, "4407873", "12345"},
+         0,
          {"c1·c2 mod R = (m1·m2)^S mod R = 2 204 973 473: произведение шифров — шифр произведения",
           "Владелец X расшифровал c' = 2 204 973 473 и не видел c1; его ответ, умноженный на r⁻¹, дал m1 = 4 407 873"},
          ""},
-        {{"attack", "multiply", "-R", R, "-S", S, "4292870399", "1"}, 2, {},
+        {{"attack", "multiply", "-R", R, "-S", S, "4292870399", "1"},
+         2,
+         {},
          "rsadesk-cli: блок M1: больше 4292870398\n"},
-        {{"attack", "multiply", "-R", R, "-S", S, "1", "x"}, 2, {},
+        {{"attack", "multiply", "-R", R, "-S", S, "1", "x"},
+         2,
+         {},
          "rsadesk-cli: блок M2: «x» не является целым числом\n"},
         {{"attack", "multiply", "-R", R, "-S", S, "1"}, 2, {}, "rsadesk-cli: не хватает аргумента M2"},
     };
@@ -132,9 +145,14 @@ TEST(CliLessons, KeygenRefusesADrawItCannotMake)
         {{"keygen", "--bits", "24"}, 2, {}, "rsadesk-cli: размер R в битах: меньше 25\n"},
         {{"keygen", "--bits", "33"}, 2, {}, "rsadesk-cli: размер R в битах: больше 32\n"},
         {{"keygen", "--seed", "-1"}, 2, {}, "rsadesk-cli: начальное число: меньше 0\n"},
-        {{"keygen", "-P", "10007", "-Q", "10009", "--seed", "1"}, 2, {}, "rsadesk-cli: -P нельзя указывать вместе с --seed"},
+        {{"keygen", "-P", "10007", "-Q", "10009", "--seed", "1"},
+         2,
+         {},
+         "rsadesk-cli: -P нельзя указывать вместе с --seed"},
         {{"keygen", "--small-x", "-S", "3"}, 2, {}, "rsadesk-cli: -S нельзя указывать вместе с --small-x"},
-        {{"keygen", "--bits", "25", "-S", "33554431"}, 1, {},
+        {{"keygen", "--bits", "25", "-S", "33554431"},
+         1,
+         {},
          "Для S = 33554431 не подобрать P и Q: S должно быть нечётным, больше 1 и меньше φ\n"},
     };
     for (const Case& row : cases) {
@@ -173,8 +191,8 @@ TEST(CliLessons, PictureWritesTheCipherBlocksAsAPng)
     EXPECT_EQ(out.pixel(0, 0), out.pixel(19, 19));
     EXPECT_NE(out.pixel(0, 0), out.pixel(20, 0));
 
-    const CliResult random = runCliInProcess({"picture", "-R", R, "-S", S, "--random", (dir / "in.png").string(),
-                                              (dir / "random.png").string()});
+    const CliResult random = runCliInProcess(
+        {"picture", "-R", R, "-S", S, "--random", (dir / "in.png").string(), (dir / "random.png").string()});
     ASSERT_EQ(random.status, 0) << random.err;
     EXPECT_FALSE(hasLine(random.out, "Цветов в картинке: 2, различных блоков шифра: 2")) << random.out;
     EXPECT_TRUE(QImage(QString::fromStdString((dir / "random.png").string())).size() == image.size());
@@ -187,7 +205,10 @@ TEST(CliLessons, PictureRefusals)
     const std::string in = (dir / "notes.txt").string();
     const std::string out = (dir / "out.png").string();
     const std::vector<Case> cases{
-        {{"picture", "-R", R, "-S", S, in, out}, 1, {}, "rsadesk-cli: Файл «" + in + "» — не картинка: нужен файл PNG, JPEG или BMP\n"},
+        {{"picture", "-R", R, "-S", S, in, out},
+         1,
+         {},
+         "rsadesk-cli: Файл «" + in + "» — не картинка: нужен файл PNG, JPEG или BMP\n"},
         {{"picture", "-R", R, "-S", S, (dir / "missing.png").string(), out}, 1, {}, "Не удалось открыть файл"},
         {{"picture", in, out}, 2, {}, "picture: дайте -k ФАЙЛ или -R R с -S S"},
         {{"picture", "-R", "12", "-S", S, in, out}, 2, {}, "rsadesk-cli: модуль R: меньше 16777216\n"},

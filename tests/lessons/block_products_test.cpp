@@ -17,8 +17,8 @@ TEST(BlockProducts, CipherOfAProductAndBlindingAgreeWithGmp)
     const std::uint64_t seed = testing_support::testSeed(61);
     std::mt19937_64 random(seed);
     for (int i = 0; i < 200; ++i) {
-        const keys::CheckedKey key = testing_support::drawnKey(seed + static_cast<std::uint64_t>(i),
-                                                               keys::SmallestModulusBits + i % 8);
+        const keys::CheckedKey key =
+            testing_support::drawnKey(seed + static_cast<std::uint64_t>(i), keys::SmallestModulusBits + i % 8);
         const std::uint64_t r = key.r;
         const std::uint64_t m1 = random() % r;
         std::uint64_t m2 = random() % r;
@@ -52,10 +52,14 @@ TEST(BlockProducts, WithoutTheOwnerOrAnInverseOnlyTheProductsAreShown)
         std::string lastLine;
     };
     const Row rows[] = {
-        {{4292870399u, 65537}, 65519 * 3, "НОД(m2, R) = 65 519: у r = m2 нет обратного по модулю R, возьмите другое "
-                                          "m2 (а это выдаёт делитель R)"},
-        {{4292870399u, 65537}, 0, "НОД(m2, R) = 4 292 870 399: у r = m2 нет обратного по модулю R, возьмите другое "
-                                  "m2 (а это выдаёт делитель R)"},
+        {{4292870399u, 65537},
+         65519 * 3,
+         "НОД(m2, R) = 65 519: у r = m2 нет обратного по модулю R, возьмите другое "
+         "m2 (а это выдаёт делитель R)"},
+        {{4292870399u, 65537},
+         0,
+         "НОД(m2, R) = 4 292 870 399: у r = m2 нет обратного по модулю R, возьмите другое "
+         "m2 (а это выдаёт делитель R)"},
         {{4292870399u, 3}, 5, "У S нет обратного по модулю φ: владельца X нет, и трюк с ослеплением не показать"},
         {{4294967291u, 65537}, 5, "R = 4 294 967 291 — не произведение двух разных простых: P и Q не найти"},
     };
@@ -65,8 +69,8 @@ TEST(BlockProducts, WithoutTheOwnerOrAnInverseOnlyTheProductsAreShown)
         EXPECT_EQ(table->rowCount(), 7u);
         EXPECT_FALSE(table->unblinded());
         EXPECT_EQ(testing_support::conclusionLines(*table).back(), row.lastLine);
-        EXPECT_EQ(table->cipherProduct(), testing_support::gmpPowMod(4407873 * row.m2 % row.key.modulus,
-                                                                     row.key.exponent, row.key.modulus));
+        EXPECT_EQ(table->cipherProduct(),
+                  testing_support::gmpPowMod(4407873 * row.m2 % row.key.modulus, row.key.exponent, row.key.modulus));
     }
     EXPECT_THROW(BlockProducts::show({4292870399u, 65537}, 4292870399u, 1), std::invalid_argument);
     EXPECT_THROW(BlockProducts::show({100, 3}, 1, 1), std::invalid_argument);

@@ -112,8 +112,7 @@ TEST(Fermat, ModuliWhereTheMethodMustFail)
         EXPECT_EQ(search->p(), 1u);
         EXPECT_EQ(search->q(), prime);
         EXPECT_EQ(search->steps(), gmpFermat(prime).steps);
-        EXPECT_EQ(testing_support::conclusionLines(*search),
-                  std::vector<std::string>{lessons::texts::FermatPrime});
+        EXPECT_EQ(testing_support::conclusionLines(*search), std::vector<std::string>{lessons::texts::FermatPrime});
     }
     for (const std::uint64_t even : {2ull, 4294967294ull, 2ull * 65521}) {
         const auto search = FermatSearch::run(even);

@@ -55,12 +55,12 @@ TEST(FixedBlocks, TheCountIsTheProductOfTheResiduesGmpFinds)
     const std::uint64_t firstSeed = testing_support::testSeed(51);
     const int keys = testing_support::soakRequested() ? 2000 : 40;
     for (int i = 0; i < keys; ++i) {
-        const keys::CheckedKey key = testing_support::drawnKey(firstSeed + static_cast<std::uint64_t>(i),
-                                                               keys::SmallestModulusBits + i % 3);
-        for (const std::uint64_t s : {key.s, exponentSharingWithPhi(key.p, key.q, 2),
-                                      exponentSharingWithPhi(key.p, key.q, 7)}) {
-            SCOPED_TRACE("P = " + std::to_string(key.p) + ", Q = " + std::to_string(key.q) + ", S = " +
-                         std::to_string(s));
+        const keys::CheckedKey key =
+            testing_support::drawnKey(firstSeed + static_cast<std::uint64_t>(i), keys::SmallestModulusBits + i % 3);
+        for (const std::uint64_t s :
+             {key.s, exponentSharingWithPhi(key.p, key.q, 2), exponentSharingWithPhi(key.p, key.q, 7)}) {
+            SCOPED_TRACE("P = " + std::to_string(key.p) + ", Q = " + std::to_string(key.q)
+                         + ", S = " + std::to_string(s));
             const std::uint64_t expected = gmpFixedResidues(key.p, s).size() * gmpFixedResidues(key.q, s).size();
             EXPECT_EQ(lessons::fixedBlockCount(key.p, key.q, s), expected);
             EXPECT_GE(expected, lessons::UnavoidableFixedBlocks);
@@ -87,7 +87,8 @@ std::uint64_t expectListing(const cipher::BlockKey& key, std::uint64_t p, std::u
     for (std::size_t row = 0; row < std::min(shown, table->rowCount()); ++row) {
         const std::uint64_t m = testing_support::numberCell(*table, row, 1);
         EXPECT_EQ(m, expected[row]);
-        EXPECT_EQ(testing_support::numberCell(*table, row, 4), testing_support::gmpPowMod(m, key.exponent, key.modulus));
+        EXPECT_EQ(testing_support::numberCell(*table, row, 4),
+                  testing_support::gmpPowMod(m, key.exponent, key.modulus));
     }
     return expected.size();
 }

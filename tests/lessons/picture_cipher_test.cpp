@@ -170,7 +170,8 @@ TEST(PictureCipher, ValueCountsAgreeWithAPlainCount)
     std::mt19937_64 random(testing_support::testSeed(73));
     std::vector<std::uint32_t> values;
     for (int i = 0; i < 300000; ++i)
-        values.push_back(i % 3 == 0 ? static_cast<std::uint32_t>(random()) : static_cast<std::uint32_t>(random() % 5000) << 20);
+        values.push_back(i % 3 == 0 ? static_cast<std::uint32_t>(random())
+                                    : static_cast<std::uint32_t>(random() % 5000) << 20);
     values.push_back(0);
     values.push_back(0xFFFFFFFFu);
     const lessons::ValueCounts counts = lessons::countValues(values);

@@ -63,8 +63,8 @@ TEST(Wiener, FindsASmallSecretExponent)
         const int bits = keys::SmallestModulusBits + i % 8;
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
         const keys::CheckedKey key = lessons::makeSmallSecretKey(bits, keys::seededRandomBits(seed));
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", R = " + std::to_string(key.r) + ", S = " +
-                     std::to_string(key.s));
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", R = " + std::to_string(key.r)
+                     + ", S = " + std::to_string(key.s));
         ASSERT_EQ(std::bit_width(key.r), bits);
         ASSERT_TRUE(keys::checkKey({static_cast<std::int64_t>(key.p), static_cast<std::int64_t>(key.q),
                                     static_cast<std::int64_t>(key.s)})
@@ -87,16 +87,16 @@ TEST(Wiener, GivesUpOnAUsualKey)
 {
     const std::uint64_t firstSeed = testing_support::testSeed(43);
     for (int i = 0; i < 200; ++i) {
-        const keys::CheckedKey key = testing_support::drawnKey(firstSeed + static_cast<std::uint64_t>(i),
-                                                               keys::SmallestModulusBits + i % 8);
+        const keys::CheckedKey key =
+            testing_support::drawnKey(firstSeed + static_cast<std::uint64_t>(i), keys::SmallestModulusBits + i % 8);
         SCOPED_TRACE("R = " + std::to_string(key.r));
         EXPECT_FALSE(lessons::isSmallForWiener(key.r, key.x));
         const auto attack = WienerAttack::run(key.r, key.s);
         EXPECT_FALSE(attack->secret());
         EXPECT_EQ(attack->rowCount(), gmpConvergents(key.s, key.r).size());
         expectConvergentsOfGmp(*attack, key.r, key.s);
-        EXPECT_TRUE(testing_support::conclusionLines(*attack).front().starts_with(
-            "Ни одна подходящая дробь не дала ключа"));
+        EXPECT_TRUE(
+            testing_support::conclusionLines(*attack).front().starts_with("Ни одна подходящая дробь не дала ключа"));
     }
 }
 

@@ -38,8 +38,8 @@ std::vector<std::uint8_t> wholeFile(files::InputFile& file)
 QImage readImage(files::InputFile& file)
 {
     const std::vector<std::uint8_t> bytes = wholeFile(file);
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<qsizetype>(bytes.size()));
+    QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
