@@ -2,6 +2,7 @@
 
 #include "gui/background_work.h"
 #include "gui/handler_guard.h"
+#include "gui/lesson_window_texts.h"
 #include "gui/lessons_window_texts.h"
 #include "gui/qt_text.h"
 #include "gui/step_table_model.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTableView>
 
 #include <array>
@@ -34,11 +33,6 @@ constexpr int clientHeight = 604;
 constexpr QRect tableGeometry(8, 270, 744, 220);
 
 constexpr std::array controls{
-    ControlSpec{"labelIntro", Kind::Label, 8, 8, 0, 0, texts::Intro},
-    ControlSpec{"Label1", Kind::Label, 8, 50, 0, 0, texts::LabelR},
-    ControlSpec{"edR", Kind::Edit, 40, 46, 150, 24, "", nullptr, Font::Mono13},
-    ControlSpec{"Label2", Kind::Label, 200, 50, 0, 0, texts::LabelS},
-    ControlSpec{"edS", Kind::Edit, 232, 46, 150, 24, "", nullptr, Font::Mono13},
     ControlSpec{"btnSmallKey", Kind::Button, 392, 44, 150, 28, texts::SmallKey},
     ControlSpec{"btnFermat", Kind::Button, 8, 80, 180, 28, texts::Fermat},
     ControlSpec{"btnWiener", Kind::Button, 196, 80, 180, 28, texts::Wiener},
@@ -49,11 +43,11 @@ constexpr std::array controls{
     ControlSpec{"Label4", Kind::Label, 556, 120, 0, 0, texts::LabelM2},
     ControlSpec{"edM2", Kind::Edit, 592, 116, 120, 24, texts::InitialM2, nullptr, Font::Mono13},
     ControlSpec{"ProgressBar1", Kind::ProgressBar, 8, 150, 640, 20, ""},
-    ControlSpec{"btnStop", Kind::Button, 656, 148, 96, 24, texts::Stop},
+    ControlSpec{"btnStop", Kind::Button, 656, 148, 96, 24, lesson_window_texts::Stop},
     ControlSpec{"labelLesson", Kind::Label, 8, 180, 744, 16, ""},
     ControlSpec{"memoInputs", Kind::Memo, 8, 198, 744, 66, "", nullptr, Font::Mono12},
     ControlSpec{"memoConclusion", Kind::Memo, 8, 496, 744, 72, "", nullptr, Font::Mono12},
-    ControlSpec{"btnClose", Kind::Button, 660, 574, 92, 26, texts::Close},
+    ControlSpec{"btnClose", Kind::Button, 660, 574, 92, 26, lesson_window_texts::Close},
 };
 
 QString joined(const std::vector<std::string>& lines)
@@ -67,16 +61,11 @@ QString joined(const std::vector<std::string>& lines)
 } // namespace
 
 LessonsWindow::LessonsWindow(UiServices& services, KeyEditsSource keyEdits, keys::RandomBits random, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_keyEdits(std::move(keyEdits)), m_random(std::move(random))
+    : LessonWindow(services, std::move(keyEdits),
+                   {"RsaLessons", texts::Caption, texts::Intro, controls, QSize(clientWidth, clientHeight)},
+                   "memoConclusion", parent),
+      m_random(std::move(random))
 {
-    setObjectName(QStringLiteral("RsaLessons"));
-    setWindowTitle(qtText(texts::Caption));
-    setFont(windowFont());
-    buildControls(*this, controls);
-    setFixedSize(clientWidth, clientHeight);
-    edR = control<QLineEdit>(*this, "edR");
-    edS = control<QLineEdit>(*this, "edS");
     edM1 = control<QLineEdit>(*this, "edM1");
     edM2 = control<QLineEdit>(*this, "edM2");
     labelLesson = control<QLabel>(*this, "labelLesson");
@@ -84,9 +73,7 @@ LessonsWindow::LessonsWindow(UiServices& services, KeyEditsSource keyEdits, keys
     bold.setBold(true);
     labelLesson->setFont(bold);
     memoInputs = control<QPlainTextEdit>(*this, "memoInputs");
-    memoConclusion = control<QPlainTextEdit>(*this, "memoConclusion");
-    for (QPlainTextEdit* memo : {memoInputs, memoConclusion})
-        memo->setReadOnly(true);
+    memoInputs->setReadOnly(true);
 
     m_model = new StepTableModel(this);
     m_view = new QTableView(this);
@@ -97,35 +84,15 @@ LessonsWindow::LessonsWindow(UiServices& services, KeyEditsSource keyEdits, keys
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setWordWrap(false);
     m_view->verticalHeader()->hide();
-    m_work = std::make_unique<BackgroundWork>(m_services, *this, control<QProgressBar>(*this, "ProgressBar1"));
 
-    connectClicks(*this, m_services,
+    connectClicks(*this, services,
                   {
                       {"btnSmallKey", [this] { btnSmallKeyClick(); }},
                       {"btnFermat", [this] { btnFermatClick(); }},
                       {"btnWiener", [this] { btnWienerClick(); }},
                       {"btnFixed", [this] { btnFixedClick(); }},
                       {"btnMultiply", [this] { btnMultiplyClick(); }},
-                      {"btnStop", [this] { btnStopClick(); }},
                   });
-    connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
-    takeKeyEdits();
-}
-
-LessonsWindow::~LessonsWindow() = default;
-
-void LessonsWindow::takeKeyEdits()
-{
-    const cipher::KeyTexts keys = m_keyEdits();
-    edR->setText(qtText(keys.r));
-    edS->setText(qtText(keys.s));
-}
-
-void LessonsWindow::waitForWork() { m_work->waitForFinished(); }
-
-std::optional<cipher::BlockKey> LessonsWindow::publicKey()
-{
-    return cipher::readEncryptKey(coreText(edR->text()), coreText(edS->text()));
 }
 
 // A block from 0 to R − 1; nothing once the user has been told.
@@ -134,22 +101,22 @@ std::optional<std::uint64_t> LessonsWindow::block(const QLineEdit& edit, const c
     const longnum::Int64Parse parsed = longnum::parseInt64Text(coreText(edit.text()));
     if (parsed.errorPos == 0 && parsed.value >= 0 && static_cast<std::uint64_t>(parsed.value) < modulus)
         return static_cast<std::uint64_t>(parsed.value);
-    m_services.message(this, qtText(texts::BlockOutOfRange).arg(QString::fromLatin1(name)).arg(modulus - 1));
+    services().message(this, qtText(texts::BlockOutOfRange).arg(QString::fromLatin1(name)).arg(modulus - 1));
     return std::nullopt;
 }
 
 void LessonsWindow::btnSmallKeyClick()
 {
     const keys::CheckedKey key = lessons::makeSmallSecretKey(keys::LargestModulusBits, m_random);
-    edR->setText(QString::number(key.r));
-    edS->setText(QString::number(key.s));
-    memoConclusion->setPlainText(qtText(texts::SmallKeyMade).arg(key.r).arg(key.s).arg(key.x));
+    editR().setText(QString::number(key.r));
+    editS().setText(QString::number(key.s));
+    report().setPlainText(qtText(texts::SmallKeyMade).arg(key.r).arg(key.s).arg(key.x));
 }
 
 // Fermat's method needs R alone; it is checked as every window checks the key's R.
 void LessonsWindow::btnFermatClick()
 {
-    const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(coreText(edR->text()), "1");
+    const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(coreText(editR().text()), "1");
     if (!key)
         return;
     run([r = key->modulus](const attacks::KeepGoing& keepGoing) { return lessons::FermatSearch::run(r, keepGoing); });
@@ -187,18 +154,10 @@ void LessonsWindow::btnMultiplyClick()
     });
 }
 
-void LessonsWindow::btnStopClick()
-{
-    if (!m_work->isRunning())
-        return;
-    m_work->stop();
-    memoConclusion->setPlainText(qtText(texts::Stopped));
-}
-
 void LessonsWindow::run(Lesson lesson)
 {
     using Table = std::unique_ptr<steps::StepTable>;
-    m_work->start<Table>(std::move(lesson), [this](Table& table) {
+    work().start<Table>(std::move(lesson), [this](Table& table) {
         if (table)
             show(std::move(table));
     });
@@ -208,7 +167,7 @@ void LessonsWindow::show(std::unique_ptr<steps::StepTable> table)
 {
     labelLesson->setText(qtText(table->title()));
     memoInputs->setPlainText(joined(table->preamble()));
-    memoConclusion->setPlainText(joined(table->conclusion()));
+    report().setPlainText(joined(table->conclusion()));
     m_model->setTable(std::move(table));
     m_view->resizeColumnsToContents();
 }

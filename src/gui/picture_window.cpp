@@ -2,19 +2,15 @@
 
 #include "gui/background_work.h"
 #include "gui/handler_guard.h"
+#include "gui/lesson_window_texts.h"
 #include "gui/paint/picture_files.h"
 #include "gui/picture_window_texts.h"
 #include "gui/qt_text.h"
 #include "gui/widget_table.h"
 
-#include "cipher/block_key.h"
-
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
 
 namespace {
 
@@ -27,15 +23,10 @@ constexpr int clientHeight = 584;
 constexpr QSize paneSize(320, 240);
 
 constexpr std::array controls{
-    ControlSpec{"labelIntro", Kind::Label, 8, 8, 0, 0, texts::Intro},
-    ControlSpec{"Label1", Kind::Label, 8, 50, 0, 0, texts::LabelR},
-    ControlSpec{"edR", Kind::Edit, 40, 46, 150, 24, "", nullptr, Font::Mono13},
-    ControlSpec{"Label2", Kind::Label, 200, 50, 0, 0, texts::LabelS},
-    ControlSpec{"edS", Kind::Edit, 232, 46, 150, 24, "", nullptr, Font::Mono13},
     ControlSpec{"btnOpen", Kind::Button, 400, 44, 150, 28, texts::Open},
     ControlSpec{"btnExample", Kind::Button, 558, 44, 110, 28, texts::Example},
     ControlSpec{"btnEncrypt", Kind::Button, 676, 44, 120, 28, texts::Encrypt},
-    ControlSpec{"btnStop", Kind::Button, 888, 44, 96, 28, texts::Stop},
+    ControlSpec{"btnStop", Kind::Button, 888, 44, 96, 28, lesson_window_texts::Stop},
     ControlSpec{"ProgressBar1", Kind::ProgressBar, 8, 80, 976, 16, ""},
     ControlSpec{"labelOriginal", Kind::Label, 8, 104, 0, 0, texts::OriginalCaption},
     ControlSpec{"labelCipher", Kind::Label, 336, 104, 0, 0, texts::CipherCaption},
@@ -47,7 +38,7 @@ constexpr std::array controls{
     ControlSpec{"btnSaveCipher", Kind::Button, 336, 368, 150, 26, texts::SavePng},
     ControlSpec{"btnSaveRandom", Kind::Button, 664, 368, 150, 26, texts::SavePng},
     ControlSpec{"memoStats", Kind::Memo, 8, 402, 976, 144, "", nullptr, Font::Mono12},
-    ControlSpec{"btnClose", Kind::Button, 892, 552, 92, 26, texts::Close},
+    ControlSpec{"btnClose", Kind::Button, 892, 552, 92, 26, lesson_window_texts::Close},
 };
 
 constexpr std::array paneNames{"imageOriginal", "imageCipher", "imageRandom"};
@@ -71,18 +62,11 @@ void appendLines(QStringList& lines, const char* heading, const std::vector<std:
 } // namespace
 
 PictureWindow::PictureWindow(UiServices& services, KeyEditsSource keyEdits, keys::RandomBits random, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_keyEdits(std::move(keyEdits)), m_random(std::move(random))
+    : LessonWindow(services, std::move(keyEdits),
+                   {"PictureLesson", texts::Caption, texts::Intro, controls, QSize(clientWidth, clientHeight)},
+                   "memoStats", parent),
+      m_random(std::move(random))
 {
-    setObjectName(QStringLiteral("PictureLesson"));
-    setWindowTitle(qtText(texts::Caption));
-    setFont(windowFont());
-    buildControls(*this, controls);
-    setFixedSize(clientWidth, clientHeight);
-    edR = control<QLineEdit>(*this, "edR");
-    edS = control<QLineEdit>(*this, "edS");
-    memoStats = control<QPlainTextEdit>(*this, "memoStats");
-    memoStats->setReadOnly(true);
     for (std::size_t pane = 0; pane < PaneCount; ++pane) {
         m_panes[pane] = control<QLabel>(*this, paneNames[pane]);
         m_panes[pane]->setFrameShape(QFrame::Box);
@@ -92,36 +76,20 @@ PictureWindow::PictureWindow(UiServices& services, KeyEditsSource keyEdits, keys
         m_saveDialogs[pane].lastFileName = qtText(suggestedNames[pane]);
     }
     m_openDialog.title = qtText(texts::OpenTitle);
-    m_work = std::make_unique<BackgroundWork>(m_services, *this, control<QProgressBar>(*this, "ProgressBar1"));
-
-    connectClicks(*this, m_services,
+    connectClicks(*this, services,
                   {
                       {"btnOpen", [this] { btnOpenClick(); }},
                       {"btnExample", [this] { btnExampleClick(); }},
                       {"btnEncrypt", [this] { btnEncryptClick(); }},
-                      {"btnStop", [this] { btnStopClick(); }},
                       {"btnSaveOriginal", [this] { save(Original); }},
                       {"btnSaveCipher", [this] { save(Cipher); }},
                       {"btnSaveRandom", [this] { save(RandomByte); }},
                   });
-    connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
-    takeKeyEdits();
 }
-
-PictureWindow::~PictureWindow() = default;
-
-void PictureWindow::takeKeyEdits()
-{
-    const cipher::KeyTexts keys = m_keyEdits();
-    edR->setText(qtText(keys.r));
-    edS->setText(qtText(keys.s));
-}
-
-void PictureWindow::waitForWork() { m_work->waitForFinished(); }
 
 void PictureWindow::btnOpenClick()
 {
-    const std::optional<QString> name = m_services.openFileName(this, m_openDialog);
+    const std::optional<QString> name = services().openFileName(this, m_openDialog);
     if (!name)
         return;
     encrypt([path = filePath(*name)] {
@@ -145,20 +113,12 @@ void PictureWindow::btnEncryptClick()
     encrypt([original = m_images[Original]] { return original; });
 }
 
-void PictureWindow::btnStopClick()
-{
-    if (!m_work->isRunning())
-        return;
-    m_work->stop();
-    memoStats->setPlainText(qtText(texts::Stopped));
-}
-
 void PictureWindow::encrypt(std::function<QImage()> source)
 {
-    const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(coreText(edR->text()), coreText(edS->text()));
+    const std::optional<cipher::BlockKey> key = publicKey();
     if (!key)
         return;
-    m_work->start<std::optional<Lesson>>(
+    work().start<std::optional<Lesson>>(
         [source = std::move(source), key = *key, random = m_random](const attacks::KeepGoing& keepGoing) {
             return runLesson(source, key, random, keepGoing);
         },
@@ -201,19 +161,19 @@ void PictureWindow::show(const Lesson& lesson)
     QStringList lines{qtText(texts::PictureSize).arg(m_images[Original].width()).arg(m_images[Original].height())};
     appendLines(lines, texts::CipherHeading, lesson.cipherReport);
     appendLines(lines, texts::RandomHeading, lesson.randomReport);
-    memoStats->setPlainText(lines.join(QLatin1Char('\n')));
+    report().setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void PictureWindow::save(Pane pane)
 {
     if (m_images[pane].isNull()) {
-        m_services.message(this, qtText(texts::NothingToSave));
+        services().message(this, qtText(texts::NothingToSave));
         return;
     }
-    const std::optional<QString> name = m_services.saveFileName(this, m_saveDialogs[pane]);
+    const std::optional<QString> name = services().saveFileName(this, m_saveDialogs[pane]);
     if (!name)
         return;
-    m_work->start(
+    work().start(
         [image = m_images[pane], path = filePath(*name)](const attacks::KeepGoing&) { paint::writePng(image, path); },
         [] {});
 }

@@ -4,36 +4,24 @@
 // public key, and the same with a random byte in every block, side by side at the same scale. The work is the core's
 // (lessons/picture_cipher.h) and runs off the window's thread.
 
-#include "gui/key_edits_source.h"
-#include "gui/ui_services.h"
+#include "gui/lesson_window.h"
 #include "keys/prime_pair.h"
 #include "lessons/picture_cipher.h"
 
-#include <QDialog>
 #include <QImage>
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 
-class BackgroundWork;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 
-class PictureWindow : public QDialog {
+class PictureWindow : public LessonWindow {
     Q_OBJECT
 
 public:
     // `random` gives the random bytes of the third picture.
     PictureWindow(UiServices& services, KeyEditsSource keyEdits, keys::RandomBits random, QWidget* parent = nullptr);
-    ~PictureWindow() override;
-
-    // Takes R and S from the main window again.
-    void takeKeyEdits();
-    // Runs the window's events until the work under way has ended.
-    void waitForWork();
 
 private:
     enum Pane { Original, Cipher, RandomByte, PaneCount };
@@ -48,7 +36,6 @@ private:
     void btnOpenClick();
     void btnExampleClick();
     void btnEncryptClick();
-    void btnStopClick();
     void save(Pane pane);
 
     // Encrypts the picture `source` gives (it runs off the window's thread).
@@ -57,15 +44,9 @@ private:
                                            const keys::RandomBits& random, const attacks::KeepGoing& keepGoing);
     void show(const Lesson& lesson);
 
-    UiServices& m_services;
-    KeyEditsSource m_keyEdits;
     keys::RandomBits m_random;
     FileDialogState m_openDialog;
     std::array<FileDialogState, PaneCount> m_saveDialogs;
     std::array<QImage, PaneCount> m_images;
     std::array<QLabel*, PaneCount> m_panes{};
-    QLineEdit* edR = nullptr;
-    QLineEdit* edS = nullptr;
-    QPlainTextEdit* memoStats = nullptr;
-    std::unique_ptr<BackgroundWork> m_work; // last: it stops and waits first
 };

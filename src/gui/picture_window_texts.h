@@ -10,13 +10,9 @@ inline constexpr char MenuItem[] = "&Картинка через шифр…";
 inline constexpr char Intro[] =
     "Три байта блока — одна точка RGB: картинка шифруется точка за точкой ключом (R, S). Равные точки дают равные\n"
     "блоки шифра, и очертания видны; один случайный байт в каждом блоке, как в настоящем RSA, прячет картинку.";
-inline constexpr char LabelR[] = "R =";
-inline constexpr char LabelS[] = "S =";
 inline constexpr char Open[] = "Открыть картинку…";
 inline constexpr char Example[] = "Пример";
 inline constexpr char Encrypt[] = "Зашифровать";
-inline constexpr char Stop[] = "Прервать";
-inline constexpr char Close[] = "Закрыть";
 inline constexpr char OriginalCaption[] = "Картинка";
 inline constexpr char CipherCaption[] = "Шифр: цвет точки — три младших байта её блока";
 inline constexpr char RandomCaption[] = "Шифр с одним случайным байтом в каждом блоке";
@@ -32,7 +28,6 @@ inline constexpr char RandomName[] = "шифр со случайным байт�
 inline constexpr char PictureSize[] = "Картинка: %1 × %2 точек, столько же блоков";
 inline constexpr char CipherHeading[] = "Шифр:";
 inline constexpr char RandomHeading[] = "Со случайным байтом (R и G точки, случайный байт вместо B):";
-inline constexpr char Stopped[] = "Прервано";
 inline constexpr char NothingToSave[] = "Сначала откройте картинку или возьмите пример";
 
 } // namespace picture_window_texts

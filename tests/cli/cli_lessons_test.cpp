@@ -32,6 +32,18 @@ struct Case {
     std::string err;                   // what stderr must hold
 };
 
+// Each case fails with its status and message, and writes nothing on stdout.
+void expectRefusals(const std::vector<Case>& cases)
+{
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.args));
+        const CliResult result = runCliInProcess(row.args);
+        EXPECT_EQ(result.status, row.status);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find(row.err), std::string::npos) << result.err;
+    }
+}
+
 bool hasLine(const std::string& text, const std::string& line)
 {
     return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
@@ -155,13 +167,7 @@ TEST(CliLessons, KeygenRefusesADrawItCannotMake)
          {},
          "Для S = 33554431 не подобрать P и Q: S должно быть нечётным, больше 1 и меньше φ\n"},
     };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(testing::PrintToString(row.args));
-        const CliResult result = runCliInProcess(row.args);
-        EXPECT_EQ(result.status, row.status);
-        EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find(row.err), std::string::npos) << result.err;
-    }
+    expectRefusals(cases);
 }
 
 // Two halves of two colours: the cipher picture has two colours too, and the random byte breaks them up.
@@ -213,13 +219,7 @@ TEST(CliLessons, PictureRefusals)
         {{"picture", in, out}, 2, {}, "picture: дайте -k ФАЙЛ или -R R с -S S"},
         {{"picture", "-R", "12", "-S", S, in, out}, 2, {}, "rsadesk-cli: модуль R: меньше 16777216\n"},
     };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(testing::PrintToString(row.args));
-        const CliResult result = runCliInProcess(row.args);
-        EXPECT_EQ(result.status, row.status);
-        EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find(row.err), std::string::npos) << result.err;
-    }
+    expectRefusals(cases);
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
