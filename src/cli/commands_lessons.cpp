@@ -47,10 +47,11 @@ struct PublicKeyArguments {
     cipher::BlockKey key() const { return readBlockKey({{modulus, exponent, ""}, {}}, cipher::KeyField::S); }
 };
 
-CLI::App& addPublicKeyAttack(CommandSet& commands, CLI::App& attack, const std::string& name, const char* summary,
-                             PublicKeyArguments& arguments, RunFn run)
+// "attack NAME -R R -S S" and what follows them in the synopsis.
+CLI::App& addPublicKeyAttack(CommandSet& commands, CLI::App& attack, const std::string& name, const std::string& more,
+                             const char* summary, PublicKeyArguments& arguments, RunFn run)
 {
-    CLI::App& command = commands.add(attack, name, "attack " + name + " -R R -S S", summary, std::move(run));
+    CLI::App& command = commands.add(attack, name, "attack " + name + " -R R -S S" + more, summary, std::move(run));
     command.add_option("-R", arguments.modulus, texts::ModulusOption)->required()->type_name(texts::Number);
     command.add_option("-S", arguments.exponent, texts::PublicKeyOption)->required()->type_name(texts::Number);
     return command;
@@ -161,16 +162,17 @@ void addLessonAttacks(CommandSet& commands, CLI::App& attack)
     fermatCommand.add_option("R", *fermat, texts::ModulusOption)->required()->type_name("");
 
     auto wiener = std::make_shared<PublicKeyArguments>();
-    addPublicKeyAttack(commands, attack, "wiener", lesson_texts::WienerSummary, *wiener,
+    addPublicKeyAttack(commands, attack, "wiener", "", lesson_texts::WienerSummary, *wiener,
                        [wiener](Io io) { return runWiener(*wiener, io); });
 
     auto fixed = std::make_shared<PublicKeyArguments>();
-    addPublicKeyAttack(commands, attack, "fixed", lesson_texts::FixedSummary, *fixed,
+    addPublicKeyAttack(commands, attack, "fixed", "", lesson_texts::FixedSummary, *fixed,
                        [fixed](Io io) { return runFixed(*fixed, io); });
 
     auto multiply = std::make_shared<PublicKeyArguments>();
-    CLI::App& multiplyCommand = addPublicKeyAttack(commands, attack, "multiply", lesson_texts::MultiplySummary,
-                                                   *multiply, [multiply](Io io) { return runMultiply(*multiply, io); });
+    CLI::App& multiplyCommand =
+        addPublicKeyAttack(commands, attack, "multiply", " M1 M2", lesson_texts::MultiplySummary, *multiply,
+                           [multiply](Io io) { return runMultiply(*multiply, io); });
     addNumber(multiplyCommand, "M1", multiply->first, lesson_texts::BlockM1);
     addNumber(multiplyCommand, "M2", multiply->second, lesson_texts::BlockM2);
 }

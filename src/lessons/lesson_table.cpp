@@ -24,7 +24,10 @@ std::string grouped(std::uint64_t value) { return numberText(value, steps::Digit
 
 std::string groupedCount(std::uint64_t count, const wording::NounForms& noun)
 {
-    return grouped(count) + ' ' + std::string(wording::nounFor(count, noun));
+    std::string text = grouped(count);
+    text += ' ';
+    text += wording::nounFor(count, noun);
+    return text;
 }
 
 std::string effortLine(std::string_view work, std::chrono::duration<double> elapsed)
