@@ -54,8 +54,9 @@ void fillBlocks(const RgbPicture& picture, PictureBlocks kind, const keys::Rando
     });
 }
 
-// x ↦ x^S mod R permutes the blocks below R exactly when R is a product of distinct primes and S is prime to λ.
-// Then the cipher blocks repeat exactly as the plaintext blocks do, and counting those (of 24 bits) is enough.
+// x ↦ x^S mod R permutes the blocks below R when R is a product of two distinct primes and S is prime to λ. Then the
+// cipher blocks repeat exactly as the plaintext blocks do, and counting those (of 24 bits) is enough; any other key
+// has its cipher blocks counted themselves.
 bool permutesBlocks(const cipher::BlockKey& key)
 {
     const attacks::ModulusFactors factors = attacks::factorModulus(key.modulus);
