@@ -52,6 +52,7 @@ void setUp(CLI::App& app, CommandSet& commands, const std::shared_ptr<RussianFor
     addStepCommands(commands);
     addAttackCommands(commands);
     addSignatureCommands(commands);
+    addLessonCommands(commands);
     addHelpCommand(commands, app);
 }
 

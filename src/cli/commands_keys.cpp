@@ -4,11 +4,14 @@
 #include "cli/argument_limits.h"
 #include "cli/cli_texts.h"
 #include "cli/file_arguments.h"
+#include "cli/lesson_command_texts.h"
 #include "cli/limit_texts.h"
 #include "files/text_fill.h"
 #include "keys/key_check.h"
 #include "keys/key_texts.h"
 #include "keys/prime_pair.h"
+#include "keys/seeded_bits.h"
+#include "lessons/wiener.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +30,9 @@ struct KeygenOptions {
     std::optional<std::string> q;
     std::optional<std::string> s;
     std::optional<std::string> keyFile;
+    std::optional<std::string> bits;
+    std::optional<std::string> seed;
+    bool smallSecret = false;
 };
 
 std::int64_t numberOption(const std::optional<std::string>& text, std::string_view name, std::int64_t fallback)
@@ -34,15 +40,34 @@ std::int64_t numberOption(const std::optional<std::string>& text, std::string_vi
     return text ? readIntegerArgument(name, *text) : fallback;
 }
 
-// P and Q as given, or drawn for S from the system's random source.
+// The same seed draws the same key; without one, the system's random source.
+keys::RandomBits randomSource(const KeygenOptions& options)
+{
+    if (!options.seed)
+        return keys::systemRandomBits();
+    return keys::seededRandomBits(
+        static_cast<std::uint64_t>(readIntegerArgument(lesson_texts::Seed, *options.seed, 0)));
+}
+
+// P and Q as given, or drawn for S (for a small X with --small-x).
 std::optional<keys::KeyCandidate> keyCandidate(const KeygenOptions& options, Io io)
 {
     const std::int64_t s = numberOption(options.s, texts::PublicKeyOption, keys::UsualPublicExponent);
-    // CLI11 has checked that -P and -Q come together.
+    // CLI11 has checked that -P and -Q come together, and never with the options of a draw.
     if (options.p)
         return keys::KeyCandidate{numberOption(options.p, limit_texts::PrimeP, 0),
                                   numberOption(options.q, limit_texts::PrimeQ, 0), s};
-    const auto pair = keys::drawPrimePair(s, keys::systemRandomBits());
+    const auto bits =
+        static_cast<int>(options.bits ? readIntegerArgument(lesson_texts::ModulusBits, *options.bits,
+                                                            keys::SmallestModulusBits, keys::LargestModulusBits)
+                                      : keys::LargestModulusBits);
+    const keys::RandomBits random = randomSource(options);
+    if (options.smallSecret) {
+        const keys::CheckedKey key = lessons::makeSmallSecretKey(bits, random);
+        return keys::KeyCandidate{static_cast<std::int64_t>(key.p), static_cast<std::int64_t>(key.q),
+                                  static_cast<std::int64_t>(key.s)};
+    }
+    const auto pair = keys::drawPrimePair(s, random, bits);
     if (!pair) {
         io.err << files::fillIn(keys::texts::NoPairForExponent, std::to_string(s)) << '\n';
         return std::nullopt;
@@ -80,13 +105,18 @@ int runKeygen(const KeygenOptions& options, Io io)
 void addKeyCommands(CommandSet& commands)
 {
     auto options = std::make_shared<KeygenOptions>();
-    CLI::App& keygen = commands.add("keygen", "keygen [-P P -Q Q] [-S S] [-o ФАЙЛ]", texts::KeygenSummary,
-                                    [options](Io io) { return runKeygen(*options, io); });
+    CLI::App& keygen = commands.add("keygen", "keygen [-P P -Q Q | [--bits B] [--seed N] [--small-x]] [-S S] [-o ФАЙЛ]",
+                                    texts::KeygenSummary, [options](Io io) { return runKeygen(*options, io); });
     CLI::Option* p = keygen.add_option("-P", options->p, limit_texts::PrimeP)->type_name(texts::Number);
     CLI::Option* q = keygen.add_option("-Q", options->q, texts::KeygenQ)->type_name(texts::Number);
     p->needs(q);
     q->needs(p);
-    keygen.add_option("-S", options->s, texts::KeygenS)->type_name(texts::Number);
+    CLI::Option* s = keygen.add_option("-S", options->s, texts::KeygenS)->type_name(texts::Number);
+    CLI::Option* bits = keygen.add_option("--bits", options->bits, lesson_texts::KeygenBits)->type_name(texts::Number);
+    CLI::Option* seed = keygen.add_option("--seed", options->seed, lesson_texts::KeygenSeed)->type_name(texts::Number);
+    CLI::Option* smallSecret = keygen.add_flag("--small-x", options->smallSecret, lesson_texts::KeygenSmallSecret);
+    p->excludes(bits)->excludes(seed)->excludes(smallSecret);
+    smallSecret->excludes(s);
     keygen.add_option("-o", options->keyFile, texts::KeygenOutput)->type_name(texts::File);
 }
 

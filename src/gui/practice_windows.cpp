@@ -6,6 +6,10 @@
 #include "gui/handler_guard.h"
 #include "gui/key_wizard.h"
 #include "gui/key_wizard_texts.h"
+#include "gui/lessons_window.h"
+#include "gui/lessons_window_texts.h"
+#include "gui/picture_window.h"
+#include "gui/picture_window_texts.h"
 #include "gui/power_steps_window.h"
 #include "gui/qt_text.h"
 #include "gui/signature_window.h"
@@ -46,6 +50,14 @@ void PracticeWindows::addWindows()
     add<SignatureWindow>(
         signature_window_texts::MenuItem, "actionSignature", Showing::Modeless,
         [](const PracticeHost& host) { return new SignatureWindow(host.services, host.keyEdits, host.mainWindow); });
+    add<LessonsWindow>(
+        lessons_window_texts::MenuItem, "actionRsaLessons", Showing::Modeless, [](const PracticeHost& host) {
+            return new LessonsWindow(host.services, host.keyEdits, keys::systemRandomBits(), host.mainWindow);
+        });
+    add<PictureWindow>(
+        picture_window_texts::MenuItem, "actionPictureLesson", Showing::Modeless, [](const PracticeHost& host) {
+            return new PictureWindow(host.services, host.keyEdits, keys::systemRandomBits(), host.mainWindow);
+        });
 }
 
 template <class Window, class Make>

@@ -1,14 +1,11 @@
 #include "keys/prime_pair.h"
 
-#include "cipher/block_key.h"
 #include "primes/primality.h"
-#include "primes/sieving_primes.h"
 
-#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <random>
-#include <vector>
+#include <stdexcept>
 
 namespace keys {
 
@@ -26,52 +23,34 @@ std::uint64_t drawBelow(std::uint64_t bound, const RandomBits& random)
             return bits % bound;
 }
 
-// For the smaller factor p of a pair, the partners q > p with $FFFFFF < p·q <= $FFFFFFFF: [first, last].
-struct PartnerRange {
-    std::uint64_t p;
-    std::uint64_t first;
-    std::uint64_t last;
-    std::uint64_t size() const { return last >= first ? last - first + 1 : 0; }
+// Numbers of exactly `bits` bits: [2^(bits-1), 2^bits - 1].
+struct BitRange {
+    std::uint64_t low;
+    std::uint64_t high;
+    explicit BitRange(int bits) : low(std::uint64_t{1} << (bits - 1)), high((std::uint64_t{1} << bits) - 1) {}
+    bool holds(std::uint64_t value) const { return value >= low && value <= high; }
 };
 
-PartnerRange partnerRange(std::uint64_t p)
+// Every prime of the range equally likely: odd candidates drawn evenly, the composite ones drawn again.
+std::uint64_t drawPrime(const BitRange& range, const RandomBits& random)
 {
-    const std::uint64_t first = std::max(p + 1, (cipher::SmallestModulus + p - 1) / p);
-    return {p, first, cipher::LargestModulus / p};
+    const std::uint64_t oddCount = (range.high - range.low + 1) / 2;
+    for (;;)
+        if (const std::uint64_t candidate = range.low + 1 + 2 * drawBelow(oddCount, random);
+            primes::isPrime(static_cast<std::int64_t>(candidate)))
+            return candidate;
 }
 
-// Every smaller factor (a prime below 2^16) with its partner range and the running total of the range sizes.
-struct SmallerFactors {
-    std::vector<PartnerRange> ranges;
-    std::vector<std::uint64_t> totals;
-
-    SmallerFactors()
-    {
-        ranges.push_back(partnerRange(2));
-        for (const std::uint32_t prime : primes::detail::oddSievingPrimes)
-            ranges.push_back(partnerRange(prime));
-        std::erase_if(ranges, [](const PartnerRange& range) { return range.size() == 0; });
-        std::uint64_t total = 0;
-        for (const PartnerRange& range : ranges)
-            totals.push_back(total += range.size());
-    }
-
-    // Every (p, candidate q) equally likely; only prime q are kept, so every valid pair stays equally likely.
-    PrimePair drawCandidate(const RandomBits& random) const
-    {
-        const std::uint64_t index = drawBelow(totals.back(), random);
-        const auto slot =
-            static_cast<std::size_t>(std::upper_bound(totals.begin(), totals.end(), index) - totals.begin());
-        const std::uint64_t before = slot == 0 ? 0 : totals[slot - 1];
-        const PartnerRange& range = ranges[slot];
-        return {static_cast<std::int64_t>(range.p), static_cast<std::int64_t>(range.first + index - before)};
-    }
-};
+void requireModulusBits(int modulusBits)
+{
+    if (modulusBits < SmallestModulusBits || modulusBits > LargestModulusBits)
+        throw std::invalid_argument("drawBalancedPair: the modulus must have 25 to 32 bits");
+}
 
 bool fits(const PrimePair& pair, std::int64_t s)
 {
     const std::int64_t phi = (pair.p - 1) * (pair.q - 1);
-    return s < phi && std::gcd(s, phi) == 1 && primes::isPrime(pair.q);
+    return s < phi && std::gcd(s, phi) == 1;
 }
 
 } // namespace
@@ -83,20 +62,28 @@ RandomBits systemRandomBits()
     };
 }
 
-std::optional<PrimePair> drawPrimePair(std::int64_t s, const RandomBits& random)
+PrimePair drawBalancedPair(int modulusBits, const RandomBits& random)
 {
-    if (s <= 1 || s % 2 == 0)
-        return std::nullopt;
-    // A constant table, built at the first draw.
-    static const SmallerFactors factors;
-    for (int draw = 0; draw < MaxDraws; ++draw) {
-        PrimePair pair = factors.drawCandidate(random);
-        if (!fits(pair, s))
-            continue;
-        if (random() & 1)
-            std::swap(pair.p, pair.q);
-        return pair;
+    requireModulusBits(modulusBits);
+    const BitRange factors((modulusBits + 1) / 2);
+    const BitRange modulus(modulusBits);
+    for (;;) {
+        const std::uint64_t p = drawPrime(factors, random);
+        const std::uint64_t q = drawPrime(factors, random);
+        if (p != q && modulus.holds(p * q))
+            return {static_cast<std::int64_t>(p), static_cast<std::int64_t>(q)};
     }
+}
+
+std::optional<PrimePair> drawPrimePair(std::int64_t s, const RandomBits& random, int modulusBits)
+{
+    requireModulusBits(modulusBits);
+    // φ < R < 2^bits: such an S fits no pair, and need not be tried a million times.
+    if (s <= 1 || s % 2 == 0 || static_cast<std::uint64_t>(s) >= BitRange(modulusBits).high)
+        return std::nullopt;
+    for (int draw = 0; draw < MaxDraws; ++draw)
+        if (const PrimePair pair = drawBalancedPair(modulusBits, random); fits(pair, s))
+            return pair;
     return std::nullopt;
 }
 

@@ -380,14 +380,16 @@ TEST_F(CliCipher, EndlessStandardInputStopsAtTheSizeLimit)
 }
 
 // A plain file goes through in pieces: under an address-space limit smaller than the file, the real program
-// encrypts and decrypts it, and the plaintext comes back. The long run takes 512 MiB under 256 MiB.
+// encrypts and decrypts it, and the plaintext comes back. The program's libraries (Qt's among them, for the pictures)
+// take about 90 MiB of address space before any work, so the short run takes 160 MiB under 128 MiB; the long run
+// takes 512 MiB under 256 MiB.
 TEST_F(CliCipher, FileLargerThanTheAddressSpaceLimitGoesThroughInPieces)
 {
     if (UnderAddressSanitizer)
         GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
     const bool soak = testing_support::soakRequested();
-    const std::size_t size = soak ? std::size_t{512} << 20 : std::size_t{48} << 20;
-    const std::string limitKiB = soak ? "262144" : "40960";
+    const std::size_t size = soak ? std::size_t{512} << 20 : std::size_t{160} << 20;
+    const std::string limitKiB = soak ? "262144" : "131072";
     {
         std::mt19937_64 random(7);
         std::string plain(size, '\0');

@@ -29,11 +29,13 @@ TEST(CliShell, HelpListsEveryCommandAndAMissingOrUnknownCommandIsAUsageError)
     const CliResult help = runCliInProcess({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.err.empty());
-    for (const char* command : {"powmod X N M", "inverse A M", "isprime N", "primes [--count] MIN MAX",
-                                "encrypt (-k ФАЙЛ | -R R -S S) IN OUT", "decrypt (-k ФАЙЛ | -R R -X X) IN OUT",
-                                "keygen [-P P -Q Q] [-S S] [-o ФАЙЛ]", "steps (inverse A M | powmod X N M) [--csv]",
-                                "attack (factor R [-S S] | codebook", "inspect (-k ФАЙЛ | -R R (-S S | -X X))",
-                                "help [КОМАНДА [ПОДКОМАНДА]]", "--version", "-h,--help"})
+    for (const char* command :
+         {"powmod X N M", "inverse A M", "isprime N", "primes [--count] MIN MAX",
+          "encrypt (-k ФАЙЛ | -R R -S S) IN OUT", "decrypt (-k ФАЙЛ | -R R -X X) IN OUT",
+          "keygen [-P P -Q Q | [--bits B] [--seed N] [--small-x]] [-S S] [-o ФАЙЛ]",
+          "steps (inverse A M | powmod X N M) [--csv]", "attack (factor R [-S S] | codebook",
+          "inspect (-k ФАЙЛ | -R R (-S S | -X X))", "picture (-k ФАЙЛ | -R R -S S) [--random] IN OUT.png",
+          "help [КОМАНДА [ПОДКОМАНДА]]", "--version", "-h,--help"})
         EXPECT_TRUE(contains(help.out, command)) << command;
     expectNoEnglishLabels(help.out);
     EXPECT_EQ(runCliInProcess({"help"}).out, help.out);
@@ -86,12 +88,20 @@ TEST(CliShell, EveryCommandHasItsOwnHelp)
         {"decrypt",
          "decrypt (-k ФАЙЛ | -R R -X X) IN OUT",
          {"  -k ФАЙЛ", "  -R ЧИСЛО", "  -X ЧИСЛО", "секретный ключ X"}},
-        {"keygen", "keygen [-P P -Q Q] [-S S] [-o ФАЙЛ]", {"  -P ЧИСЛО", "  -Q ЧИСЛО", "  -S ЧИСЛО", "  -o ФАЙЛ"}},
+        {"keygen",
+         "keygen [-P P -Q Q | [--bits B] [--seed N] [--small-x]] [-S S] [-o ФАЙЛ]",
+         {"  -P ЧИСЛО", "  -Q ЧИСЛО", "  -S ЧИСЛО", "  -o ФАЙЛ", "  --bits ЧИСЛО", "  --seed ЧИСЛО", "  --small-x  "}},
         {"steps", "steps (inverse A M | powmod X N M) [--csv]", {"  steps inverse A M [--csv]", "  --csv  "}},
-        {"attack", "attack (factor R [-S S] | codebook -R R -S S IN OUT)", {"  attack codebook -R R -S S IN OUT"}},
+        {"attack",
+         "attack (factor R [-S S] | codebook -R R -S S IN OUT)",
+         {"  attack codebook -R R -S S IN OUT", "  attack fermat R", "  attack wiener -R R -S S",
+          "  attack fixed -R R -S S", "  attack multiply -R R -S S M1 M2"}},
         {"inspect",
          "inspect (-k ФАЙЛ | -R R (-S S | -X X)) [--cipher] [--from N] [--count K] FILE",
          {"  FILE  ", "  --cipher  ", "  --from ЧИСЛО", "  --count ЧИСЛО"}},
+        {"picture",
+         "picture (-k ФАЙЛ | -R R -S S) [--random] IN OUT.png",
+         {"  IN  ", "  OUT  ", "  -k ФАЙЛ", "  -R ЧИСЛО", "  -S ЧИСЛО", "  --random  "}},
         {"help", "help [КОМАНДА [ПОДКОМАНДА]]", {"  КОМАНДА  "}},
     };
     for (const Row& row : rows) {

@@ -53,11 +53,14 @@ void PracticeMenuTest::itemsComeAfterTheStepTablesWithUniqueAccelerators()
 {
     GuiFixture fixture;
     const QList<QAction*> items = fixture.form1().practiceMenu()->actions();
-    QVERIFY(items.size() >= 4);
-    QStringList ours;
-    for (qsizetype i = items.size() - 4; i < items.size(); ++i)
-        ours << items[i]->text();
-    QCOMPARE(ours, (QStringList{"&Мастер ключей…", "&Почему учебный RSA слаб…", "&Блоки файла…", "По&дпись…"}));
+    QStringList texts;
+    for (const QAction* item : items)
+        texts << item->text();
+    const qsizetype wizard = texts.indexOf("&Мастер ключей…");
+    QVERIFY(wizard >= 2);
+    QCOMPARE(texts.mid(wizard, 3), (QStringList{"&Мастер ключей…", "&Почему учебный RSA слаб…", "&Блоки файла…"}));
+    for (const QString later : {"По&дпись…", "&Уроки RSA…", "&Картинка через шифр…"})
+        QVERIFY2(texts.indexOf(later) > wizard + 2, qPrintable(later));
 
     QSet<QChar> accelerators;
     for (const QAction* item : items) {
@@ -113,6 +116,10 @@ void PracticeMenuTest::reopenedWindowRereadsTheKeyEdits_data()
                                      << "BlockInspector" << QStringList{"edR", "edS", "edX"};
     QTest::newRow("signature") << "actionSignature"
                                << "Signature" << QStringList{"edR", "edS", "edX"};
+    QTest::newRow("lessons") << "actionRsaLessons"
+                             << "RsaLessons" << QStringList{"edR", "edS"};
+    QTest::newRow("picture") << "actionPictureLesson"
+                             << "PictureLesson" << QStringList{"edR", "edS"};
 }
 
 // Open, a window keeps what the user typed into it; closed and opened again, it reads the main window anew.

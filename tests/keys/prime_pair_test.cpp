@@ -1,13 +1,16 @@
 #include "keys/key_check.h"
 #include "keys/prime_pair.h"
+#include "keys/seeded_bits.h"
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
 #include "cipher_test_support.h"
+#include "gmp_oracle.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <set>
 
@@ -50,29 +53,56 @@ TEST(PrimePair, DrawnKeysPassEveryCheckAndCarryAFile)
     }
 }
 
-// All valid pairs equally likely: most have a small factor below 100 (a share of about 0.612 by the prime number
-// theorem), 2 among them, and either order comes as often.
-TEST(PrimePair, DrawsSpreadOverAllPairs)
+// Balanced keys of every size: P and Q of the same bit length, R of exactly the asked size, no small factor, all
+// pairs met about once and either order as often.
+TEST(PrimePair, DrawsBalancedPairsOfTheChosenSize)
 {
     const keys::RandomBits random = seededBits(testing_support::testSeed(77));
-    constexpr int draws = 4000;
-    int smallFactor = 0;
-    int factorTwo = 0;
-    int pFirst = 0;
-    std::set<std::pair<std::int64_t, std::int64_t>> distinct;
-    for (int i = 0; i < draws; ++i) {
-        const auto pair = keys::drawPrimePair(65537, random);
-        ASSERT_TRUE(pair);
-        const auto [low, high] = std::minmax(pair->p, pair->q);
-        smallFactor += low < 100;
-        factorTwo += low == 2;
-        pFirst += pair->p < pair->q;
-        distinct.emplace(low, high);
+    const int draws = testing_support::soakRequested() ? 100000 : 1000;
+    for (int bits = keys::SmallestModulusBits; bits <= keys::LargestModulusBits; ++bits) {
+        SCOPED_TRACE(bits);
+        int pFirst = 0;
+        std::set<std::pair<std::int64_t, std::int64_t>> distinct;
+        for (int i = 0; i < draws; ++i) {
+            const auto pair = keys::drawPrimePair(65537, random, bits);
+            ASSERT_TRUE(pair);
+            const auto p = static_cast<std::uint64_t>(pair->p);
+            const auto q = static_cast<std::uint64_t>(pair->q);
+            ASSERT_EQ(std::bit_width(p), (bits + 1) / 2) << p;
+            ASSERT_EQ(std::bit_width(q), std::bit_width(p)) << q;
+            ASSERT_EQ(std::bit_width(p * q), bits) << p << " · " << q;
+            ASSERT_TRUE(testing_support::gmpIsPrime(pair->p) && testing_support::gmpIsPrime(pair->q));
+            ASSERT_NE(p, q);
+            pFirst += p < q;
+            distinct.emplace(std::min(p, q), std::max(p, q));
+        }
+        EXPECT_NEAR(static_cast<double>(pFirst) / draws, 0.5, 0.06);
+        EXPECT_GT(distinct.size(), static_cast<std::size_t>(draws) * 97 / 100);
     }
-    EXPECT_NEAR(static_cast<double>(smallFactor) / draws, 0.612, 0.04);
-    EXPECT_GT(factorTwo, 0);
-    EXPECT_NEAR(static_cast<double>(pFirst) / draws, 0.5, 0.04);
-    EXPECT_GT(distinct.size(), draws * 99 / 100);
+}
+
+TEST(PrimePair, TheSameSeedGivesTheSameKey)
+{
+    const std::uint64_t firstSeed = testing_support::testSeed(9);
+    std::set<std::pair<std::int64_t, std::int64_t>> distinct;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + 50; ++seed) {
+        for (const int bits : {keys::SmallestModulusBits, 28, keys::LargestModulusBits}) {
+            const auto first = keys::drawPrimePair(65537, keys::seededRandomBits(seed), bits);
+            const auto again = keys::drawPrimePair(65537, keys::seededRandomBits(seed), bits);
+            ASSERT_TRUE(first && again);
+            EXPECT_EQ(std::pair(first->p, first->q), std::pair(again->p, again->q)) << seed;
+            distinct.emplace(first->p, first->q);
+        }
+    }
+    EXPECT_EQ(distinct.size(), 150u);
+}
+
+TEST(PrimePair, TheModulusSizeMustBeTwentyFiveToThirtyTwoBits)
+{
+    const keys::RandomBits random = seededBits(1);
+    for (const int bits : {0, 24, 33, 64})
+        EXPECT_THROW(keys::drawPrimePair(65537, random, bits), std::invalid_argument) << bits;
+    EXPECT_TRUE(keys::drawPrimePair(65537, random, 25));
 }
 
 TEST(PrimePair, NoPairForAnExponentThatNeverFits)

@@ -1,0 +1,48 @@
+#pragma once
+
+// "Уроки RSA…": the lessons that show why a key can be weak, each a table of steps the core makes (lessons/) with
+// what it starts from, what it comes to, and its work and time: close primes (Fermat's method), a small X (Wiener's
+// attack), the blocks that stay themselves, and products of blocks with blinding. The work runs off the window's
+// thread.
+
+#include "attacks/work_control.h"
+#include "gui/lesson_window.h"
+#include "keys/prime_pair.h"
+#include "steps/step_table.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QTableView;
+class StepTableModel;
+
+class LessonsWindow : public LessonWindow {
+    Q_OBJECT
+
+public:
+    // `random` draws the key with a small X.
+    LessonsWindow(UiServices& services, KeyEditsSource keyEdits, keys::RandomBits random, QWidget* parent = nullptr);
+
+private:
+    using Lesson = std::function<std::unique_ptr<steps::StepTable>(const attacks::KeepGoing&)>;
+
+    void btnSmallKeyClick();
+    void btnFermatClick();
+    void btnWienerClick();
+    void btnFixedClick();
+    void btnMultiplyClick();
+
+    std::optional<std::uint64_t> block(const QLineEdit& edit, const char* name, std::uint64_t modulus);
+    void run(Lesson lesson);
+    void show(std::unique_ptr<steps::StepTable> table);
+
+    keys::RandomBits m_random;
+    QLineEdit* edM1 = nullptr;
+    QLineEdit* edM2 = nullptr;
+    QLabel* labelLesson = nullptr;
+    QPlainTextEdit* memoInputs = nullptr;
+    QTableView* m_view = nullptr;
+    StepTableModel* m_model = nullptr;
+};

@@ -1,0 +1,141 @@
+#include "lessons/value_counts.h"
+
+#include "attacks/parallel_chunks.h"
+#include "cipher/block_bytes.h"
+#include "files/buffer_memory.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace lessons {
+
+namespace {
+
+constexpr std::size_t ChunkValues = std::size_t{1} << 18;
+constexpr int BucketBits = 8;
+constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
+constexpr std::size_t BucketsPerGroup = 16;
+
+using Histogram = std::array<std::size_t, Buckets>;
+
+void runOnAllCores(std::size_t total, std::size_t chunk, const std::function<void(std::size_t, std::size_t)>& work)
+{
+    attacks::runChunksInParallel(total, chunk, work, {});
+}
+
+// A bit per value of a bucket for "seen" and one for "seen again".
+class Tally {
+public:
+    explicit Tally(int valueBits) : m_seen(words(valueBits)), m_again(words(valueBits)) {}
+
+    // Without branches: whether a value was met before is as good as random.
+    void add(std::uint32_t value, ValueCounts& counts)
+    {
+        const unsigned shift = value & 63;
+        std::uint64_t& seen = m_seen[value >> 6];
+        std::uint64_t& again = m_again[value >> 6];
+        const std::uint64_t before = (seen >> shift) & 1;
+        const std::uint64_t twice = (again >> shift) & 1;
+        counts.distinct += 1 - before;
+        counts.single += 1 - before - (before & (1 - twice)); // +1 the first time, −1 the second
+        again |= before << shift;
+        seen |= std::uint64_t{1} << shift;
+    }
+    // Clears the value's whole word of bits: for a bucket whose values all go, before the next one comes.
+    void forget(std::uint32_t value)
+    {
+        m_seen[value >> 6] = 0;
+        m_again[value >> 6] = 0;
+    }
+
+private:
+    static std::size_t words(int valueBits) { return std::max<std::size_t>((std::size_t{1} << valueBits) / 64, 1); }
+
+    std::vector<std::uint64_t> m_seen;
+    std::vector<std::uint64_t> m_again;
+};
+
+// Counts of the groups of buckets, summed at the end.
+class CountsOfChunks {
+public:
+    explicit CountsOfChunks(std::size_t chunks) : m_counts(chunks) {}
+    ValueCounts& operator[](std::size_t chunk) { return m_counts[chunk]; }
+    ValueCounts sum() const
+    {
+        ValueCounts total;
+        for (const ValueCounts& counts : m_counts) {
+            total.distinct += counts.distinct;
+            total.single += counts.single;
+        }
+        return total;
+    }
+
+private:
+    std::vector<ValueCounts> m_counts;
+};
+
+// The values parted into buckets by their top 8 bits (a histogram per chunk, then each chunk puts its values in their
+// buckets), and a tally of the low bits per group of buckets, small enough for a core's cache.
+template <class Value>
+ValueCounts countInBuckets(std::size_t count, int valueBits, const Value& value)
+{
+    const int shift = valueBits - BucketBits;
+    const auto lowMask = static_cast<std::uint32_t>((std::uint64_t{1} << shift) - 1);
+    std::vector<Histogram> places((count + ChunkValues - 1) / ChunkValues);
+    runOnAllCores(count, ChunkValues, [&](std::size_t first, std::size_t n) {
+        Histogram& histogram = places[first / ChunkValues];
+        histogram.fill(0);
+        for (std::size_t i = first; i < first + n; ++i)
+            ++histogram[value(i) >> shift];
+    });
+    std::array<std::size_t, Buckets + 1> bucketStarts{};
+    std::size_t position = 0;
+    for (std::size_t bucket = 0; bucket < Buckets; ++bucket) {
+        bucketStarts[bucket] = position;
+        for (Histogram& histogram : places)
+            position += std::exchange(histogram[bucket], position);
+    }
+    bucketStarts[Buckets] = position;
+
+    const files::ByteStorage storage = files::allocateBytes(4 * count);
+    auto* sorted = reinterpret_cast<std::uint32_t*>(storage.bytes.get());
+    runOnAllCores(count, ChunkValues, [&](std::size_t first, std::size_t n) {
+        Histogram& next = places[first / ChunkValues];
+        for (std::size_t i = first; i < first + n; ++i) {
+            const std::uint32_t v = value(i);
+            sorted[next[v >> shift]++] = v & lowMask;
+        }
+    });
+
+    CountsOfChunks groups(Buckets / BucketsPerGroup);
+    runOnAllCores(Buckets, BucketsPerGroup, [&](std::size_t firstBucket, std::size_t n) {
+        Tally tally(shift);
+        ValueCounts counts;
+        for (std::size_t bucket = firstBucket; bucket < firstBucket + n; ++bucket) {
+            for (std::size_t i = bucketStarts[bucket]; i < bucketStarts[bucket + 1]; ++i)
+                tally.add(sorted[i], counts);
+            for (std::size_t i = bucketStarts[bucket]; i < bucketStarts[bucket + 1]; ++i)
+                tally.forget(sorted[i]);
+        }
+        groups[firstBucket / BucketsPerGroup] = counts;
+    });
+    return groups.sum();
+}
+
+} // namespace
+
+ValueCounts countValues(std::span<const std::uint32_t> values)
+{
+    return countInBuckets(values.size(), 32, [values](std::size_t i) { return values[i]; });
+}
+
+ValueCounts countBlockValues(std::span<const std::uint8_t> blocks)
+{
+    return countInBuckets(blocks.size() / 3, 24,
+                          [blocks](std::size_t i) { return cipher::readBlockValue(blocks.data() + 3 * i, 3); });
+}
+
+} // namespace lessons

@@ -1,0 +1,52 @@
+#pragma once
+
+// Wiener's attack on a small secret exponent: S·X = 1 + k·φ, so S/R is very close to k/X, and when X < R^¼/3 (and
+// P < Q < 2P) k/X is one of the convergents of the continued fraction of S/R. Each convergent k/d gives a φ to try:
+// φ = (S·d − 1)/k, and P, Q are then the roots of z² − (R − φ + 1)·z + R = 0.
+
+#include "keys/key_check.h"
+#include "keys/prime_pair.h"
+#include "lessons/lesson_table.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace lessons {
+
+class WienerAttack final : public LessonTable {
+public:
+    // R from 2 to 2^32 − 1, S from 1 to 2^63 − 1 (std::invalid_argument otherwise). A row per convergent, up to the
+    // one that gives the key.
+    static std::unique_ptr<WienerAttack> run(std::uint64_t r, std::uint64_t s);
+
+    // The secret exponent, with the factors and φ it came with; nothing when no convergent gave a key.
+    std::optional<std::uint64_t> secret() const { return m_secret; }
+    std::uint64_t p() const { return m_p; }
+    std::uint64_t q() const { return m_q; }
+    std::uint64_t phi() const { return m_phi; }
+    std::size_t convergentsTried() const { return rowCount(); }
+
+private:
+    WienerAttack();
+    void tryConvergents(std::uint64_t r, std::uint64_t s);
+    void conclude(std::uint64_t r);
+
+    std::optional<std::uint64_t> m_secret;
+    std::uint64_t m_p = 0;
+    std::uint64_t m_q = 0;
+    std::uint64_t m_phi = 0;
+};
+
+// R^¼/3: the bound below which the attack finds every X of a key with P < Q < 2P.
+double wienerBound(std::uint64_t r);
+
+// Whether X lies below that bound (81·X⁴ < R): a key the attack breaks.
+bool isSmallForWiener(std::uint64_t r, std::uint64_t x);
+
+// A key made weak on purpose to show the attack: balanced P and Q as keys::drawBalancedPair draws them, X an odd
+// number from 3 below R^¼/3, and S = X⁻¹ mod φ, so that S is about as large as φ. It passes every check of
+// keys::checkKey. modulusBits from 25 to 32 (std::invalid_argument otherwise).
+keys::CheckedKey makeSmallSecretKey(int modulusBits, const keys::RandomBits& random);
+
+} // namespace lessons
