@@ -5,9 +5,10 @@
 
 namespace cli::attack_texts {
 
-inline constexpr char AttackSynopsis[] = "attack (factor R [-S S] | codebook -R R -S S IN OUT)";
+inline constexpr char AttackSynopsis[] = "attack (factor | codebook | collide | fermat | wiener | fixed | multiply) …";
 inline constexpr char AttackSummary[] =
-    "разложить R на P и Q (с -S найти и X); расшифровать IN в OUT словарём всех блоков, без X";
+    "почему учебный RSA слаб: разложить R, расшифровать файл словарём без X, подделать подпись, уроки Ферма и Винера, "
+    "блоки, которые остаются собой, произведения блоков";
 inline constexpr char FactorSummary[] =
     "разложить R на P и Q; с -S найти и секретный ключ X (код выхода 1, если R не модуль ключа или X нет)";
 inline constexpr char FactorExponent[] = "открытый ключ S: найти по нему X";

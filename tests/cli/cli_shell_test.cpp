@@ -33,7 +33,7 @@ TEST(CliShell, HelpListsEveryCommandAndAMissingOrUnknownCommandIsAUsageError)
          {"powmod X N M", "inverse A M", "isprime N", "primes [--count] MIN MAX",
           "encrypt (-k ФАЙЛ | -R R -S S) IN OUT", "decrypt (-k ФАЙЛ | -R R -X X) IN OUT",
           "keygen [-P P -Q Q | [--bits B] [--seed N] [--small-x]] [-S S] [-o ФАЙЛ]",
-          "steps (inverse A M | powmod X N M) [--csv]", "attack (factor R [-S S] | codebook",
+          "steps (inverse A M | powmod X N M) [--csv]", "attack (factor | codebook | collide",
           "inspect (-k ФАЙЛ | -R R (-S S | -X X))", "picture (-k ФАЙЛ | -R R -S S) [--random] IN OUT.png",
           "help [КОМАНДА [ПОДКОМАНДА]]", "--version", "-h,--help"})
         EXPECT_TRUE(contains(help.out, command)) << command;
@@ -93,7 +93,7 @@ TEST(CliShell, EveryCommandHasItsOwnHelp)
          {"  -P ЧИСЛО", "  -Q ЧИСЛО", "  -S ЧИСЛО", "  -o ФАЙЛ", "  --bits ЧИСЛО", "  --seed ЧИСЛО", "  --small-x  "}},
         {"steps", "steps (inverse A M | powmod X N M) [--csv]", {"  steps inverse A M [--csv]", "  --csv  "}},
         {"attack",
-         "attack (factor R [-S S] | codebook -R R -S S IN OUT)",
+         "attack (factor | codebook | collide | fermat | wiener | fixed | multiply) …",
          {"  attack codebook -R R -S S IN OUT", "  attack fermat R", "  attack wiener -R R -S S",
           "  attack fixed -R R -S S", "  attack multiply -R R -S S M1 M2"}},
         {"inspect",
