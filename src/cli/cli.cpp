@@ -48,6 +48,7 @@ void setUp(CLI::App& app, CommandSet& commands, const std::shared_ptr<RussianFor
     addKeyCommands(commands);
     addStepCommands(commands);
     addAttackCommands(commands);
+    addTaskCommands(commands);
     addHelpCommand(commands, app);
 }
 

@@ -16,7 +16,7 @@ namespace tasks {
 
 namespace {
 
-// Files larger than this are no list of a class.
+// Files larger than this are no list of a class and no answers of one.
 constexpr std::uint64_t MaxListSize = 4 * 1024 * 1024;
 
 struct NumberedLine {
@@ -39,16 +39,6 @@ std::vector<std::string> distinctLines(const std::vector<NumberedLine>& lines)
     if (students.empty())
         throw TaskError(texts::EmptyList);
     return students;
-}
-
-std::string readWhole(const std::filesystem::path& path)
-{
-    files::InputFile file(path);
-    if (file.size() > MaxListSize)
-        throw files::FileError(files::fillIn(texts::ListTooLarge, path.string()));
-    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
-    bytes.resize(file.readInto({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}));
-    return bytes;
 }
 
 bool namedCsv(const std::filesystem::path& path)
@@ -84,9 +74,19 @@ std::vector<std::string> readStudentCsv(std::string_view text)
     return distinctLines(lines);
 }
 
+std::string readTextFile(const std::filesystem::path& path)
+{
+    files::InputFile file(path);
+    if (file.size() > MaxListSize)
+        throw files::FileError(files::fillIn(texts::TextFileTooLarge, path.string()));
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+    bytes.resize(file.readInto({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}));
+    return bytes;
+}
+
 std::vector<std::string> loadStudentList(const std::filesystem::path& path)
 {
-    const std::string bytes = readWhole(path);
+    const std::string bytes = readTextFile(path);
     return namedCsv(path) ? readStudentCsv(bytes) : readStudentList(bytes);
 }
 

@@ -17,6 +17,10 @@ std::vector<std::string> readStudentList(std::string_view text);
 // The same for the first field of every record of a CSV file (csv_records.h), a spreadsheet's list.
 std::vector<std::string> readStudentCsv(std::string_view text);
 
+// The bytes of a small text file, a list or an answer file. Throws files::FileError when it cannot be read or is larger
+// than 4 MiB.
+std::string readTextFile(const std::filesystem::path& path);
+
 // The list in a file: a CSV file (named *.csv) by its first column, any other file by its lines. Throws
 // files::FileError when it cannot be read and TaskError as above.
 std::vector<std::string> loadStudentList(const std::filesystem::path& path);

@@ -54,7 +54,7 @@ inline constexpr char EmptyWord[] = "Слово курса пусто: введ�
 inline constexpr char EmptyList[] = "В списке студентов нет ни одной строки";
 inline constexpr char ListLineNotUtf8[] = "Строка %1 списка студентов — не текст в UTF-8";
 inline constexpr char ListLineRepeated[] = "Строка %1 списка студентов повторяет более раннюю строку: «%2»";
-inline constexpr char ListTooLarge[] = "Файл «%1» больше 4 МиБ: это не список студентов";
+inline constexpr char TextFileTooLarge[] = "Файл «%1» больше 4 МиБ: это не список студентов и не ответы";
 
 // Reading a CSV file; %1 is the line.
 inline constexpr char CsvOpenQuote[] = "Строка %1: кавычка не закрыта до конца файла";
