@@ -11,7 +11,6 @@
 #include "tasks/task_texts.h"
 #include "tasks/text_forms.h"
 #include "tasks/variant.h"
-#include "wording/russian_numbers.h"
 
 #include <CLI/CLI.hpp>
 
@@ -82,24 +81,15 @@ tasks::TaskSet taskSet(const TaskOptions& options)
     return tasks::makeTaskSet(options.seed, tasks::loadStudentList(options.students), level, kinds);
 }
 
-std::string namesOf(const std::vector<std::filesystem::path>& paths)
-{
-    std::string names;
-    for (const std::filesystem::path& path : paths)
-        names += (names.empty() ? "" : ", ") + path.generic_string();
-    return names;
-}
-
 int runMake(const MakeOptions& options, Io io)
 {
     const tasks::TaskSet set = taskSet(options);
     const std::vector<std::filesystem::path> existing = tasks::existingFolderFiles(set, options.folder);
     if (!existing.empty() && !options.replace)
-        throw std::runtime_error(fillIn(tasks_texts::FolderHasFiles, options.folder, namesOf(existing)));
+        throw std::runtime_error(tasks::existingFilesText(options.folder, existing) + tasks_texts::ReplaceHint);
     const paint::GuiApplicationScope application;
     tasks::writeTaskFolder(set, options.folder, *paint::taskDocuments(set));
-    io.out << fillIn(tasks_texts::Made, options.folder, wording::countText(set.variants.size(), tasks_texts::Variants))
-           << '\n';
+    io.out << tasks::folderMadeText(set, options.folder) << '\n';
     return 0;
 }
 

@@ -3,8 +3,6 @@
 // The command line's own texts of "tasks make" and "tasks check", UTF-8; what the window says too comes from the core
 // (tasks/task_texts.h).
 
-#include "wording/russian_numbers.h"
-
 namespace cli::tasks_texts {
 
 inline constexpr char TasksSynopsis[] = "tasks (make --seed СЛОВО --students ФАЙЛ --out ПАПКА | check --seed СЛОВО "
@@ -36,8 +34,6 @@ inline constexpr char WrongLevel[] = "--level: «%1» — нужно hand или
 inline constexpr char WrongKind[] = "--kinds: нет задания «%1»; есть key, inverse, power, encrypt, decrypt, break";
 inline constexpr char BreakByHand[] = "--kinds: задания break нет на уровне hand, ему нужен файл";
 
-inline constexpr char FolderHasFiles[] = "В папке «%1» уже есть файлы заданий: %2. Чтобы заменить их, добавьте --replace";
-inline constexpr char Made[] = "Папка «%1»: %2";
-inline constexpr wording::NounForms Variants{"вариант", "варианта", "вариантов"};
+inline constexpr char ReplaceHint[] = " Чтобы заменить их, добавьте --replace";
 
 } // namespace cli::tasks_texts

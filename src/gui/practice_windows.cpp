@@ -9,6 +9,8 @@
 #include "gui/power_steps_window.h"
 #include "gui/qt_text.h"
 #include "gui/step_windows_texts.h"
+#include "gui/tasks_window.h"
+#include "gui/tasks_window_texts.h"
 #include "gui/weak_rsa_texts.h"
 #include "gui/weak_rsa_window.h"
 
@@ -41,6 +43,8 @@ void PracticeWindows::addWindows()
                               [](const PracticeHost& host) {
                                   return new BlockInspectorWindow(host.services, host.keyEdits, host.mainWindow);
                               });
+    add<TasksWindow>(tasks_window_texts::MenuItem, "actionTasks", Showing::Modeless,
+                     [](const PracticeHost& host) { return new TasksWindow(host.services, host.mainWindow); });
 }
 
 template <class Window, class Make>

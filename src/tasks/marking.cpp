@@ -39,8 +39,7 @@ std::string withoutDigitBlanks(std::string_view text)
 std::string_view withoutModulus(std::string_view text)
 {
     const std::string small = smallLetters(text);
-    for (std::size_t at = small.rfind("mod"); at != std::string::npos && at > 0;
-         at = small.rfind("mod", at - 1)) {
+    for (std::size_t at = small.rfind("mod"); at != std::string::npos && at > 0; at = small.rfind("mod", at - 1)) {
         const char before = small[at - 1];
         if (before == ' ' || before == '(' || before == '\t') {
             std::string_view kept = trimBlanks(text.substr(0, at));
@@ -217,7 +216,8 @@ std::string_view field(const CsvRecord& record, std::size_t index)
 const TaskItem* findTask(const std::vector<TaskItem>& items, std::string_view task)
 {
     const auto found = std::find_if(items.begin(), items.end(), [&](const TaskItem& item) {
-        return std::to_string(item.number) == plainNumber(task).value_or("") || kindName(item.kind) == smallLetters(task);
+        return std::to_string(item.number) == plainNumber(task).value_or("")
+               || kindName(item.kind) == smallLetters(task);
     });
     return found != items.end() ? &*found : nullptr;
 }
@@ -258,7 +258,8 @@ public:
         if (columns.kind)
             if (const std::string_view kind = field(record, *columns.kind);
                 !kind.empty() && smallLetters(kind) != kindName(item->kind))
-                note(fillIn(texts::KindMismatch, line, number) + fillIn(texts::KindMismatchKinds, kindName(item->kind), kind));
+                note(fillIn(texts::KindMismatch, line, number)
+                     + fillIn(texts::KindMismatchKinds, kindName(item->kind), kind));
         TaskMark& mark = state.marks.tasks[static_cast<std::size_t>(item->number - 1)];
         if (mark.answered) {
             note(fillIn(texts::RepeatedAnswer, line, number));

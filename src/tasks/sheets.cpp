@@ -59,7 +59,8 @@ std::vector<SheetPart> packed(const std::vector<NamedValue>& values, LineStyle s
     std::string line;
     for (const NamedValue& value : values) {
         const std::string pair = label(value) + " = " + shown(value);
-        if (!line.empty() && wording::displayWidth(line) + ValueGap.size() + wording::displayWidth(pair) > PackedWidth) {
+        if (!line.empty()
+            && wording::displayWidth(line) + ValueGap.size() + wording::displayWidth(pair) > PackedWidth) {
             lines.push_back(SheetLine{style, line});
             line.clear();
         }

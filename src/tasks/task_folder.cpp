@@ -8,6 +8,7 @@
 #include "tasks/draw_stream.h"
 #include "tasks/task_items.h"
 #include "tasks/task_texts.h"
+#include "wording/russian_numbers.h"
 
 #include <algorithm>
 #include <memory>
@@ -73,6 +74,24 @@ std::vector<std::filesystem::path> existingFolderFiles(const TaskSet& set, const
             existing.push_back(name);
     }
     return existing;
+}
+
+std::string existingFilesText(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing)
+{
+    std::string names;
+    for (const std::filesystem::path& name : existing)
+        names += (names.empty() ? "" : ", ") + name.generic_string();
+    return files::fillIn(texts::FolderHasFiles, folder.string(), names);
+}
+
+std::string variantCountText(std::size_t count)
+{
+    return wording::countText(count, {texts::VariantOne, texts::VariantFew, texts::VariantMany});
+}
+
+std::string folderMadeText(const TaskSet& set, const std::filesystem::path& folder)
+{
+    return files::fillIn(texts::FolderMade, folder.string(), variantCountText(set.variants.size()));
 }
 
 void writeTaskFolder(const TaskSet& set, const std::filesystem::path& folder, const FolderDocuments& documents)

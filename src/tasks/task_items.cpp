@@ -10,7 +10,10 @@ namespace tasks {
 
 namespace {
 
-NamedValue number(std::string name, const mpz_class& value) { return {std::move(name), value.get_str(), ValueForm::Number}; }
+NamedValue number(std::string name, const mpz_class& value)
+{
+    return {std::move(name), value.get_str(), ValueForm::Number};
+}
 
 NamedValue bytesOf(std::uint64_t block) { return {"bytes", blockBytes(block), ValueForm::Bytes}; }
 
@@ -25,23 +28,32 @@ TaskItem item(const TaskSet& set, const Variant& variant, Kind kind)
     const KeyNumbers& key = variant.key;
     switch (kind) {
     case Kind::Key:
-        return {0, kind, {number("P", key.p), number("Q", key.q), number("S", key.s)},
+        return {0,
+                kind,
+                {number("P", key.p), number("Q", key.q), number("S", key.s)},
                 {number("R", key.r), number("phi", key.phi), number("X", key.x)}};
     case Kind::Inverse:
-        return {0, kind, {number("A", variant.inverse.a), number("M", variant.inverse.m)}, {number("X", variant.inverse.x)}};
+        return {0,
+                kind,
+                {number("A", variant.inverse.a), number("M", variant.inverse.m)},
+                {number("X", variant.inverse.x)}};
     case Kind::Power:
         return {0,
                 kind,
                 {number("X", variant.power.x), number("N", variant.power.n), number("M", variant.power.m)},
                 {number("Y", variant.power.y)}};
     case Kind::Encrypt: {
-        TaskItem task{0, kind, {number("R", key.r), number("S", key.s), number("m", variant.encrypt.m)},
+        TaskItem task{0,
+                      kind,
+                      {number("R", key.r), number("S", key.s), number("m", variant.encrypt.m)},
                       {number("c", variant.encrypt.c)}};
         addBytes(task.given, set.level, variant.encrypt.m);
         return task;
     }
     case Kind::Decrypt: {
-        TaskItem task{0, kind, {number("R", key.r), number("X", key.x), number("c", variant.decrypt.c)},
+        TaskItem task{0,
+                      kind,
+                      {number("R", key.r), number("X", key.x), number("c", variant.decrypt.c)},
                       {number("m", variant.decrypt.m)}};
         addBytes(task.answer, set.level, variant.decrypt.m);
         return task;
@@ -54,8 +66,10 @@ TaskItem item(const TaskSet& set, const Variant& variant, Kind kind)
     return {0,
             kind,
             {number("R", broken.r), number("S", broken.s), {"file", breaking.fileName, ValueForm::File}},
-            {number("P", std::min(broken.p, broken.q)), number("Q", std::max(broken.p, broken.q)),
-             number("X", broken.x), {"text", breaking.text, ValueForm::Text}}};
+            {number("P", std::min(broken.p, broken.q)),
+             number("Q", std::max(broken.p, broken.q)),
+             number("X", broken.x),
+             {"text", breaking.text, ValueForm::Text}}};
 }
 
 } // namespace

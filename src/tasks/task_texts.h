@@ -62,7 +62,8 @@ inline constexpr char CsvNotUtf8[] = "Строка %1 — не текст в UTF
 
 // The students' answer file.
 inline constexpr char AnswersEmpty[] = "В файле ответов нет ни одной строки";
-inline constexpr char AnswersMissingColumn[] = "В первой строке файла ответов нет столбца «%1» (нужны student, task, answer)";
+inline constexpr char AnswersMissingColumn[] =
+    "В первой строке файла ответов нет столбца «%1» (нужны student, task, answer)";
 
 // Notes of the marking; %1 is a line of the answer file or a student, %2 what the note is about.
 inline constexpr char UnknownStudent[] = "Строка %1: студента «%2» нет в списке";
@@ -72,6 +73,15 @@ inline constexpr char KindMismatch[] = "Строка %1: задание %2 в в
 inline constexpr char KindMismatchKinds[] = "%1, а в строке — %2";
 inline constexpr char NoAnswers[] = "«%1»: ни одного ответа";
 inline constexpr char MissingAnswer[] = "«%1»: нет ответа на задание %2";
+
+// After the folder was written: %1 the folder, %2 the count of variants.
+inline constexpr char FolderMade[] = "Папка «%1»: %2";
+inline constexpr char VariantOne[] = "вариант";
+inline constexpr char VariantFew[] = "варианта";
+inline constexpr char VariantMany[] = "вариантов";
+
+// Before any file is replaced: %1 the folder, %2 the names of its files that the set would replace.
+inline constexpr char FolderHasFiles[] = "В папке «%1» уже есть файлы заданий: %2.";
 
 inline constexpr char CannotMakeFolder[] = "Не удалось создать папку «%1»: %2";
 

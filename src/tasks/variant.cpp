@@ -96,12 +96,14 @@ KeyNumbers drawKey(DrawStream& draw, Level level)
     while (key.q == key.p);
     key.r = key.p * key.q;
     key.phi = (key.p - 1) * (key.q - 1);
-    const std::uint64_t sHigh = ranges.largestExponent == 0 ? key.phi - 1 : std::min(ranges.largestExponent, key.phi - 1);
+    const std::uint64_t sHigh =
+        ranges.largestExponent == 0 ? key.phi - 1 : std::min(ranges.largestExponent, key.phi - 1);
     key.s = coprimeBetween(draw, 3, mpz_class(sHigh), mpz_class(key.phi)).get_ui();
     key.x = *primes::inverseModulo(key.s, key.phi);
-    if (level == Level::Tool && !keys::checkKey({static_cast<std::int64_t>(key.p), static_cast<std::int64_t>(key.q),
-                                                  static_cast<std::int64_t>(key.s)})
-                                     .key)
+    if (level == Level::Tool
+        && !keys::checkKey(
+                {static_cast<std::int64_t>(key.p), static_cast<std::int64_t>(key.q), static_cast<std::int64_t>(key.s)})
+                .key)
         throw std::logic_error("drawKey: a key of the level Tool fails the key check");
     return key;
 }
@@ -233,14 +235,16 @@ Variant drawVariant(ListDraws& draws, std::string_view word, const std::string& 
     variant.student = student;
     variant.seed = variantSeed(word, student);
     const hashing::Sha256Digest& seed = variant.seed;
-    variant.code = draws.distinctLabelled<std::string>(seed, "code", drawCode,
-                                               [](const std::string& code) { return std::vector{"code:" + code}; });
+    variant.code = draws.distinctLabelled<std::string>(
+        seed, "code", drawCode, [](const std::string& code) { return std::vector{"code:" + code}; });
     variant.key = draws.distinct<KeyNumbers>(
         seed, "key", [level](DrawStream& draw) { return drawKey(draw, level); },
         [](const KeyNumbers& key) { return std::vector{numberKey("R:", key.r)}; });
     variant.inverse = draws.distinct<InverseNumbers>(
         seed, "inverse", [level](DrawStream& draw) { return drawInverse(draw, level); },
-        [](const InverseNumbers& inverse) { return std::vector{"inverse:" + inverse.a.get_str() + '/' + inverse.m.get_str()}; });
+        [](const InverseNumbers& inverse) {
+            return std::vector{"inverse:" + inverse.a.get_str() + '/' + inverse.m.get_str()};
+        });
     variant.power = draws.distinct<PowerNumbers>(
         seed, "power", [level](DrawStream& draw) { return drawPower(draw, level); },
         [](const PowerNumbers& power) {

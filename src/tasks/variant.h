@@ -77,7 +77,7 @@ struct BlockNumbers {
 };
 
 struct BreakNumbers {
-    KeyNumbers key;          // only R and S are given
+    KeyNumbers key;           // only R and S are given
     std::size_t sentence = 0; // into texts::BreakSentences
     std::string text;
     std::string fileName; // relative to the folder: "files/<code>.rsa"

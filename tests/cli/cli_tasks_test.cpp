@@ -67,7 +67,8 @@ bool hasPair(const std::string& text, const std::string& pair)
 // The answer key's "name=value" as a sheet shows it, blanks left out.
 std::string shownPair(const std::string& pair)
 {
-    static const std::map<std::string, std::string> Labels{{"phi", "φ"}, {"bytes", "байты"}, {"file", "файл"}, {"text", "текст"}};
+    static const std::map<std::string, std::string> Labels{
+        {"phi", "φ"}, {"bytes", "байты"}, {"file", "файл"}, {"text", "текст"}};
     const std::size_t equals = pair.find('=');
     const std::string name = pair.substr(0, equals);
     std::string value = pair.substr(equals + 1);
@@ -123,7 +124,8 @@ struct Folder {
 
     testing_support::CliResult make(const std::vector<std::string>& more = {})
     {
-        std::vector<std::string> args{"tasks", "make", "--seed", Word, "--students", list.string(), "--out", out.string()};
+        std::vector<std::string> args{"tasks",      "make",        "--seed", Word,
+                                      "--students", list.string(), "--out",  out.string()};
         args.insert(args.end(), more.begin(), more.end());
         return runCliInProcess(args);
     }
@@ -145,7 +147,8 @@ void expectWithinMargins(const std::filesystem::path& pdf)
     const std::string boxes = toolOutput("pdftotext -bbox " + quoted(pdf) + " -");
     const std::regex word(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)")re");
     int words = 0;
-    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it, ++words) {
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator();
+         ++it, ++words) {
         const auto& m = *it;
         ASSERT_GE(std::stod(m[1]), 28.0) << pdf;
         ASSERT_GE(std::stod(m[2]), 28.0) << pdf;
@@ -192,8 +195,8 @@ TEST(CliTasks, MakeWritesTheFolderWhosePdfsReadBack)
         EXPECT_NE(tasksText.find("Студент: " + student), std::string::npos) << student;
         EXPECT_NE(answersText.find(withoutBlanks("Студент: " + student)), std::string::npos) << student;
     }
-    for (const char* text : {"Задание 1. Ключ RSA", "Задание 6. Вскрытие шифра", "Найдите Y = X^N mod M.",
-                             "уровень «С программой»"})
+    for (const char* text :
+         {"Задание 1. Ключ RSA", "Задание 6. Вскрытие шифра", "Найдите Y = X^N mod M.", "уровень «С программой»"})
         EXPECT_NE(tasksText.find(text), std::string::npos) << text;
 
     const std::string tasksPlain = withoutBlanks(tasksText);
@@ -220,7 +223,8 @@ TEST(CliTasks, ByHandTheAnswersShowTheirTables)
     EXPECT_NE(tasksText.find("Задание 2. Обратный элемент"), std::string::npos);
     EXPECT_EQ(tasksText.find("Задание 3"), std::string::npos);
     const std::string answersText = toolOutput("pdftotext " + quoted(folder.out / "answers.pdf") + " -");
-    for (const char* text : {"Частное q", "Коэффициент x", "Алгоритм Евклида для S·X = 1 (mod φ)", "Проверка: A·X mod M = 1"})
+    for (const char* text :
+         {"Частное q", "Коэффициент x", "Алгоритм Евклида для S·X = 1 (mod φ)", "Проверка: A·X mod M = 1"})
         EXPECT_NE(answersText.find(text), std::string::npos) << text;
     expectWithinMargins(folder.out / "answers.pdf");
 }
@@ -244,8 +248,9 @@ TEST(CliTasks, CheckMarksTheAnswers)
     handed.replace(handed.find("R="), 2, "R=1"); // the first student's key answer goes wrong
     handed += "Кузнецов,1,key,,R=1\r\n";
     testing_support::writeText(answers, handed);
-    const testing_support::CliResult checked = runCliInProcess(
-        {"tasks", "check", "--seed", Word, "--students", folder.list.string(), "--kinds", "break,key", answers.string()});
+    const testing_support::CliResult checked =
+        runCliInProcess({"tasks", "check", "--seed", Word, "--students", folder.list.string(), "--kinds", "break,key",
+                         answers.string()});
     EXPECT_EQ(checked.status, 0) << checked.err;
     EXPECT_EQ(checked.out, "student,task,result\r\n"
                            "Иванов Иван,1,0\r\nИванов Иван,2,1\r\nИванов Иван,total,1\r\n"
@@ -267,20 +272,26 @@ TEST(CliTasks, UsageListAndFolderErrors)
     testing_support::writeText(folder.dir / "twice.txt", "Иванов\n\nПетров\nИванов\n");
     testing_support::writeText(folder.dir / "bad.csv", "name,mark\r\nИванов,1\r\n");
     const std::vector<Case> cases{
-        {{"tasks", "make", "--seed", Word, "--students", list, "--out", out, "--level", "easy"}, 2,
+        {{"tasks", "make", "--seed", Word, "--students", list, "--out", out, "--level", "easy"},
+         2,
          "rsadesk-cli: --level: «easy» — нужно hand или tool\n"},
-        {{"tasks", "make", "--seed", Word, "--students", list, "--out", out, "--kinds", "key,keys"}, 2,
+        {{"tasks", "make", "--seed", Word, "--students", list, "--out", out, "--kinds", "key,keys"},
+         2,
          "rsadesk-cli: --kinds: нет задания «keys»"},
-        {{"tasks", "make", "--seed", Word, "--students", list, "--out", out, "--level", "hand", "--kinds", "break"}, 2,
+        {{"tasks", "make", "--seed", Word, "--students", list, "--out", out, "--level", "hand", "--kinds", "break"},
+         2,
          "rsadesk-cli: --kinds: задания break нет на уровне hand"},
         {{"tasks", "make", "--seed", " ", "--students", list, "--out", out}, 2, "rsadesk-cli: Слово курса пусто"},
         {{"tasks", "make", "--students", list, "--out", out}, 2, "rsadesk-cli: не хватает аргумента --seed"},
         {{"tasks", "check", "--seed", Word, "--students", list}, 2, "rsadesk-cli: не хватает аргумента ANSWERS.csv"},
-        {{"tasks", "make", "--seed", Word, "--students", (folder.dir / "twice.txt").string(), "--out", out}, 1,
+        {{"tasks", "make", "--seed", Word, "--students", (folder.dir / "twice.txt").string(), "--out", out},
+         1,
          "rsadesk-cli: Строка 4 списка студентов повторяет более раннюю строку: «Иванов»\n"},
-        {{"tasks", "make", "--seed", Word, "--students", (folder.dir / "none.txt").string(), "--out", out}, 1,
+        {{"tasks", "make", "--seed", Word, "--students", (folder.dir / "none.txt").string(), "--out", out},
+         1,
          "rsadesk-cli: Не удалось открыть файл"},
-        {{"tasks", "check", "--seed", Word, "--students", list, (folder.dir / "bad.csv").string()}, 1,
+        {{"tasks", "check", "--seed", Word, "--students", list, (folder.dir / "bad.csv").string()},
+         1,
          "rsadesk-cli: В первой строке файла ответов нет столбца «student»"},
     };
     for (const Case& c : cases) {
@@ -309,8 +320,9 @@ TEST(CliTasks, AFolderWithTaskFilesIsNotReplacedWithoutAsking)
 TEST(CliTasks, TheExecutableMakesTheFolderWithoutADisplay)
 {
     Folder folder;
-    const testing_support::CliResult made = runCliExecutable(
-        {"tasks", "make", "--seed", Word, "--students", folder.list.string(), "--out", folder.out.string(), "--level", "hand"});
+    const testing_support::CliResult made =
+        runCliExecutable({"tasks", "make", "--seed", Word, "--students", folder.list.string(), "--out",
+                          folder.out.string(), "--level", "hand"});
     EXPECT_EQ(made.status, 0) << made.err;
     EXPECT_TRUE(testing_support::readText(folder.out / "answers.pdf").starts_with("%PDF"));
 }

@@ -53,8 +53,9 @@ void PracticeMenuTest::itemsComeAfterTheStepTablesWithUniqueAccelerators()
 {
     GuiFixture fixture;
     const QList<QAction*> items = fixture.form1().practiceMenu()->actions();
-    QVERIFY(items.size() >= 3);
-    const QStringList ours{items[items.size() - 3]->text(), items[items.size() - 2]->text(), items.last()->text()};
+    // The three after the step tables; windows added later follow them.
+    QVERIFY(items.size() >= 5);
+    const QStringList ours{items[2]->text(), items[3]->text(), items[4]->text()};
     QCOMPARE(ours, (QStringList{"&Мастер ключей…", "&Почему учебный RSA слаб…", "&Блоки файла…"}));
 
     QSet<QChar> accelerators;

@@ -13,7 +13,10 @@ namespace {
 using testing_support::GoldenStudents;
 using testing_support::GoldenWord;
 
-std::string golden(const char* name) { return testing_support::readText(std::string(RSADESK_TASKS_GOLDEN_DIR) + "/" + name); }
+std::string golden(const char* name)
+{
+    return testing_support::readText(std::string(RSADESK_TASKS_GOLDEN_DIR) + "/" + name);
+}
 
 } // namespace
 

@@ -44,7 +44,8 @@ std::string decrypted(const std::vector<std::uint8_t>& file, const mpz_class& r,
 {
     std::string text;
     for (std::size_t at = 0; at + 4 <= file.size(); at += 4) {
-        const unsigned long c = file[at] | file[at + 1] << 8 | file[at + 2] << 16 | static_cast<unsigned long>(file[at + 3]) << 24;
+        const unsigned long c =
+            file[at] | file[at + 1] << 8 | file[at + 2] << 16 | static_cast<unsigned long>(file[at + 3]) << 24;
         unsigned long m = power(c, x, r).get_ui();
         for (int byte = 0; byte < 3; ++byte, m >>= 8)
             text += static_cast<char>(m & 255);

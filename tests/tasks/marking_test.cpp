@@ -62,12 +62,13 @@ TEST(Marking, TheAnswerKeyGivesFullMarks)
 TEST(Marking, AChangedCellAMissingRowAndAnUnknownStudent)
 {
     const std::string answers = handedIn([](std::vector<std::string>& fields) {
-        if (fields[0] == "Петрова Анна" && fields[1] == "2")
-            fields[4] = "X=1";
-        if (fields[0] == "Сидоров Пётр" && fields[1] == "5")
-            return false;
-        return true;
-    }) + tasks::csvRecord({"Кузнецов", "1", "key", "", "R=1"});
+                                    if (fields[0] == "Петрова Анна" && fields[1] == "2")
+                                        fields[4] = "X=1";
+                                    if (fields[0] == "Сидоров Пётр" && fields[1] == "5")
+                                        return false;
+                                    return true;
+                                })
+                                + tasks::csvRecord({"Кузнецов", "1", "key", "", "R=1"});
     const tasks::Marking marking = tasks::markAnswers(toolSet(), answers);
     EXPECT_EQ(totals(marking), (std::vector{6, 5, 5}));
     EXPECT_FALSE(marking.students[1].tasks[1].right);
@@ -157,15 +158,23 @@ TEST(Marking, ValuesAreComparedAsNumbersBytesAndTexts)
         {Kind::Decrypt, [&](auto& t) { return "m=" + value(t, 0) + "; bytes=000000"; }, false, "wrong bytes"},
         {Kind::Break, [&](auto& t) { return tasks::joinedValues(t.answer); }, true, "the key's own cell"},
         {Kind::Break,
-         [&](auto& t) { return value(t, 1) + "; " + value(t, 0) + "; " + value(t, 2) + ";   МАЛЬЧИК читает книгу о МОРЕ. "; },
+         [&](auto& t) {
+             return value(t, 1) + "; " + value(t, 0) + "; " + value(t, 2) + ";   МАЛЬЧИК читает книгу о МОРЕ. ";
+         },
          true, "Q before P, the text in other case with blanks"},
-        {Kind::Break, [&](auto& t) { return "текст = " + value(t, 3) + "; P=" + value(t, 0) + "; Q=" + value(t, 1) + "; X=" + value(t, 2); },
+        {Kind::Break,
+         [&](auto& t) {
+             return "текст = " + value(t, 3) + "; P=" + value(t, 0) + "; Q=" + value(t, 1) + "; X=" + value(t, 2);
+         },
          false, "a named text runs to the end"},
         {Kind::Break,
-         [&](auto& t) { return "P=" + value(t, 0) + "; Q=" + value(t, 1) + "; X=" + value(t, 2) + "; текст=" + value(t, 3); },
+         [&](auto& t) {
+             return "P=" + value(t, 0) + "; Q=" + value(t, 1) + "; X=" + value(t, 2) + "; текст=" + value(t, 3);
+         },
          true, "the text named in Russian"},
-        {Kind::Break, [&](auto& t) { return value(t, 0) + "; " + value(t, 1) + "; " + value(t, 2) + "; Открытый ключ"; },
-         false, "another text"},
+        {Kind::Break,
+         [&](auto& t) { return value(t, 0) + "; " + value(t, 1) + "; " + value(t, 2) + "; Открытый ключ"; }, false,
+         "another text"},
     };
     for (const Answered& answered : cases) {
         const tasks::TaskItem task = taskOf(answered.kind);

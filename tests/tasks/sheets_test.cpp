@@ -13,9 +13,9 @@
 
 namespace {
 
+using tasks::LineStyle;
 using testing_support::GoldenStudents;
 using testing_support::GoldenWord;
-using tasks::LineStyle;
 
 std::vector<std::string> linesOf(const tasks::Sheet& sheet, LineStyle style)
 {
@@ -50,10 +50,12 @@ TEST(Sheets, TheTaskSheetGivesTheTasksAndRoomForTheAnswers)
     EXPECT_EQ(linesOf(sheet, LineStyle::Title), std::vector<std::string>{"Учебный RSA: задания"});
     EXPECT_EQ(linesOf(sheet, LineStyle::Info),
               (std::vector<std::string>{"Студент: Иванов Иван", "Вариант " + variant.code + " · уровень «Вручную»"}));
-    EXPECT_EQ(linesOf(sheet, LineStyle::Heading),
-              (std::vector<std::string>{"Задание 1. Ключ RSA", "Задание 2. Обратный элемент", "Задание 3. Степень по модулю",
-                                        "Задание 4. Шифрование блока", "Задание 5. Расшифровка блока"}));
-    EXPECT_EQ(linesOf(sheet, LineStyle::AnswerRoom), (std::vector<std::string>{"R =", "φ =", "X =", "X =", "Y =", "c =", "m ="}));
+    EXPECT_EQ(
+        linesOf(sheet, LineStyle::Heading),
+        (std::vector<std::string>{"Задание 1. Ключ RSA", "Задание 2. Обратный элемент", "Задание 3. Степень по модулю",
+                                  "Задание 4. Шифрование блока", "Задание 5. Расшифровка блока"}));
+    EXPECT_EQ(linesOf(sheet, LineStyle::AnswerRoom),
+              (std::vector<std::string>{"R =", "φ =", "X =", "X =", "Y =", "c =", "m ="}));
     const std::vector<std::string> numbers = linesOf(sheet, LineStyle::Numbers);
     EXPECT_TRUE(hasLine(numbers, "P = " + std::to_string(variant.key.p) + "    Q = " + std::to_string(variant.key.q)
                                      + "    S = " + std::to_string(variant.key.s)));
@@ -63,7 +65,8 @@ TEST(Sheets, TheTaskSheetGivesTheTasksAndRoomForTheAnswers)
 
 TEST(Sheets, LongNumbersStandAloneInGroupsOfThree)
 {
-    const tasks::TaskSet set = tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {tasks::Kind::Inverse});
+    const tasks::TaskSet set =
+        tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {tasks::Kind::Inverse});
     const tasks::Variant& variant = set.variants.front();
     const std::vector<std::string> numbers = linesOf(tasks::taskSheet(set, variant), LineStyle::Numbers);
     ASSERT_EQ(numbers.size(), 2u);
@@ -81,9 +84,10 @@ TEST(Sheets, TheAnswerSheetByHandShowsTheSteps)
     EXPECT_EQ(tables[0].titles, (std::vector<std::string>{"Шаг", "Частное q", "Остаток r", "Коэффициент x"}));
     EXPECT_EQ(tables[0].rows.size(), keySteps.rowCount());
     EXPECT_EQ(tables[4].titles.size(), 4u); // square and multiply
-    EXPECT_TRUE(hasLine(linesOf(sheet, LineStyle::Answer), "R = " + steps::numberText(variant.key.r, 3, steps::Digits::Grouped)
-                                                               + "    φ = " + steps::numberText(variant.key.phi, 3, steps::Digits::Grouped)
-                                                               + "    X = " + steps::numberText(variant.key.x, 3, steps::Digits::Grouped)));
+    EXPECT_TRUE(hasLine(linesOf(sheet, LineStyle::Answer),
+                        "R = " + steps::numberText(variant.key.r, 3, steps::Digits::Grouped)
+                            + "    φ = " + steps::numberText(variant.key.phi, 3, steps::Digits::Grouped)
+                            + "    X = " + steps::numberText(variant.key.x, 3, steps::Digits::Grouped)));
     EXPECT_TRUE(hasLine(linesOf(sheet, LineStyle::Numbers), "X^N mod M = " + std::to_string(variant.decrypt.m)));
 }
 

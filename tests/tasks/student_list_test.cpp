@@ -57,7 +57,8 @@ TEST(StudentList, ACsvListIsItsFirstColumn)
 TEST(CsvRecords, FieldsAreQuotedWhereRfc4180WantsIt)
 {
     EXPECT_EQ(tasks::csvRecord({"a", "b c", "d;e"}), "a,b c,d;e\r\n");
-    EXPECT_EQ(tasks::csvRecord({"a,b", "say \"hi\"", "two\nlines", ""}), "\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");
+    EXPECT_EQ(tasks::csvRecord({"a,b", "say \"hi\"", "two\nlines", ""}),
+              "\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");
 }
 
 TEST(CsvRecords, TheReaderTakesWhatTheWriterAndSpreadsheetsWrite)

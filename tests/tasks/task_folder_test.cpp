@@ -65,7 +65,8 @@ TEST(TaskFolder, TheSameBytesRunAfterRun)
     const tasks::TaskSet set = tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {});
     testing_support::ScratchDir dir;
     tasks::writeTaskFolder(set, dir / "a", Documents);
-    tasks::writeTaskFolder(tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {}), dir / "b", Documents);
+    tasks::writeTaskFolder(tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {}), dir / "b",
+                           Documents);
     const auto digests = folderDigests(dir / "a");
     EXPECT_EQ(digests, folderDigests(dir / "b"));
     // The cipher file of the first student, filler included, pinned like the answer key.

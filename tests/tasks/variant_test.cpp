@@ -15,11 +15,11 @@
 
 namespace {
 
+using tasks::Kind;
+using tasks::Level;
 using testing_support::answerRows;
 using testing_support::classOf;
 using testing_support::wrongAnswer;
-using tasks::Kind;
-using tasks::Level;
 
 std::size_t distinctCount(const std::vector<std::string>& values)
 {
@@ -73,7 +73,8 @@ Distinct checkEveryAnswer(const tasks::TaskSet& set)
 std::vector<std::string> identities(const tasks::Variant& variant)
 {
     return {std::to_string(variant.key.r), variant.inverse.a.get_str() + '/' + variant.inverse.m.get_str(),
-            variant.power.x.get_str() + '/' + variant.power.n.get_str() + '/' + variant.power.m.get_str(), variant.code};
+            variant.power.x.get_str() + '/' + variant.power.n.get_str() + '/' + variant.power.m.get_str(),
+            variant.code};
 }
 
 } // namespace
@@ -184,12 +185,12 @@ TEST(Variants, TheWordMustNotBeBlankAndBreakNeedsTheProgram)
 TEST(Variants, StoppingGivesNoSet)
 {
     int calls = 0;
-    const auto stopped = tasks::makeTaskSet("слово", classOf(10), Level::Tool, {},
-                                            [&](std::int64_t done, std::int64_t total) {
-                                                EXPECT_EQ(total, 10);
-                                                EXPECT_EQ(done, calls++);
-                                                return done < 3;
-                                            });
+    const auto stopped =
+        tasks::makeTaskSet("слово", classOf(10), Level::Tool, {}, [&](std::int64_t done, std::int64_t total) {
+            EXPECT_EQ(total, 10);
+            EXPECT_EQ(done, calls++);
+            return done < 3;
+        });
     EXPECT_FALSE(stopped);
     EXPECT_EQ(calls, 4);
 }

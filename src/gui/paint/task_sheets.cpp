@@ -94,11 +94,10 @@ struct Fonts {
 Fonts sheetFonts()
 {
     const QString sans = cyrillicFamily({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}, false);
-    const QString mono =
-        cyrillicFamily({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")}, true);
-    return {{sized(sans, 160, true), 0}, {sized(sans, 110), 30},      {sized(sans, 115, true), 110},
-            {sized(sans, 100), 25},      {sized(mono, 95), 20},       {sized(mono, 95, true), 20},
-            {sized(sans, 105), 70},      {sized(sans, 85), 15},       sized(mono, 85),
+    const QString mono = cyrillicFamily({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")}, true);
+    return {{sized(sans, 160, true), 0}, {sized(sans, 110), 30}, {sized(sans, 115, true), 110},
+            {sized(sans, 100), 25},      {sized(mono, 95), 20},  {sized(mono, 95, true), 20},
+            {sized(sans, 105), 70},      {sized(sans, 85), 15},  sized(mono, 85),
             sized(mono, 85, true)};
 }
 
@@ -237,8 +236,9 @@ private:
             }
             m_painter->save();
             m_painter->setPen(QPen(Qt::lightGray, 3));
-            m_painter->drawLine(QPointF(SideMargin + 100, m_y + height),
-                                QPointF(SideMargin + 100 + std::accumulate(widths.begin(), widths.end(), 0.0), m_y + height));
+            m_painter->drawLine(
+                QPointF(SideMargin + 100, m_y + height),
+                QPointF(SideMargin + 100 + std::accumulate(widths.begin(), widths.end(), 0.0), m_y + height));
             m_painter->restore();
         }
         m_y += height;

@@ -25,7 +25,8 @@ void paintSheets(QPagedPaintDevice& device, const std::vector<tasks::Sheet>& she
 std::string sheetsPdf(const std::vector<tasks::Sheet>& sheets, std::string_view title);
 
 // tasks.pdf and answers.pdf of a set. keepGoing gets (sheets done, sheets) and may stop the painting: then nothing.
-std::optional<tasks::FolderDocuments> taskDocuments(const tasks::TaskSet& set, const attacks::KeepGoing& keepGoing = {});
+std::optional<tasks::FolderDocuments> taskDocuments(const tasks::TaskSet& set,
+                                                    const attacks::KeepGoing& keepGoing = {});
 
 // The pages of one sheet one below the other, `width` pixels wide, on white.
 QImage sheetPicture(const tasks::Sheet& sheet, int width);
