@@ -164,8 +164,9 @@ TEST(Variants, OnlyACollidingItemDependsOnTheEarlierStudents)
         const std::vector<std::string> own = identities(alone);
         const std::vector<std::string> inList = identities(set.variants[i]);
         for (std::size_t item = 0; item < own.size(); ++item) {
-            if (inList[item] != own[item])
+            if (inList[item] != own[item]) {
                 EXPECT_TRUE(earlier[item].contains(own[item])) << students[i] << ", item " << item;
+            }
             earlier[item].insert(inList[item]);
         }
         if (inList[0] != own[0])
