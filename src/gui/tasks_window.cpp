@@ -270,17 +270,25 @@ void TasksWindow::btnPreviewClick()
     tabs->setCurrentIndex(0);
 }
 
+std::optional<std::pair<TasksWindow::Request, QString>> TasksWindow::requestFor(FileDialogState& dialog)
+{
+    std::optional<Request> asked = request();
+    if (!asked)
+        return std::nullopt;
+    const std::optional<QString> name = m_services.openFileName(this, dialog);
+    if (!name)
+        return std::nullopt;
+    labelStatus->clear();
+    return std::pair{std::move(*asked), *name};
+}
+
 void TasksWindow::btnMakeClick()
 {
-    const std::optional<Request> asked = request();
+    const auto asked = requestFor(m_folderDialog);
     if (!asked)
         return;
-    const std::optional<QString> folder = m_services.openFileName(this, m_folderDialog);
-    if (!folder)
-        return;
-    labelStatus->clear();
     m_work->start<std::optional<Made>>(
-        [asked = *asked](const attacks::KeepGoing& keepGoing) -> std::optional<Made> {
+        [asked = asked->first](const attacks::KeepGoing& keepGoing) -> std::optional<Made> {
             // The variants are a third of the bar, the two PDFs the rest.
             const auto students = static_cast<std::int64_t>(asked.students.size());
             std::optional<tasks::TaskSet> set =
@@ -294,7 +302,7 @@ void TasksWindow::btnMakeClick()
                 return std::nullopt;
             return Made{std::move(*set), std::move(*documents)};
         },
-        [this, folder = *folder](std::optional<Made>& made) {
+        [this, folder = asked->second](std::optional<Made>& made) {
             if (made)
                 writeFolder(folder, made->set, made->documents);
         });
@@ -331,15 +339,11 @@ void TasksWindow::btnPrintClick()
 
 void TasksWindow::btnCheckClick()
 {
-    const std::optional<Request> asked = request();
+    const auto asked = requestFor(m_answersDialog);
     if (!asked)
         return;
-    const std::optional<QString> answers = m_services.openFileName(this, m_answersDialog);
-    if (!answers)
-        return;
-    labelStatus->clear();
     m_work->start<Checked>(
-        [asked = *asked, path = filePath(*answers)](const attacks::KeepGoing& keepGoing) {
+        [asked = asked->first, path = filePath(asked->second)](const attacks::KeepGoing& keepGoing) {
             Checked checked;
             const std::optional<tasks::TaskSet> set =
                 tasks::makeTaskSet(asked.word, asked.students, asked.level, asked.kinds, keepGoing);

@@ -59,6 +59,8 @@ private:
     void buildTabs();
     // The request of the fields; nothing once the user has been told what is missing.
     std::optional<Request> request();
+    // The request and the file or folder the user then chose in the dialog; the status line is cleared.
+    std::optional<std::pair<Request, QString>> requestFor(FileDialogState& dialog);
     std::optional<tasks::TaskSet> taskSet();
     void writeFolder(const QString& folder, const tasks::TaskSet& set, const tasks::FolderDocuments& documents);
     void showMarks(tasks::Marking marking);

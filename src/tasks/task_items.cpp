@@ -15,12 +15,12 @@ NamedValue number(std::string name, const mpz_class& value)
     return {std::move(name), value.get_str(), ValueForm::Number};
 }
 
-NamedValue bytesOf(std::uint64_t block) { return {"bytes", blockBytes(block), ValueForm::Bytes}; }
-
-void addBytes(std::vector<NamedValue>& values, Level level, std::uint64_t block)
+// With the program a block's bytes follow its value, among the givens or the answers.
+TaskItem withBytes(TaskItem task, std::vector<NamedValue> TaskItem::*values, Level level, std::uint64_t block)
 {
     if (level == Level::Tool)
-        values.push_back(bytesOf(block));
+        (task.*values).push_back({"bytes", blockBytes(block), ValueForm::Bytes});
+    return task;
 }
 
 TaskItem item(const TaskSet& set, const Variant& variant, Kind kind)
@@ -42,22 +42,18 @@ TaskItem item(const TaskSet& set, const Variant& variant, Kind kind)
                 kind,
                 {number("X", variant.power.x), number("N", variant.power.n), number("M", variant.power.m)},
                 {number("Y", variant.power.y)}};
-    case Kind::Encrypt: {
-        TaskItem task{0,
-                      kind,
-                      {number("R", key.r), number("S", key.s), number("m", variant.encrypt.m)},
-                      {number("c", variant.encrypt.c)}};
-        addBytes(task.given, set.level, variant.encrypt.m);
-        return task;
-    }
-    case Kind::Decrypt: {
-        TaskItem task{0,
-                      kind,
-                      {number("R", key.r), number("X", key.x), number("c", variant.decrypt.c)},
-                      {number("m", variant.decrypt.m)}};
-        addBytes(task.answer, set.level, variant.decrypt.m);
-        return task;
-    }
+    case Kind::Encrypt:
+        return withBytes({0,
+                          kind,
+                          {number("R", key.r), number("S", key.s), number("m", variant.encrypt.m)},
+                          {number("c", variant.encrypt.c)}},
+                         &TaskItem::given, set.level, variant.encrypt.m);
+    case Kind::Decrypt:
+        return withBytes({0,
+                          kind,
+                          {number("R", key.r), number("X", key.x), number("c", variant.decrypt.c)},
+                          {number("m", variant.decrypt.m)}},
+                         &TaskItem::answer, set.level, variant.decrypt.m);
     case Kind::Break:
         break;
     }

@@ -7,6 +7,7 @@
 
 #include "attacks/work_control.h"
 #include "hashing/sha256.h"
+#include "keys/key_check.h"
 
 #include <gmpxx.h>
 
@@ -48,14 +49,8 @@ bool kindFitsLevel(Kind kind, Level level);
 // Every kind the level has, in order.
 std::vector<Kind> kindsOf(Level level);
 
-struct KeyNumbers {
-    std::uint64_t p = 0;
-    std::uint64_t q = 0;
-    std::uint64_t r = 0;
-    std::uint64_t phi = 0;
-    std::uint64_t s = 0;
-    std::uint64_t x = 0;
-};
+// P, Q, R = P·Q, φ, S and X = S⁻¹ mod φ, as the key check has them; by hand R lies below the file cipher's moduli.
+using KeyNumbers = keys::CheckedKey;
 
 struct InverseNumbers {
     mpz_class a;

@@ -2,8 +2,8 @@
 // statuses.
 
 #include "cli_support.h"
+#include "task_test_support.h"
 
-#include "hashing/sha256.h"
 #include "support/scratch_files.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ using testing_support::ScratchDir;
 
 namespace {
 
-const std::string Word = "осень-2025";
-const std::vector<std::string> Students{"Иванов Иван", "Петрова Анна", "Сидоров Пётр"};
+const std::string Word = testing_support::GoldenWord;
+const std::vector<std::string>& Students = testing_support::GoldenStudents;
 
 std::string listText()
 {
@@ -131,16 +131,6 @@ struct Folder {
     }
 };
 
-std::map<std::string, std::string> digests(const std::filesystem::path& folder)
-{
-    std::map<std::string, std::string> result;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            result[std::filesystem::relative(entry.path(), folder).string()] =
-                hashing::hexText(hashing::sha256(testing_support::readText(entry.path())));
-    return result;
-}
-
 void expectWithinMargins(const std::filesystem::path& pdf)
 {
     // 10 mm from every edge of an A4 page.
@@ -233,10 +223,10 @@ TEST(CliTasks, TheSameWordAndListGiveTheSameFolderByteForByte)
 {
     Folder folder;
     ASSERT_EQ(folder.make().status, 0);
-    const auto first = digests(folder.out);
+    const auto first = testing_support::folderDigests(folder.out);
     EXPECT_EQ(first.size(), 6u);
     ASSERT_EQ(folder.make({"--replace"}).status, 0);
-    EXPECT_EQ(digests(folder.out), first);
+    EXPECT_EQ(testing_support::folderDigests(folder.out), first);
 }
 
 TEST(CliTasks, CheckMarksTheAnswers)

@@ -15,22 +15,12 @@
 
 namespace {
 
+using testing_support::folderDigests;
 using testing_support::GoldenStudents;
 using testing_support::GoldenWord;
 using Paths = std::vector<std::filesystem::path>;
 
 const tasks::FolderDocuments Documents{"%PDF tasks", "%PDF answers"};
-
-// Every file below the folder with the SHA-256 of its bytes.
-std::map<std::string, std::string> folderDigests(const std::filesystem::path& folder)
-{
-    std::map<std::string, std::string> digests;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            digests[std::filesystem::relative(entry.path(), folder).string()] =
-                hashing::hexText(hashing::sha256(testing_support::readText(entry.path())));
-    return digests;
-}
 
 } // namespace
 

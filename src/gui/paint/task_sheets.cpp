@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 #include <stdexcept>
@@ -62,42 +63,27 @@ struct LineLook {
 };
 
 struct Fonts {
-    LineLook title, info, heading, paragraph, numbers, answer, room, note;
+    std::array<LineLook, 8> lines; // by tasks::LineStyle
     QFont table;
     QFont tableHeader;
 
-    const LineLook& of(tasks::LineStyle style) const
-    {
-        using tasks::LineStyle;
-        switch (style) {
-        case LineStyle::Title:
-            return title;
-        case LineStyle::Info:
-            return info;
-        case LineStyle::Heading:
-            return heading;
-        case LineStyle::Paragraph:
-            return paragraph;
-        case LineStyle::Numbers:
-            return numbers;
-        case LineStyle::Answer:
-            return answer;
-        case LineStyle::AnswerRoom:
-            return room;
-        case LineStyle::Note:
-            break;
-        }
-        return note;
-    }
+    const LineLook& of(tasks::LineStyle style) const { return lines.at(static_cast<std::size_t>(style)); }
 };
 
 Fonts sheetFonts()
 {
     const QString sans = cyrillicFamily({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}, false);
     const QString mono = cyrillicFamily({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")}, true);
-    return {{sized(sans, 160, true), 0}, {sized(sans, 110), 30}, {sized(sans, 115, true), 110},
-            {sized(sans, 100), 25},      {sized(mono, 95), 20},  {sized(mono, 95, true), 20},
-            {sized(sans, 105), 70},      {sized(sans, 85), 15},  sized(mono, 85),
+    // Title, Info, Heading, Paragraph, Numbers, Answer, AnswerRoom, Note.
+    return {{{{sized(sans, 160, true), 0},
+              {sized(sans, 110), 30},
+              {sized(sans, 115, true), 110},
+              {sized(sans, 100), 25},
+              {sized(mono, 95), 20},
+              {sized(mono, 95, true), 20},
+              {sized(sans, 105), 70},
+              {sized(sans, 85), 15}}},
+            sized(mono, 85),
             sized(mono, 85, true)};
 }
 
