@@ -81,7 +81,7 @@ std::string keyName(std::string_view name)
 {
     const std::string small = smallLetters(trimBlanks(name));
     static const std::map<std::string, std::string, std::less<>> Synonyms{
-        {"φ", "phi"}, {"ф", "phi"}, {"байты", "bytes"}, {"текст", "text"}};
+        {"φ", "phi"}, {"ф", "phi"}, {"x^n mod m", "y"}, {"байты", "bytes"}, {"текст", "text"}};
     const auto synonym = Synonyms.find(small);
     return synonym != Synonyms.end() ? synonym->second : small;
 }

@@ -146,6 +146,7 @@ TEST(Marking, ValuesAreComparedAsNumbersBytesAndTexts)
         {Kind::Inverse, [&](auto& t) { return "-" + value(t, 0); }, false, "a sign"},
         {Kind::Inverse, [&](auto& t) { return value(t, 0) + "1"; }, false, "another number"},
         {Kind::Power, [&](auto& t) { return "\xC2\xA0" + grouped(value(t, 0)) + " "; }, true, "no-break blanks"},
+        {Kind::Power, [&](auto& t) { return "X^N mod M = " + value(t, 0); }, true, "named as the task names it"},
         {Kind::Decrypt, [&](auto& t) { return value(t, 0) + "; " + grouped(value(t, 1)); }, true, "bytes with a blank"},
         {Kind::Decrypt,
          [&](auto& t) {
