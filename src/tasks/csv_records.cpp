@@ -1,9 +1,9 @@
 #include "tasks/csv_records.h"
 
 #include "files/text_fill.h"
+#include "tasks/task_error.h"
 #include "tasks/task_texts.h"
 #include "tasks/text_forms.h"
-#include "tasks/variant.h"
 
 namespace tasks {
 

@@ -4,9 +4,9 @@
 #include "files/input_file.h"
 #include "files/text_fill.h"
 #include "tasks/csv_records.h"
+#include "tasks/task_error.h"
 #include "tasks/task_texts.h"
 #include "tasks/text_forms.h"
-#include "tasks/variant.h"
 
 #include <algorithm>
 #include <cctype>

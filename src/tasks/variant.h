@@ -8,24 +8,18 @@
 #include "attacks/work_control.h"
 #include "hashing/sha256.h"
 #include "keys/key_check.h"
+#include "tasks/task_error.h"
 
 #include <gmpxx.h>
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tasks {
-
-// A list, a word or an answer file that cannot be used; what() is the Russian text the user sees.
-class TaskError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class Level {
     Hand, // on paper: P, Q below 100, blocks are numbers below R, A and M of two or three digits, no break
