@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The standard Qt dialogs speak Russian only with Qt's own translations, which no library links to.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# The task sheets are painted in a font with Cyrillic letters, which Qt finds but no library links to.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "textbook RSA on small keys, with a Russian interface
 rsadesk lets students and teachers work through textbook RSA: it finds primes
 in a range and tests numbers for primality, builds a key from two primes,

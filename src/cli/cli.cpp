@@ -53,6 +53,7 @@ void setUp(CLI::App& app, CommandSet& commands, const std::shared_ptr<RussianFor
     addAttackCommands(commands);
     addSignatureCommands(commands);
     addLessonCommands(commands);
+    addTaskCommands(commands);
     addHelpCommand(commands, app);
 }
 

@@ -15,6 +15,8 @@
 #include "gui/signature_window.h"
 #include "gui/signature_window_texts.h"
 #include "gui/step_windows_texts.h"
+#include "gui/tasks_window.h"
+#include "gui/tasks_window_texts.h"
 #include "gui/weak_rsa_texts.h"
 #include "gui/weak_rsa_window.h"
 
@@ -58,6 +60,8 @@ void PracticeWindows::addWindows()
         picture_window_texts::MenuItem, "actionPictureLesson", Showing::Modeless, [](const PracticeHost& host) {
             return new PictureWindow(host.services, host.keyEdits, keys::systemRandomBits(), host.mainWindow);
         });
+    add<TasksWindow>(tasks_window_texts::MenuItem, "actionTasks", Showing::Modeless,
+                     [](const PracticeHost& host) { return new TasksWindow(host.services, host.mainWindow); });
 }
 
 template <class Window, class Make>

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 
@@ -18,7 +19,9 @@ std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& state)
     if (!state.title.isEmpty())
         dialog.setWindowTitle(state.title);
     dialog.setDirectory(state.directory);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    const bool folder = state.kind == FileDialogState::Kind::Folder;
+    dialog.setFileMode(folder ? QFileDialog::Directory : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::ShowDirsOnly, folder);
     const bool save = state.kind == FileDialogState::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (!state.nameFilters.isEmpty())
@@ -64,6 +67,15 @@ std::optional<QString> QtUiServices::saveFileName(QWidget* parent, FileDialogSta
 }
 
 int QtUiServices::runModal(QDialog& dialog) { return dialog.exec(); }
+
+// Every page is printed: a page of the sheets is a student's, and the windows print whole classes.
+bool QtUiServices::choosePrinter(QWidget* parent, QPrinter& printer)
+{
+    const ArrowWhileBusy arrow;
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 void QtUiServices::processEvents() { QCoreApplication::processEvents(); }
 

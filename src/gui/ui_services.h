@@ -9,6 +9,7 @@
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 // What a file dialog object keeps between showings.
@@ -16,6 +17,8 @@ struct FileDialogState {
     enum class Kind {
         Open, // the chosen file need not exist; no question before a file is replaced
         Save, // asks before an existing file is replaced
+        // an existing folder, or a new one made in the dialog
+        Folder,
     };
     Kind kind = Kind::Open;
     QString title;
@@ -36,6 +39,8 @@ public:
     virtual std::optional<QString> openFileName(QWidget* parent, FileDialogState& dialog) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, FileDialogState& dialog) = 0;
     virtual int runModal(QDialog& dialog) = 0;
+    // The system's print dialog for the printer; true when the user chose to print.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
     virtual void processEvents() = 0;
     // Paints what waits to be painted, in every window, and takes no input: a command that calls it runs on
     // to its end without a click or a key starting anything else meanwhile.
@@ -51,6 +56,7 @@ public:
     std::optional<QString> openFileName(QWidget* parent, FileDialogState& dialog) override;
     std::optional<QString> saveFileName(QWidget* parent, FileDialogState& dialog) override;
     int runModal(QDialog& dialog) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void processEvents() override;
     void processPaintEvents() override;
 };

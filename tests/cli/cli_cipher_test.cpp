@@ -59,6 +59,21 @@ protected:
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 
+    // The smallest address-space limit, to 4 MiB, under which the real program starts, in KiB.
+    static long startupKiB()
+    {
+        long enough = 1L << 20;
+        long tooLittle = 0;
+        while (enough - tooLittle > 4096) {
+            const long limit = (enough + tooLittle) / 2;
+            const bool starts = shell("ulimit -v " + std::to_string(limit) + "; " + quoted(RSADESK_CLI_PATH)
+                                      + " --version >/dev/null 2>&1")
+                                == 0;
+            (starts ? enough : tooLittle) = limit;
+        }
+        return enough;
+    }
+
 private:
     const ScratchDir m_dir{ScratchPlace::Disk};
 };
@@ -388,8 +403,9 @@ TEST_F(CliCipher, FileLargerThanTheAddressSpaceLimitGoesThroughInPieces)
     if (UnderAddressSanitizer)
         GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
     const bool soak = testing_support::soakRequested();
-    const std::size_t size = soak ? std::size_t{512} << 20 : std::size_t{160} << 20;
-    const std::string limitKiB = soak ? "262144" : "131072";
+    const std::size_t size = soak ? std::size_t{512} << 20 : std::size_t{48} << 20;
+    // Above what the program takes to start: its libraries (Qt's painting among them) before it reads a byte.
+    const std::string limitKiB = std::to_string(startupKiB() + (soak ? 262144 : 40960));
     {
         std::mt19937_64 random(7);
         std::string plain(size, '\0');

@@ -56,6 +56,16 @@ int FakeUiServices::runModal(QDialog& dialog)
     return action(dialog);
 }
 
+bool FakeUiServices::choosePrinter(QWidget*, QPrinter& printer)
+{
+    ++printDialogs;
+    if (printerAnswers.empty())
+        return false;
+    const auto answer = std::move(printerAnswers.front());
+    printerAnswers.pop_front();
+    return answer(printer);
+}
+
 void FakeUiServices::processEvents()
 {
     ++processEventsCalls;

@@ -35,6 +35,7 @@ public:
     std::optional<QString> openFileName(QWidget* parent, FileDialogState& dialog) override;
     std::optional<QString> saveFileName(QWidget* parent, FileDialogState& dialog) override;
     int runModal(QDialog& dialog) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void processEvents() override;
     // Really paints (with no input to process offscreen) and counts the calls.
     void processPaintEvents() override;
@@ -64,6 +65,10 @@ public:
     std::deque<std::function<int(QDialog&)>> modalActions;
     bool realModal = false;
     QStringList modalDialogs; // object names, in the order shown
+
+    // Each print dialog takes the next answer, which may set the printer up (a PDF file, say); none queued cancels.
+    std::deque<std::function<bool(QPrinter&)>> printerAnswers;
+    int printDialogs = 0;
 
     // Each call of processEvents takes the next action, if any: this is where a test clicks during a loop.
     std::deque<std::function<void()>> eventActions;

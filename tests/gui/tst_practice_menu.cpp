@@ -59,7 +59,7 @@ void PracticeMenuTest::itemsComeAfterTheStepTablesWithUniqueAccelerators()
     const qsizetype wizard = texts.indexOf("&Мастер ключей…");
     QVERIFY(wizard >= 2);
     QCOMPARE(texts.mid(wizard, 3), (QStringList{"&Мастер ключей…", "&Почему учебный RSA слаб…", "&Блоки файла…"}));
-    for (const QString later : {"По&дпись…", "&Уроки RSA…", "&Картинка через шифр…"})
+    for (const QString later : {"По&дпись…", "&Уроки RSA…", "&Картинка через шифр…", "&Задания для группы…"})
         QVERIFY2(texts.indexOf(later) > wizard + 2, qPrintable(later));
 
     QSet<QChar> accelerators;

@@ -1,0 +1,77 @@
+// The folder a teacher gets: its files, the cipher files that decrypt to the texts, the same bytes run after run.
+
+#include "answer_rows.h"
+#include "task_test_support.h"
+
+#include "hashing/sha256.h"
+#include "support/scratch_files.h"
+#include "tasks/task_folder.h"
+#include "tasks/task_items.h"
+#include "tasks/variant.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using testing_support::folderDigests;
+using testing_support::GoldenStudents;
+using testing_support::GoldenWord;
+using Paths = std::vector<std::filesystem::path>;
+
+const tasks::FolderDocuments Documents{"%PDF tasks", "%PDF answers"};
+
+} // namespace
+
+TEST(TaskFolder, EveryFileAndTheCipherFilesDecryptToTheTexts)
+{
+    const tasks::TaskSet set = tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {});
+    testing_support::ScratchDir dir;
+    const std::filesystem::path folder = dir / "lab 1";
+    EXPECT_EQ(tasks::existingFolderFiles(set, folder), Paths{});
+    tasks::writeTaskFolder(set, folder, Documents);
+
+    const Paths names = tasks::folderFiles(set);
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(tasks::existingFolderFiles(set, folder), names);
+    EXPECT_EQ(testing_support::readText(folder / "tasks.pdf"), Documents.tasksPdf);
+    EXPECT_EQ(testing_support::readText(folder / "answers.pdf"), Documents.answersPdf);
+    const std::string csv = testing_support::readText(folder / "answers.csv");
+    EXPECT_EQ(csv, tasks::answersCsv(set));
+    int breaks = 0;
+    for (const testing_support::AnswerRow& row : testing_support::answerRows(csv)) {
+        if (row.kind != "break")
+            continue;
+        const auto file = testing_support::readBytes(folder / row.given.at("file"));
+        EXPECT_EQ(testing_support::wrongAnswer(row, file), "") << row.student;
+        ++breaks;
+    }
+    EXPECT_EQ(breaks, 3);
+}
+
+TEST(TaskFolder, TheSameBytesRunAfterRun)
+{
+    const tasks::TaskSet set = tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {});
+    testing_support::ScratchDir dir;
+    tasks::writeTaskFolder(set, dir / "a", Documents);
+    tasks::writeTaskFolder(tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {}), dir / "b",
+                           Documents);
+    const auto digests = folderDigests(dir / "a");
+    EXPECT_EQ(digests, folderDigests(dir / "b"));
+    // The cipher file of the first student, filler included, pinned like the answer key.
+    const std::string first = set.variants.front().breaking->fileName;
+    EXPECT_EQ(digests.at(first), "5ee1967534514b3665533045e51a3ff3688a7e1351b6a9f1b73f9d4573da10e5") << first;
+}
+
+TEST(TaskFolder, WithoutBreakNoCipherFiles)
+{
+    const tasks::TaskSet set = tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Hand, {});
+    EXPECT_EQ(tasks::folderFiles(set), (Paths{"answers.csv", "answers.pdf", "tasks.pdf"}));
+    testing_support::ScratchDir dir;
+    testing_support::writeText(dir / "answers.csv", "old");
+    EXPECT_EQ(tasks::existingFolderFiles(set, dir.path()), Paths{"answers.csv"});
+    tasks::writeTaskFolder(set, dir.path(), Documents);
+    EXPECT_FALSE(std::filesystem::exists(dir / "files"));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"answers.csv", "answers.pdf", "tasks.pdf"}));
+}
