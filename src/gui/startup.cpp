@@ -1,14 +1,31 @@
 #include "gui/startup.h"
 
 #include "gui/euclid_window.h"
+#include "gui/lazy_icon_style.h"
 #include "gui/power_steps_window.h"
 #include "gui/practice_windows.h"
 #include "gui/qt_text.h"
+#include "gui/qt_translations.h"
 #include "gui/stepen21.h"
 #include "gui/unit1.h"
 #include "gui/ura1.h"
+#include "gui/widget_table.h"
+
+#include "version.h"
 
 #include <QApplication>
+#include <QIcon>
+
+void prepareApplication(QApplication& application)
+{
+    installQtTranslations(application);
+    installLazyIconStyle();
+    QApplication::setApplicationName(QStringLiteral("rsadesk"));
+    QApplication::setApplicationVersion(qtText(rsadesk::Version));
+    QGuiApplication::setDesktopFileName(QStringLiteral("rsadesk"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rsadesk")));
+    installFontSubstitutes();
+}
 
 AppWindows::AppWindows(UiServices& services)
     : m_services(services),

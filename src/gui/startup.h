@@ -10,10 +10,14 @@
 #include <memory>
 
 class PracticeWindows;
+class QApplication;
 class QWidget;
 class TForm1;
 class Tstepen;
 class Turavnen1;
+
+// What the application needs before its first window: Qt's translations, its names and icon, the fonts.
+void prepareApplication(QApplication& application);
 
 class AppWindows {
 public:
