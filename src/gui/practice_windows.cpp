@@ -11,6 +11,7 @@
 #include "gui/step_windows_texts.h"
 #include "gui/weak_rsa_texts.h"
 #include "gui/weak_rsa_window.h"
+#include "gui/window_frame.h"
 
 #include <QAction>
 #include <QDialog>
@@ -83,6 +84,9 @@ void PracticeWindows::open(Entry& entry)
         m_host.services.runModal(window);
         return;
     }
+    // Beside the main window, not over its key edits, which the window works with.
+    if (!window.isVisible())
+        placeBeside(window, *m_host.mainWindow, m_host.keyEditsArea());
     window.show();
     window.raise();
     window.activateWindow();

@@ -32,18 +32,36 @@ AppWindows::AppWindows(UiServices& services)
       m_hooks({[this](std::string_view text) { m_services.message(messageParent(), qtText(text)); }, {}})
 {
     m_form1 = std::make_unique<TForm1>(services);
-    m_uravnen1 = std::make_unique<Turavnen1>(services);
-    m_stepen = std::make_unique<Tstepen>(services);
-    m_form1->setDialogs(m_uravnen1.get(), m_stepen.get());
+    m_form1->setDialogs([this]() -> QDialog& { return uravnen1(); }, [this]() -> QDialog& { return stepen(); });
     TForm1& form = *m_form1;
     m_practice = std::make_unique<PracticeWindows>(
         PracticeHost{services, &form, [&form] { return form.keyEdits(); },
                      [&form](const cipher::KeyTexts& keys) { form.setKeyEdits(keys); },
-                     [&form] { return form.checkedNumberText(); }},
+                     [&form] { return form.checkedNumberText(); }, [&form] { return form.keyEditsArea(); }},
         *form.practiceMenu());
-    QObject::connect(m_uravnen1.get(), &Turavnen1::stepsRequested, &form,
+}
+
+Turavnen1& AppWindows::uravnen1()
+{
+    makeDialogs();
+    return *m_uravnen1;
+}
+
+Tstepen& AppWindows::stepen()
+{
+    makeDialogs();
+    return *m_stepen;
+}
+
+void AppWindows::makeDialogs()
+{
+    if (m_uravnen1)
+        return;
+    m_uravnen1 = std::make_unique<Turavnen1>(m_services);
+    m_stepen = std::make_unique<Tstepen>(m_services);
+    QObject::connect(m_uravnen1.get(), &Turavnen1::stepsRequested, m_form1.get(),
                      [this](const QStringList& values) { m_practice->openSteps<EuclidWindow>(values); });
-    QObject::connect(m_stepen.get(), &Tstepen::stepsRequested, &form,
+    QObject::connect(m_stepen.get(), &Tstepen::stepsRequested, m_form1.get(),
                      [this](const QStringList& values) { m_practice->openSteps<PowerStepsWindow>(values); });
 }
 

@@ -6,6 +6,7 @@
 #include "gui/step_table_model.h"
 #include "gui/step_windows_texts.h"
 #include "gui/widget_table.h"
+#include "gui/window_frame.h"
 
 #include "files/atomic_file_writer.h"
 #include "steps/number_input.h"
@@ -73,8 +74,7 @@ QPushButton* button(QWidget& window, const char* objectName, const char* text)
 
 StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* objectName, const char* caption,
                        std::initializer_list<Field> fields)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                          | Qt::WindowCloseButtonHint),
+    : QDialog(parent, windowFrameFlags(TitleBarButtons::MinimiseMaximiseClose)),
       m_services(services)
 {
     setObjectName(QString::fromLatin1(objectName));
