@@ -25,6 +25,9 @@ void prepareApplication(QApplication& application)
     QGuiApplication::setDesktopFileName(QStringLiteral("rsadesk"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rsadesk")));
     installFontSubstitutes();
+    // The menus' pop-ups and Qt's own dialogs in the windows' font; and an edit, which lays out its text once in the
+    // application's font before it takes its own, loads no font of its own for that.
+    QApplication::setFont(windowFont());
 }
 
 AppWindows::AppWindows(UiServices& services)

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -48,19 +48,17 @@ QPoint positionBeside(const QRect& anchorFrame, const QRect& avoid, const QSize&
     for (const QPoint& side : sides)
         if (screen.contains(QRect(side, frameSize)))
             return side;
-    QPoint best;
-    std::tuple<int, int> leastCovered{-1, -1};
-    for (const QPoint& side : sides) {
-        const QPoint onScreen(ontoScreen(side.x(), width, screen.left(), screen.width()),
-                              ontoScreen(side.y(), height, screen.top(), screen.height()));
-        const QRect placed(onScreen, frameSize);
-        const std::tuple covered{overlapArea(placed, avoid), overlapArea(placed, anchorFrame)};
-        if (std::get<0>(leastCovered) < 0 || covered < leastCovered) {
-            leastCovered = covered;
-            best = onScreen;
-        }
-    }
-    return best;
+    std::array<QPoint, 4> onScreen{};
+    std::transform(sides.begin(), sides.end(), onScreen.begin(), [&](const QPoint& side) {
+        return QPoint(ontoScreen(side.x(), width, screen.left(), screen.width()),
+                      ontoScreen(side.y(), height, screen.top(), screen.height()));
+    });
+    const auto covered = [&](const QPoint& corner) {
+        const QRect placed(corner, frameSize);
+        return std::pair(overlapArea(placed, avoid), overlapArea(placed, anchorFrame));
+    };
+    return *std::min_element(onScreen.begin(), onScreen.end(),
+                             [&](const QPoint& a, const QPoint& b) { return covered(a) < covered(b); });
 }
 
 void placeBeside(QWidget& window, const QWidget& anchor, const QRect& avoid)
