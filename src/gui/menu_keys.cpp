@@ -56,6 +56,15 @@ constexpr std::pair<int, char16_t> russianLayout[] = {
     {Qt::Key_AsciiTilde, u'ё'},
 };
 
+// The Cyrillic letter on the key that types `key` in the US layout (Qt::Key_A carries 'ф'), or a null QChar.
+QChar russianLetterOnKey(int key)
+{
+    for (const auto& [latin, letter] : russianLayout)
+        if (latin == key)
+            return QChar(letter);
+    return {};
+}
+
 // The item whose accelerator is `letter`, in either case.
 QAction* itemWithAccelerator(const QList<QAction*>& items, QChar letter)
 {
@@ -85,17 +94,17 @@ QChar standsFor(const QList<QAction*>& items, const QKeyEvent& key)
     return itemWithAccelerator(items, letter) ? letter : QChar();
 }
 
-} // namespace
+// Watches the application's key presses; a child of the window.
+class MenuKeys final : public QObject {
+public:
+    explicit MenuKeys(QMainWindow& window) : QObject(&window), m_window(window) { qApp->installEventFilter(this); }
 
-QChar russianLetterOnKey(int key)
-{
-    for (const auto& [latin, letter] : russianLayout)
-        if (latin == key)
-            return QChar(letter);
-    return {};
-}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-MenuKeys::MenuKeys(QMainWindow& window) : QObject(&window), m_window(window) { qApp->installEventFilter(this); }
+private:
+    QMainWindow& m_window;
+};
 
 bool MenuKeys::eventFilter(QObject* watched, QEvent* event)
 {
@@ -130,3 +139,7 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event)
     bar->setActiveAction(itemWithAccelerator(bar->actions(), letter));
     return true;
 }
+
+} // namespace
+
+void enableMenuKeys(QMainWindow& window) { new MenuKeys(window); }

@@ -4,10 +4,24 @@
 #include <QEvent>
 #include <QWidget>
 
-MinimisedModalFollower::MinimisedModalFollower(QWidget& mainWindow) : QObject(&mainWindow), m_mainWindow(mainWindow)
-{
-    qApp->installEventFilter(this);
-}
+namespace {
+
+// Watches the state changes and activations of every window; a child of the main window.
+class MinimisedModalFollower final : public QObject {
+public:
+    explicit MinimisedModalFollower(QWidget& mainWindow) : QObject(&mainWindow), m_mainWindow(mainWindow)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void restoreModalWindows() const;
+
+    QWidget& m_mainWindow;
+};
 
 bool MinimisedModalFollower::eventFilter(QObject* watched, QEvent* event)
 {
@@ -38,3 +52,7 @@ void MinimisedModalFollower::restoreModalWindows() const
         }
     }
 }
+
+} // namespace
+
+void followMinimisedModalWindows(QWidget& mainWindow) { new MinimisedModalFollower(mainWindow); }

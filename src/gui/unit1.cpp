@@ -75,8 +75,8 @@ TForm1::TForm1(UiServices& services, QWidget* parent)
     m_keyFileDialog.kind = FileDialogState::Kind::Open;
     buildWindow();
     connectHandlers();
-    new MinimisedModalFollower(*this);
-    new MenuKeys(*this);
+    followMinimisedModalWindows(*this);
+    enableMenuKeys(*this);
     FormCreate();
 }
 

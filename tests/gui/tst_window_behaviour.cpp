@@ -55,6 +55,12 @@ void runModalForReal(GuiFixture& fixture, QWidget& window, const QString& opener
     fixture.services.realModal = false;
 }
 
+[[nodiscard]] bool exposed(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 QPoint screenCentre(const QWidget& window) { return window.screen()->availableGeometry().center(); }
 
 // Every control's place in its container, by name.
@@ -209,18 +215,19 @@ void WindowBehaviourTest::minimisedModalWindowTakesTheMainWindowAlong_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("opener"); // the main window's button or menu item
     QTest::addColumn<QString>("closer"); // the window's button that closes it
-    QTest::newRow("equation") << "uravnen1"
-                              << "btnSolve"
-                              << "BitBtn2";
-    QTest::newRow("power") << "stepen"
-                           << "btnStep"
-                           << "BitBtn2";
-    QTest::newRow("Euclid steps") << "euclidSteps"
-                                  << "actionEuclidSteps"
-                                  << "btnClose";
-    QTest::newRow("power steps") << "powerSteps"
-                                 << "actionPowerSteps"
-                                 << "btnClose";
+    const struct {
+        const char* row;
+        const char* window;
+        const char* opener;
+        const char* closer;
+    } windows[] = {
+        {"equation", "uravnen1", "btnSolve", "BitBtn2"},
+        {"power", "stepen", "btnStep", "BitBtn2"},
+        {"Euclid steps", "euclidSteps", "actionEuclidSteps", "btnClose"},
+        {"power steps", "powerSteps", "actionPowerSteps", "btnClose"},
+    };
+    for (const auto& modal : windows)
+        QTest::newRow(modal.row) << QString(modal.window) << QString(modal.opener) << QString(modal.closer);
 }
 
 // A modal window minimised alone would leave the main window blocked with nothing to click.
@@ -231,8 +238,7 @@ void WindowBehaviourTest::minimisedModalWindowTakesTheMainWindowAlong()
     QFETCH(QString, closer);
     GuiFixture fixture;
     TForm1& form = fixture.form1();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(exposed(form));
     QWidget& dialog = *::window(fixture, window);
     bool modal = false;
     bool mainMinimised = false;
@@ -300,12 +306,19 @@ void WindowBehaviourTest::practiceWindowsOpenBesideTheKeyEdits_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("clear"); // whether the test's screen has room to keep the key edits clear
-    QTest::newRow("key wizard") << "actionKeyWizard"
-                                << "KeyWizard" << true;
-    QTest::newRow("weak RSA") << "actionWeakRsa"
-                              << "WeakRsa" << true;
-    QTest::newRow("block inspector, taller than the room above or below the key edits") << "actionBlockInspector"
-                                                                                        << "BlockInspector" << false;
+    const struct {
+        const char* row;
+        const char* item;
+        const char* window;
+        bool clear;
+    } windows[] = {
+        {"key wizard", "actionKeyWizard", "KeyWizard", true},
+        {"weak RSA", "actionWeakRsa", "WeakRsa", true},
+        {"block inspector, taller than the room above or below the key edits", "actionBlockInspector", "BlockInspector",
+         false},
+    };
+    for (const auto& practice : windows)
+        QTest::newRow(practice.row) << QString(practice.item) << QString(practice.window) << practice.clear;
 }
 
 // On the test's small screen nothing fits beside the main window: the window still keeps off the key edits, which
@@ -317,9 +330,8 @@ void WindowBehaviourTest::practiceWindowsOpenBesideTheKeyEdits()
     QFETCH(QString, window);
     QFETCH(bool, clear);
     GuiFixture fixture;
-    TForm1& form = fixture.form1();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(exposed(fixture.form1()));
+    const TForm1& form = fixture.form1();
     auto* open = form.findChild<QAction*>(item);
     for (int opening = 0; opening < 2; ++opening) {
         open->trigger();
@@ -374,8 +386,7 @@ void WindowBehaviourTest::groupBoxFramesRunAboveTheControlsBelow()
 {
     GuiFixture fixture;
     TForm1& form = fixture.form1();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(exposed(form));
     for (const auto& [name, firstControl] : {std::pair{"GroupBox1", "edMin"}, std::pair{"GroupBox2", "edR"}}) {
         auto* box = find<QGroupBox>(form, name);
         const QImage painted = box->grab().toImage();
