@@ -41,7 +41,8 @@ protected:
 int showWindow(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    prepareApplication(application);
+    nameApplication(application);
+    prepareWindows();
     QtUiServices services;
     AppWindows windows(services);
     const EndAtFirstPaint end(windows.Form1());

@@ -10,11 +10,12 @@ int main(int argc, char* argv[])
 {
     files::ignoreFileSizeSignal();
     QApplication application(argc, argv);
-    prepareApplication(application);
+    nameApplication(application);
     QCommandLineParser arguments;
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.process(application);
+    prepareWindows();
     QtUiServices services;
     AppWindows windows(services);
     return windows.run();

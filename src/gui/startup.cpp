@@ -16,12 +16,16 @@
 #include <QApplication>
 #include <QIcon>
 
-void prepareApplication(QApplication& application)
+void nameApplication(QApplication& application)
 {
     installQtTranslations(application);
-    installLazyIconStyle();
     QApplication::setApplicationName(QStringLiteral("rsadesk"));
     QApplication::setApplicationVersion(qtText(rsadesk::Version));
+}
+
+void prepareWindows()
+{
+    installLazyIconStyle();
     QGuiApplication::setDesktopFileName(QStringLiteral("rsadesk"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rsadesk")));
     installFontSubstitutes();

@@ -18,8 +18,10 @@ class TForm1;
 class Tstepen;
 class Turavnen1;
 
-// What the application needs before its first window: Qt's translations, its names and icon, the fonts.
-void prepareApplication(QApplication& application);
+// What --help and --version need: Qt's translations and the program's name and version.
+void nameApplication(QApplication& application);
+// What the windows need before the first is made: the style, the icon, the fonts.
+void prepareWindows();
 
 class AppWindows {
 public:
