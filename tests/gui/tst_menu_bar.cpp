@@ -193,6 +193,7 @@ void MenuBarTest::f10OpensTheFirstMenu()
     QTRY_VERIFY(file->isVisible());
     QCOMPARE(form.menuBar()->activeAction(), file->menuAction());
     render(form, "Form1-F10.png");
+    render(*file, "menuFile.png");
     // The keyboard goes on from there as in any menu: to the next menu, and out again.
     QTest::keyClick(file, Qt::Key_Right);
     QTRY_VERIFY(form.practiceMenu()->isVisible());

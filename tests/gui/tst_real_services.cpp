@@ -4,9 +4,8 @@
 
 #include "gui_fixture.h"
 
-#include "gui/qt_translations.h"
+#include "gui/startup.h"
 #include "gui/ui_services.h"
-#include "gui/widget_table.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -16,8 +15,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -72,16 +73,18 @@ class RealServicesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program starts: Qt's translations, the style with its icons made when drawn, the windows' font.
     void initTestCase()
     {
-        installFontSubstitutes();
-        installQtTranslations(*qApp);
+        nameApplication(*qApp);
+        prepareWindows();
     }
 
     void replaceQuestionAnswersNoToEnter_data();
     void replaceQuestionAnswersNoToEnter();
     void saveDialogAsksBeforeReplacingAndEnterKeepsTheFile();
     void fileDialogShowsSizesAndDatesInRussian();
+    void standardIconsMadeWhenDrawnStillDraw();
 };
 
 void RealServicesTest::replaceQuestionAnswersNoToEnter_data()
@@ -167,6 +170,23 @@ void RealServicesTest::fileDialogShowsSizesAndDatesInRussian()
     QCOMPARE(big, QStringLiteral("1,50 КиБ"));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(date).hasMatch(),
              qPrintable(date));
+}
+
+// The style makes its standard icons at their first drawing: they are still the style's, at every size asked for.
+void RealServicesTest::standardIconsMadeWhenDrawnStillDraw()
+{
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    for (const QStyle::StandardPixmap standard :
+         {QStyle::SP_MessageBoxQuestion, QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_DirHomeIcon}) {
+        const QIcon icon = QApplication::style()->standardIcon(standard);
+        QVERIFY(!icon.isNull());
+        const QImage drawn = icon.pixmap(QSize(32, 32)).toImage();
+        const QImage expected = style->baseStyle()->standardIcon(standard).pixmap(32).toImage();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn.size(), expected.size());
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 int main(int argc, char** argv)
