@@ -5,6 +5,7 @@
 #include "gui/qt_text.h"
 #include "gui/unit1_texts.h"
 #include "gui/widget_table.h"
+#include "gui/window_frame.h"
 
 #include "cipher/cipher_texts.h"
 #include "files/text_fill.h"
@@ -74,7 +75,7 @@ QString transferredText(const cipher::KeyTexts& key)
 } // namespace
 
 KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits random, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, windowFrameFlags(TitleBarButtons::Close)),
       m_services(services), m_host(std::move(host)), m_random(std::move(random))
 {
     setObjectName(QStringLiteral("KeyWizard"));

@@ -4,6 +4,7 @@
 #include "gui/handler_guard.h"
 #include "gui/lesson_window_texts.h"
 #include "gui/qt_text.h"
+#include "gui/window_frame.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ constexpr std::array keyControls{
 
 LessonWindow::LessonWindow(UiServices& services, KeyEditsSource keyEdits, const Look& look, const char* reportName,
                            QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, windowFrameFlags(TitleBarButtons::Close)),
       m_services(services), m_keyEdits(std::move(keyEdits))
 {
     setObjectName(QString::fromLatin1(look.objectName));

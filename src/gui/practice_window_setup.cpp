@@ -4,11 +4,6 @@
 
 #include <QLineEdit>
 
-Qt::WindowFlags practiceWindowFlags()
-{
-    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-}
-
 void setUpPracticeWindow(QDialog& window, const char* objectName, const char* caption,
                          std::span<const ControlSpec> controls, QSize size)
 {

@@ -15,9 +15,6 @@
 
 class QLineEdit;
 
-// A dialog's frame with a title and a close button, nothing else.
-Qt::WindowFlags practiceWindowFlags();
-
 void setUpPracticeWindow(QDialog& window, const char* objectName, const char* caption,
                          std::span<const ControlSpec> controls, QSize size);
 

@@ -19,6 +19,7 @@
 #include "gui/tasks_window_texts.h"
 #include "gui/weak_rsa_texts.h"
 #include "gui/weak_rsa_window.h"
+#include "gui/window_frame.h"
 
 #include <QAction>
 #include <QDialog>
@@ -104,6 +105,9 @@ void PracticeWindows::open(Entry& entry)
         m_host.services.runModal(window);
         return;
     }
+    // Beside the main window, not over its key edits, which the window works with.
+    if (!window.isVisible())
+        placeBeside(window, *m_host.mainWindow, m_host.keyEditsArea());
     window.show();
     window.raise();
     window.activateWindow();

@@ -11,6 +11,7 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -28,6 +29,7 @@ struct PracticeHost {
     KeyEditsSource keyEdits;                                   // edR, edS, edX as typed
     std::function<void(const cipher::KeyTexts&)> fillKeyEdits; // into edR, edS, edX
     std::function<QString()> checkedNumberText;                // the text of edCislo
+    std::function<QRect()> keyEditsArea;                       // on the screen; kept clear by the windows that open
 };
 
 class PracticeWindows {

@@ -6,6 +6,7 @@
 #include "gui/qt_text.h"
 #include "gui/signature_window_texts.h"
 #include "gui/widget_table.h"
+#include "gui/window_frame.h"
 
 #include "cipher/block_key.h"
 #include "files/atomic_file_writer.h"
@@ -70,7 +71,7 @@ bool isBlank(const QLineEdit* edit) { return edit->text().trimmed().isEmpty(); }
 } // namespace
 
 SignatureWindow::SignatureWindow(UiServices& services, KeyEditsSource keyEdits, QWidget* parent)
-    : QDialog(parent, practiceWindowFlags()), m_services(services), m_keyEdits(std::move(keyEdits))
+    : QDialog(parent, windowFrameFlags(TitleBarButtons::Close)), m_services(services), m_keyEdits(std::move(keyEdits))
 {
     setUpPracticeWindow(*this, "Signature", texts::Caption, controls, {clientWidth, clientHeight});
     m_keys = KeyEditFields::of(*this);

@@ -1,7 +1,9 @@
 #pragma once
 
 // Start-up: the main window, then the equation dialog and the power dialog, hidden, and the practice windows'
-// menu; the arithmetic's messages go through the same modal message as the windows' own.
+// menu; the arithmetic's messages go through the same modal message as the windows' own. The two dialogs are made
+// together, in that order, when one of them is first needed: nothing of them is seen before, and the main window
+// paints the sooner.
 
 #include "gui/ui_services.h"
 
@@ -10,10 +12,16 @@
 #include <memory>
 
 class PracticeWindows;
+class QApplication;
 class QWidget;
 class TForm1;
 class Tstepen;
 class Turavnen1;
+
+// What --help and --version need: Qt's translations and the program's name and version.
+void nameApplication(QApplication& application);
+// What the windows need before the first is made: the style, the icon, the fonts.
+void prepareWindows();
 
 class AppWindows {
 public:
@@ -23,8 +31,8 @@ public:
     AppWindows& operator=(const AppWindows&) = delete;
 
     TForm1& Form1() { return *m_form1; }
-    Turavnen1& uravnen1() { return *m_uravnen1; }
-    Tstepen& stepen() { return *m_stepen; }
+    Turavnen1& uravnen1();
+    Tstepen& stepen();
     PracticeWindows& practice() { return *m_practice; }
 
     // Shows the main window and runs the message loop until it is closed.
@@ -32,6 +40,7 @@ public:
 
 private:
     QWidget* messageParent() const;
+    void makeDialogs();
 
     UiServices& m_services;
     longnum::ScopedUiHooks m_hooks;

@@ -7,6 +7,7 @@
 #include "gui/step_windows_texts.h"
 #include "gui/unit1_texts.h"
 #include "gui/widget_table.h"
+#include "gui/window_frame.h"
 
 #include "files/atomic_file_writer.h"
 #include "steps/number_input.h"
@@ -107,8 +108,7 @@ std::vector<int> sharedWidths(const std::vector<int>& wanted, const std::vector<
 
 StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* objectName, const char* caption,
                        std::initializer_list<Field> fields)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                          | Qt::WindowCloseButtonHint),
+    : QDialog(parent, windowFrameFlags(TitleBarButtons::MinimiseMaximiseClose)),
       m_services(services), m_csv{saveDialog(texts::SaveCsvTitle, texts::CsvFilter, "csv"), &steps::toCsv},
       m_text{saveDialog(texts::SaveTextTitle, texts::TextFilter, "txt"), &steps::toPlainText}
 {

@@ -7,6 +7,7 @@
 #include "gui/qt_text.h"
 #include "gui/stepen21_texts.h"
 #include "gui/widget_table.h"
+#include "gui/window_frame.h"
 
 #include "longnum/digit_groups.h"
 
@@ -48,8 +49,7 @@ constexpr std::array controls{
 } // namespace
 
 Tstepen::Tstepen(UiServices& services, QWidget* parent)
-    : CalculatorDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_services(services)
+    : CalculatorDialog(parent, windowFrameFlags(TitleBarButtons::Close)), m_services(services)
 {
     setObjectName(QStringLiteral("stepen"));
     setWindowTitle(qtText(texts::Caption));

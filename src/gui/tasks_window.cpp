@@ -7,6 +7,7 @@
 
 #include "files/atomic_file_writer.h"
 #include "gui/paint/task_sheets.h"
+#include "gui/window_frame.h"
 #include "tasks/sheets.h"
 #include "tasks/student_list.h"
 #include "tasks/task_folder.h"
@@ -94,7 +95,7 @@ struct Checked {
 } // namespace
 
 TasksWindow::TasksWindow(UiServices& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, windowFrameFlags(TitleBarButtons::Close)),
       m_services(services)
 {
     setObjectName(QStringLiteral("TasksWindow"));

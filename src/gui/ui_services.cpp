@@ -1,6 +1,7 @@
 #include "gui/ui_services.h"
 
 #include "gui/busy_cursor.h"
+#include "gui/russian_file_details.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -16,6 +17,7 @@ std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& state)
 {
     const ArrowWhileBusy arrow;
     QFileDialog dialog(parent);
+    showRussianFileDetails(dialog);
     if (!state.title.isEmpty())
         dialog.setWindowTitle(state.title);
     dialog.setDirectory(state.directory);
@@ -53,7 +55,9 @@ void QtUiServices::errorReport(QWidget* parent, const QString& text)
 bool QtUiServices::confirm(QWidget* parent, const QString& question)
 {
     const ArrowWhileBusy arrow;
-    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question) == QMessageBox::Yes;
+    return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUiServices::openFileName(QWidget* parent, FileDialogState& dialog)

@@ -16,7 +16,7 @@ class QWidget;
 struct FileDialogState {
     enum class Kind {
         Open, // the chosen file need not exist; no question before a file is replaced
-        Save, // asks before an existing file is replaced
+        Save, // asks before an existing file is replaced, with "Нет" as the answer Enter gives
         // an existing folder, or a new one made in the dialog
         Folder,
     };
@@ -34,6 +34,7 @@ public:
 
     virtual void message(QWidget* parent, const QString& text) = 0;
     virtual void errorReport(QWidget* parent, const QString& text) = 0;
+    // A yes-or-no question about replacing or losing something: Enter answers "Нет".
     virtual bool confirm(QWidget* parent, const QString& question) = 0;
     // The chosen file, or nothing when the user cancelled; a chosen file is remembered in the state.
     virtual std::optional<QString> openFileName(QWidget* parent, FileDialogState& dialog) = 0;

@@ -2,13 +2,16 @@
 
 #include "gui/handler_guard.h"
 #include "gui/help_text.h"
+#include "gui/menu_keys.h"
+#include "gui/minimised_modal.h"
 #include "gui/qt_text.h"
-#include "gui/stepen21.h"
 #include "gui/unit1_texts.h"
-#include "gui/ura1.h"
 #include "gui/widget_table.h"
+#include "gui/window_frame.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -64,24 +67,23 @@ constexpr std::array controls{
 } // namespace
 
 TForm1::TForm1(UiServices& services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                              | Qt::WindowCloseButtonHint),
-      m_services(services)
+    : QMainWindow(parent, windowFrameFlags(TitleBarButtons::MinimiseMaximiseClose, Qt::Window)), m_services(services)
 {
     OpenDialog1.kind = FileDialogState::Kind::Open;
     OpenDialog1.title = qtText(texts::OpenDialogInitialTitle);
     SaveDialog1.kind = FileDialogState::Kind::Save;
+    m_keyFileDialog.kind = FileDialogState::Kind::Open;
     buildWindow();
     connectHandlers();
+    followMinimisedModalWindows(*this);
+    enableMenuKeys(*this);
     FormCreate();
 }
 
-void TForm1::setDialogs(Turavnen1* equationDialog, Tstepen* powerDialog)
+void TForm1::setDialogs(DialogSource equationDialog, DialogSource powerDialog)
 {
-    m_equationDialog = equationDialog;
-    m_powerDialog = powerDialog;
-    equationDialog->installEventFilter(this);
-    powerDialog->installEventFilter(this);
+    m_equationDialog = std::move(equationDialog);
+    m_powerDialog = std::move(powerDialog);
 }
 
 void TForm1::releaseBlockBuffers() { m_blocks.release(); }
@@ -114,6 +116,7 @@ void TForm1::buildWindow()
     edR = control<QLineEdit>(*this, "edR");
     edS = control<QLineEdit>(*this, "edS");
     edX = control<QLineEdit>(*this, "edX");
+    GroupBox2 = control<QGroupBox>(*this, "GroupBox2");
     ProgressBar1 = control<QProgressBar>(*this, "ProgressBar1");
 }
 
@@ -154,42 +157,9 @@ void TForm1::FormActivate()
 
 bool TForm1::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
+    if (event->type() == QEvent::WindowActivate)
         FormActivate();
-        restoreMinimisedDialog();
-    }
     return QMainWindow::event(event);
-}
-
-void TForm1::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::WindowStateChange && !isMinimized())
-        restoreMinimisedDialog();
-    QMainWindow::changeEvent(event);
-}
-
-// A modal dialog minimised on its own would leave this window blocked with no visible way back: the dialog takes
-// this window down with it, and comes back with it.
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool dialog = watched == m_equationDialog || watched == m_powerDialog;
-    if (dialog && event->type() == QEvent::WindowStateChange) {
-        const auto* shown = static_cast<QWidget*>(watched);
-        // A hidden dialog is not minimised by the user: the system may report a state change after it closed.
-        if (shown->isVisible() && shown->isMinimized() && !isMinimized())
-            showMinimized();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::restoreMinimisedDialog()
-{
-    for (QDialog* dialog : {static_cast<QDialog*>(m_equationDialog), static_cast<QDialog*>(m_powerDialog)}) {
-        if (dialog && dialog->isVisible() && dialog->isMinimized()) {
-            dialog->showNormal();
-            dialog->activateWindow();
-        }
-    }
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -208,15 +178,13 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm1::btnSolveClick() { showModal(m_equationDialog); }
+void TForm1::btnSolveClick() { showModal(m_equationDialog()); }
 
-void TForm1::btnStepClick() { showModal(m_powerDialog); }
+void TForm1::btnStepClick() { showModal(m_powerDialog()); }
 
-void TForm1::showModal(QDialog* dialog)
+void TForm1::showModal(QDialog& dialog)
 {
-    if (!dialog)
-        return;
-    m_services.runModal(*dialog);
+    m_services.runModal(dialog);
     // The dialogs have no parent window, so not every window manager hands the focus back by itself.
     activateWindow();
 }

@@ -9,21 +9,21 @@
 #include "gui/ui_services.h"
 
 #include <QMainWindow>
-#include <QPointer>
+#include <QRect>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 class QDialog;
+class QGroupBox;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class Tstepen;
-class Turavnen1;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -32,8 +32,10 @@ public:
     // Runs FormCreate: the help text is loaded (or its absence reported) before the window is shown.
     explicit TForm1(UiServices& services, QWidget* parent = nullptr);
 
-    // The dialogs are created after the main window; the main window opens them.
-    void setDialogs(Turavnen1* equationDialog, Tstepen* powerDialog);
+    // The equation and the power dialog, which are made after the main window (at their first use); the main window
+    // opens them.
+    using DialogSource = std::function<QDialog&()>;
+    void setDialogs(DialogSource equationDialog, DialogSource powerDialog);
 
     // The end of the program: the output buffer first, then the input buffer.
     void releaseBlockBuffers();
@@ -45,11 +47,11 @@ public:
     cipher::KeyTexts keyEdits() const;
     void setKeyEdits(const cipher::KeyTexts& keys);
     QString checkedNumberText() const;
+    // Where edR, edS, edX and their buttons are on the screen, for windows that open beside this one.
+    QRect keyEditsArea() const;
 
 protected:
     bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -91,14 +93,13 @@ private:
     void endFileCommand();
     cipher::ProgressFn paintedProgress();
 
-    void showModal(QDialog* dialog); // the dialog's result is of no interest
-    void restoreMinimisedDialog();
+    void showModal(QDialog& dialog); // the dialog's result is of no interest
     void message(const QString& text);
     void appendMemo1(const QString& line);
 
     UiServices& m_services;
-    QPointer<Turavnen1> m_equationDialog;
-    QPointer<Tstepen> m_powerDialog;
+    DialogSource m_equationDialog;
+    DialogSource m_powerDialog;
     bool m_shownBefore = false;
 
     // Read by the running primality loops; set by the abort button.
@@ -108,6 +109,8 @@ private:
     cipher::BlockBuffers m_blocks;
     FileDialogState OpenDialog1;
     FileDialogState SaveDialog1;
+    // The key file's own dialog: its title and its last name are never those of a cipher command.
+    FileDialogState m_keyFileDialog;
     FileDialogState m_primeListDialog;
     QMenu* m_practiceMenu = nullptr;
 
@@ -120,5 +123,6 @@ private:
     QLineEdit* edR = nullptr;
     QLineEdit* edS = nullptr;
     QLineEdit* edX = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 };

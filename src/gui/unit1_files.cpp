@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -88,10 +89,14 @@ void TForm1::btnDecodeClick()
         cipher::writeDecryptedFile(m_blocks, *target, paintedProgress());
 }
 
-// The save dialog; a chosen name that is the loaded file itself under any name is refused.
+// The save dialog; a chosen name that is the loaded file itself under any name is refused, and the dialog does not
+// offer it (it offers the name last chosen in it, which may be the file now loaded: the cipher just written, say).
 std::optional<std::filesystem::path> TForm1::chooseTarget(std::string_view title)
 {
     SaveDialog1.title = qtText(title);
+    std::error_code notFound;
+    if (std::filesystem::equivalent(filePath(SaveDialog1.lastFileName), filePath(OpenDialog1.lastFileName), notFound))
+        SaveDialog1.lastFileName.clear();
     const std::optional<QString> target = m_services.saveFileName(this, SaveDialog1);
     if (!target)
         return std::nullopt;
@@ -141,10 +146,12 @@ void TForm1::EncryptBlocks(const cipher::BlockKey& key) { cipher::encryptBlocks(
 
 void TForm1::DecryptBlocks(const cipher::BlockKey& key) { cipher::decryptBlocks(m_blocks, key, paintedProgress()); }
 
-// The key file is chosen in OpenDialog1, which does not ask before replacing a file, so the command asks itself.
+// The key file is chosen in a dialog of its own, never offered a cipher command's file; the dialog does not ask before
+// replacing a file, so the command asks itself.
 void TForm1::btnWriteClick()
 {
-    const std::optional<QString> target = m_services.openFileName(this, OpenDialog1);
+    m_keyFileDialog.title = qtText(unit1_texts::WriteKeysTitle);
+    const std::optional<QString> target = m_services.openFileName(this, m_keyFileDialog);
     if (!target) {
         message(qtText(unit1_texts::ChooseFile));
         return;
@@ -158,7 +165,8 @@ void TForm1::btnWriteClick()
 // A file the core refuses (unreadable, too large, fewer than three lines) changes no edit.
 void TForm1::btnReadClick()
 {
-    const std::optional<QString> source = m_services.openFileName(this, OpenDialog1);
+    m_keyFileDialog.title = qtText(unit1_texts::ReadKeysTitle);
+    const std::optional<QString> source = m_services.openFileName(this, m_keyFileDialog);
     if (!source) {
         for (QLineEdit* edit : {edR, edS, edX})
             edit->clear();

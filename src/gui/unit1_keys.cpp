@@ -3,6 +3,7 @@
 #include "gui/qt_text.h"
 #include "gui/unit1.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 
 cipher::KeyTexts TForm1::keyEdits() const
@@ -18,3 +19,5 @@ void TForm1::setKeyEdits(const cipher::KeyTexts& keys)
 }
 
 QString TForm1::checkedNumberText() const { return edCislo->text(); }
+
+QRect TForm1::keyEditsArea() const { return QRect(GroupBox2->mapToGlobal(QPoint(0, 0)), GroupBox2->size()); }

@@ -58,7 +58,8 @@ void TForm1::buildMenus()
                    [this]() { showAbout(); });
 }
 
-// The lines as the list shows them, each ending in a line feed; the save dialog asks before replacing a file.
+// The lines as the list shows them, each ending in a line feed, without the search's closing line, which marks the
+// end of a run for the eye; the save dialog asks before replacing a file.
 void TForm1::savePrimeList()
 {
     if (Memo1->document()->isEmpty()) {
@@ -68,7 +69,11 @@ void TForm1::savePrimeList()
     const std::optional<QString> target = m_services.saveFileName(this, m_primeListDialog);
     if (!target)
         return;
-    const QByteArray bytes = (Memo1->toPlainText() + u'\n').toUtf8();
+    QString text;
+    for (const QString& line : Memo1->toPlainText().split(u'\n'))
+        if (line != qtText(texts::SearchEnd))
+            text += line + u'\n';
+    const QByteArray bytes = text.toUtf8();
     files::writeTextFile(filePath(*target),
                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -35,6 +35,9 @@ inline constexpr char OpenPlainTitle[] = "Выберите исходный фа
 inline constexpr char SaveCipherTitle[] = "Определите имя файла для шифрованных данных";
 inline constexpr char OpenCipherTitle[] = "Выберите исходный файл для расшифровки";
 inline constexpr char SaveDecryptedTitle[] = "Определите имя файла для хранения расшифрованных данных";
+// The key file's own dialog, for writing and for reading.
+inline constexpr char WriteKeysTitle[] = "Записать ключи R, S, X в файл (умолчание = Keys.txt)";
+inline constexpr char ReadKeysTitle[] = "Прочесть ключи R, S, X из файла (умолчание = Keys.txt)";
 // The key-file write was cancelled in its dialog.
 inline constexpr char ChooseFile[] = "Выбери файл";
 // %1 stands for the file name (filled in with files::fillIn).
@@ -55,7 +58,7 @@ inline constexpr char PrimeListEmpty[] = "Список простых чисел
 inline constexpr char ProgramName[] = "rsadesk";
 inline constexpr char AboutPurpose[] =
     "Учебная программа для RSA на малых ключах: поиск простых чисел, ключи, шифрование файлов блоками.";
-inline constexpr char AboutLicence[] = "Свободная программа под лицензией MIT.\nCopyright (c) 2026 rsadesk developers";
+inline constexpr char AboutLicence[] = "Свободная программа под лицензией MIT.\n© 2026 разработчики rsadesk";
 
 inline constexpr char HelpFileName[] = "Helpik.txt";
 inline constexpr char HelpMissing[] = "Потерялся файл подсказки Helpik.txt";
@@ -64,7 +67,7 @@ inline constexpr char MinTooLarge[] = "Недопустимо: Min > 80704505322
 inline constexpr char MaxTooLarge[] = "Недопустимо: Max > 8070450532247928832";
 inline constexpr char Aborted[] = "Прервано";
 inline constexpr char ProgressPrefix[] = ">";
-inline constexpr char SearchEnd[] = "-- The end --";
+inline constexpr char SearchEnd[] = "-- The end --"; // in the list only: a saved list leaves it out
 // After primes::texts::Number and the number; the verdicts both front ends give are in primes/prime_texts.h.
 inline constexpr char DivisibleBy[] = " не простое. Оно делится на ";
 

@@ -7,6 +7,7 @@
 #include "gui/qt_text.h"
 #include "gui/ura1_texts.h"
 #include "gui/widget_table.h"
+#include "gui/window_frame.h"
 
 #include "longnum/digit_groups.h"
 #include "longnum/ui_hooks.h"
@@ -48,9 +49,7 @@ constexpr std::array controls{
 } // namespace
 
 Turavnen1::Turavnen1(UiServices& services, QWidget* parent)
-    : CalculatorDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                                   | Qt::WindowCloseButtonHint),
-      m_services(services)
+    : CalculatorDialog(parent, windowFrameFlags(TitleBarButtons::MinimiseMaximiseClose)), m_services(services)
 {
     setObjectName(QStringLiteral("uravnen1"));
     setWindowTitle(qtText(texts::Caption));

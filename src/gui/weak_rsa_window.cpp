@@ -4,6 +4,7 @@
 #include "gui/qt_text.h"
 #include "gui/weak_rsa_texts.h"
 #include "gui/widget_table.h"
+#include "gui/window_frame.h"
 
 #include "attacks/block_repeats.h"
 #include "attacks/codebook_attack.h"
@@ -60,7 +61,7 @@ const char* comparisonWithEdX(attacks::SecretMatch match)
 } // namespace
 
 WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, windowFrameFlags(TitleBarButtons::Close)),
       m_services(services), m_keyEdits(std::move(keyEdits))
 {
     setObjectName(QStringLiteral("WeakRsa"));

@@ -1,21 +1,39 @@
 #include "gui/widget_table.h"
 
+#include "gui/button_pictures.h"
 #include "gui/qt_text.h"
 
-#include <QApplication>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 const char* const autoSizeProperty = "rsadeskAutoSize";
+constexpr QLatin1StringView designSans("MS Sans Serif");
+constexpr QLatin1StringView designMono("Courier New");
+
+// Full hinting: crisp on the screen, like the design's bitmap fonts, and the quickest glyphs to draw at a first paint.
+QFont designFont(QLatin1StringView family, QFont::StyleHint hint, int pixelSize)
+{
+    QFont font(QFont::substitute(family));
+    font.setStyleHint(hint);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setPixelSize(pixelSize);
+    return font;
+}
 
 QFont fontFor(ControlFont font)
 {
@@ -30,22 +48,45 @@ QFont fontFor(ControlFont font)
     return windowFont();
 }
 
-QIcon pictureFor(ButtonPicture picture)
-{
-    const auto standard = [](QStyle::StandardPixmap pixmap) { return QApplication::style()->standardIcon(pixmap); };
-    switch (picture) {
-    case ButtonPicture::Abort:
-        return standard(QStyle::SP_BrowserStop);
-    case ButtonPicture::Compute:
-        return standard(QStyle::SP_DialogApplyButton);
-    case ButtonPicture::Exit:
-        return standard(QStyle::SP_DialogCloseButton);
-    case ButtonPicture::Clear:
-        return standard(QStyle::SP_DialogResetButton);
-    case ButtonPicture::None:
-        break;
+// A group box with the frame of a classic one: its top line runs through the middle of the caption and breaks for
+// it, so that the frame stays above the first row of controls, which sit close under the caption. The frame is drawn
+// here, not by the style (Fusion's is an image, and it starts below the whole caption); the caption is the style's.
+class ClassicGroupBox final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        const QRectF frame = QRectF(rect()).adjusted(0.5, caption.center().y() + 0.5, -0.5, -0.5);
+        painter.save();
+        painter.setClipRegion(QRegion(rect()).subtracted(caption.adjusted(-2, 0, 2, 0)));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(palette().color(QPalette::Window).darker(frameDarkness));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(frame, frameRadius, frameRadius);
+        painter.restore();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
     }
-    return {};
+
+private:
+    static constexpr int frameDarkness = 140; // as dark as the edits' outlines
+    static constexpr qreal frameRadius = 2;
+};
+
+// A control in the window's font inherits it; any other gets its font before its text, so that the text is laid out
+// once, in its own font (the layouts are a good part of a window's making).
+template <class Control>
+Control* withFont(Control* control, const ControlSpec& row)
+{
+    if (row.font != ControlFont::Window)
+        control->setFont(fontFor(row.font));
+    return control;
 }
 
 QWidget* createControl(const ControlSpec& row, QWidget* parent)
@@ -53,37 +94,44 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
     const QString text = qtText(row.text ? row.text : "");
     switch (row.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(text, parent);
+        auto* label = withFont(new QLabel(parent), row);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setText(text);
         return label;
     }
     case ControlKind::Edit:
     case ControlKind::PasswordEdit:
     case ControlKind::ReadOnlyEdit: {
-        auto* edit = new QLineEdit(text, parent);
+        auto* edit = withFont(new QLineEdit(parent), row);
         if (row.kind == ControlKind::PasswordEdit) {
             edit->setEchoMode(QLineEdit::Password);
             // The styles' own password character is a dot; the window shows asterisks.
             edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
         }
         edit->setReadOnly(row.kind == ControlKind::ReadOnlyEdit);
+        edit->setText(text);
         edit->setCursorPosition(0);
         return edit;
     }
     case ControlKind::Memo: {
-        auto* memo = new QPlainTextEdit(text, parent);
+        auto* memo = withFont(new QPlainTextEdit(parent), row);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setTabChangesFocus(true);
+        memo->setPlainText(text);
         return memo;
     }
     case ControlKind::Button:
     case ControlKind::PictureButton: {
-        auto* button = new QPushButton(text, parent);
-        button->setIcon(pictureFor(row.picture));
+        auto* button = withFont(new QPushButton(parent), row);
+        button->setIcon(buttonPicture(row.picture));
+        button->setText(text);
         return button;
     }
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, parent);
+    case ControlKind::GroupBox: {
+        auto* box = withFont(new ClassicGroupBox(parent), row);
+        box->setTitle(text);
+        return box;
+    }
     case ControlKind::Shape: {
         auto* shape = new QFrame(parent);
         shape->setStyleSheet(QStringLiteral("QFrame { background-color: #00ff00; border: 1px solid black; }"));
@@ -102,31 +150,38 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
 
 } // namespace
 
-QFont windowFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
+QFont windowFont() { return designFont(designSans, QFont::SansSerif, 11); }
 
 QFont monoFont(int pixelSize)
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
+    QFont font = designFont(designMono, QFont::TypeWriter, pixelSize);
     font.setFixedPitch(true);
-    font.setPixelSize(pixelSize);
     return font;
 }
 
+// A font asked for by a family the machine lacks sends every font load to fontconfig for its fallbacks, which costs
+// the window a good part of its start-up; so each design font is mapped to the one stand-in that is installed, and
+// the windows ask for that family by name.
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Courier New"),
-        {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono")});
+    const std::pair<QLatin1StringView, QStringList> standIns[] = {
+        {designSans, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}},
+        {designMono,
+         {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono")}},
+    };
+    // Installed families by their exact names: fontconfig's aliases would call "Courier New" installed too.
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    };
+    for (const auto& [designFamily, families] : standIns) {
+        const QString design = designFamily;
+        QFont::removeSubstitutions(design);
+        if (isInstalled(design))
+            continue;
+        if (const auto standIn = std::find_if(families.begin(), families.end(), isInstalled); standIn != families.end())
+            QFont::insertSubstitution(design, *standIn);
+    }
 }
 
 void buildControls(QWidget& window, std::span<const ControlSpec> table)
@@ -135,7 +190,6 @@ void buildControls(QWidget& window, std::span<const ControlSpec> table)
         QWidget* parent = row.container ? control<QGroupBox>(window, row.container) : &window;
         QWidget* widget = createControl(row, parent);
         widget->setObjectName(QString::fromLatin1(row.objectName));
-        widget->setFont(fontFor(row.font));
         widget->move(row.x, row.y);
         if (row.width > 0) {
             widget->resize(row.width, row.height);

@@ -45,7 +45,7 @@ struct ControlSpec {
     ButtonPicture picture = ButtonPicture::None;
 };
 
-// Font names as the windows ask for them; installFontSubstitutes maps them to what the machine has.
+// The design fonts; installFontSubstitutes maps each to a family the machine has, which these then ask for.
 QFont windowFont();            // "MS Sans Serif", 11 px
 QFont monoFont(int pixelSize); // "Courier New"
 void installFontSubstitutes();

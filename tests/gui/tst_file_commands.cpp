@@ -28,7 +28,8 @@ const QString keyR = "4292870399";
 const QString keyS = "65537";
 const QString keyX = "1475213633";
 
-const QString openInitialTitle = "Можно выбрать файл (при загрузке - умолчание = Keys.txt)";
+const QString writeKeysTitle = "Записать ключи R, S, X в файл (умолчание = Keys.txt)";
+const QString readKeysTitle = "Прочесть ключи R, S, X из файла (умолчание = Keys.txt)";
 const QString openPlainTitle = "Выберите исходный файл для шифрования";
 const QString saveCipherTitle = "Определите имя файла для шифрованных данных";
 const QString openCipherTitle = "Выберите исходный файл для расшифровки";
@@ -426,6 +427,8 @@ void FileCommandsTest::cancelledDialogs()
     QVERIFY(window.files().contains("output.bin"));
 }
 
+// Each dialog keeps its title and the name last chosen in it. The key file has a dialog of its own: after a
+// decryption, Enter, Enter at "Записать" must not put the key file over the cipher file.
 void FileCommandsTest::dialogsKeepTheirTitlesAndNames()
 {
     FileCommands window;
@@ -443,17 +446,28 @@ void FileCommandsTest::dialogsKeepTheirTitlesAndNames()
     const auto save = [](const QString& title, const QString& offered) { return "save | " + title + " | " + offered; };
 
     click(window.form, "btnRead"); // cancelled: it empties the edits
-    QCOMPARE(showings(), QStringList{open(openInitialTitle, "")});
+    QCOMPARE(showings(), QStringList{open(readKeysTitle, "")});
     window.setKey(keyR, keyS, keyX);
     window.run(Command::Encrypt, "plain.bin", "cipher.bin");
     QCOMPARE(showings(), (QStringList{open(openPlainTitle, ""), save(saveCipherTitle, "")}));
-    click(window.form, "btnWrite"); // cancelled; the key-file commands set no title
-    QCOMPARE(showings(), QStringList{open(openPlainTitle, "plain.bin")});
+    // The save dialog does not offer the file being decrypted, although it was the name last chosen in it.
     window.run(Command::Decrypt, "cipher.bin", "plain2.bin");
-    QCOMPARE(showings(), (QStringList{open(openCipherTitle, "plain.bin"), save(saveDecryptedTitle, "cipher.bin")}));
-    click(window.form, "btnRead");
-    QCOMPARE(showings(), QStringList{open(openCipherTitle, "cipher.bin")});
+    QCOMPARE(showings(), (QStringList{open(openCipherTitle, "plain.bin"), save(saveDecryptedTitle, "")}));
+    click(window.form, "btnWrite"); // cancelled
+    QCOMPARE(showings(), QStringList{open(writeKeysTitle, "")});
     QCOMPARE(window.shownTexts(), QStringList{"Выбери файл"});
+
+    window.services.fileAnswers = {window.path("Keys.txt")};
+    click(window.form, "btnWrite");
+    QCOMPARE(showings(), QStringList{open(writeKeysTitle, "")});
+    click(window.form, "btnRead");
+    QCOMPARE(showings(), QStringList{open(readKeysTitle, "Keys.txt")});
+    window.setKey(keyR, keyS, keyX);
+    window.run(Command::Decrypt, "cipher.bin", "plain3.bin");
+    QCOMPARE(showings(), (QStringList{open(openCipherTitle, "cipher.bin"), save(saveDecryptedTitle, "plain2.bin")}));
+    window.run(Command::Encrypt, "plain.bin", "cipher2.bin");
+    QCOMPARE(showings(), (QStringList{open(openPlainTitle, "cipher.bin"), save(saveCipherTitle, "plain3.bin")}));
+    QCOMPARE(fileBytes(window.path("plain3.bin")), QByteArray("abcdef")); // the cipher file is still one
 }
 
 void FileCommandsTest::wrongKeyStillWritesAFile()
@@ -675,11 +689,9 @@ void FileCommandsTest::keyFileReplaceQuestion()
 {
     QFETCH(bool, answer);
     FileCommands window;
-    const QByteArray source = "the plaintext, chosen last in the dialog";
+    const QByteArray source = "a file the user chose to write the keys over";
     window.writeFile("plain.bin", source);
     window.setPermissions("plain.bin", 0644);
-    window.run(Command::Encrypt, "plain.bin", std::nullopt);
-    window.services.clearLog();
 
     window.services.confirmAnswers = {answer};
     window.services.fileAnswers = {window.path("plain.bin")};

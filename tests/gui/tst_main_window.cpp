@@ -137,13 +137,24 @@ void MainWindowTest::editsTakeTheirActiveHeight()
     QTRY_COMPARE(editHeights(form), activeHeights);
 }
 
+// The two dialogs are made after the main window, the equation dialog first, when one of them is first opened: the
+// main window paints without waiting for them.
 void MainWindowTest::dialogButtonsOpenTheDialogs()
 {
     GuiFixture fixture;
+    const auto made = []() {
+        QStringList names;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<const Turavnen1*>(window) || qobject_cast<const Tstepen*>(window))
+                names.append(window->objectName());
+        return names;
+    };
+    QCOMPARE(made(), QStringList());
+    click(fixture.form1(), "btnStep");
+    QCOMPARE(made().size(), 2);
     click(fixture.form1(), "btnSolve");
     click(fixture.form1(), "btnStep");
-    click(fixture.form1(), "btnSolve");
-    QCOMPARE(fixture.services.modalDialogs, (QStringList{"uravnen1", "stepen", "uravnen1"}));
+    QCOMPARE(fixture.services.modalDialogs, (QStringList{"stepen", "uravnen1", "stepen"}));
 }
 
 void MainWindowTest::errorReportEndsTheHandlerOnly()

@@ -6,10 +6,13 @@
 #include "gui/widget_table.h"
 #include "version.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -21,6 +24,13 @@ QAction* action(const TForm1& form, const char* name) { return form.findChild<QA
 QString pathIn(const GuiFixture& fixture, const QString& name)
 {
     return QDir(fixture.workingDirectory.path()).filePath(name);
+}
+
+void activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 // Lists the primes of [11, 13] in Memo1 through the window's own search.
@@ -46,6 +56,10 @@ private slots:
     void saveWithNothingToSave();
     void aboutNamesVersionPurposeAndLicence();
     void quitClosesTheWindow();
+    void f10OpensTheFirstMenu();
+    void acceleratorsAnswerTheKeysOfTheRussianLayout_data();
+    void acceleratorsAnswerTheKeysOfTheRussianLayout();
+    void numbersInTheTextsHaveNoDecimalPoint();
 };
 
 void MenuBarTest::menusAndCommands()
@@ -98,7 +112,7 @@ void MenuBarTest::saveWritesTheListAsUtf8()
     GuiFixture fixture;
     searchSmallRange(fixture);
     const QStringList lines = memoLines(fixture.form1(), "Memo1");
-    QVERIFY2(lines.contains("11") && lines.contains("13"), qPrintable(lines.join(u'|')));
+    QCOMPARE(lines, (QStringList{"11", "13", "-- The end --"}));
     // The list can be typed in, so it may hold any text.
     find<QPlainTextEdit>(fixture.form1(), "Memo1")->appendPlainText("Простые числа: ёж");
 
@@ -109,8 +123,9 @@ void MenuBarTest::saveWritesTheListAsUtf8()
     QCOMPARE(fixture.services.fileDialogs[0].title, saveTitle);
     QCOMPARE(fixture.services.fileDialogs[0].offeredFileName, "primes.txt");
     QCOMPARE(fixture.services.shown.size(), std::size_t{0});
-    const QStringList saved = lines + QStringList{"Простые числа: ёж"};
-    QCOMPARE(fileBytes(pathIn(fixture, "список.txt")), (saved.join(u'\n') + u'\n').toUtf8());
+    // The search's closing line is the list's only English text, and marks the end of a run for the eye: the file
+    // leaves it out.
+    QCOMPARE(fileBytes(pathIn(fixture, "список.txt")), QString("11\n13\nПростые числа: ёж\n").toUtf8());
 
     // The next showing offers the chosen file again; cancelling writes nothing.
     action(fixture.form1(), "actionSavePrimes")->trigger();
@@ -122,7 +137,7 @@ void MenuBarTest::saveReplacesAFileWholeOrNotAtAll()
 {
     GuiFixture fixture;
     searchSmallRange(fixture);
-    const QByteArray expected = (memoLines(fixture.form1(), "Memo1").join(u'\n') + u'\n').toUtf8();
+    const QByteArray expected = "11\n13\n";
     fixture.workingDirectory.writeFile("old.txt", "old contents that are longer than the list of primes\n");
     fixture.services.fileAnswers = {pathIn(fixture, "old.txt"), pathIn(fixture, "no such folder/primes.txt")};
     action(fixture.form1(), "actionSavePrimes")->trigger();
@@ -152,7 +167,7 @@ void MenuBarTest::aboutNamesVersionPurposeAndLicence()
              QStringList{QString("rsadesk ") + rsadesk::Version
                          + "\n\nУчебная программа для RSA на малых ключах: поиск простых чисел, ключи, шифрование "
                            "файлов блоками.\n\nСвободная программа под лицензией MIT.\n"
-                           "Copyright (c) 2026 rsadesk developers"});
+                           "© 2026 разработчики rsadesk"});
     QVERIFY(
         fileBytes(RSADESK_SOURCE_DIR "/LICENSE").startsWith("MIT License\n\nCopyright (c) 2026 rsadesk developers\n"));
 }
@@ -166,6 +181,94 @@ void MenuBarTest::quitClosesTheWindow()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!form.isVisible());
+}
+
+void MenuBarTest::f10OpensTheFirstMenu()
+{
+    GuiFixture fixture;
+    TForm1& form = fixture.form1();
+    activate(form);
+    QTest::keyClick(find<QLineEdit>(form, "edR"), Qt::Key_F10);
+    auto* file = form.findChild<QMenu*>("menuFile");
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(form.menuBar()->activeAction(), file->menuAction());
+    render(form, "Form1-F10.png");
+    render(*file, "menuFile.png");
+    // The keyboard goes on from there as in any menu: to the next menu, and out again.
+    QTest::keyClick(file, Qt::Key_Right);
+    QTRY_VERIFY(form.practiceMenu()->isVisible());
+    QTest::keyClick(form.practiceMenu(), Qt::Key_Escape);
+    QTRY_VERIFY(!form.practiceMenu()->isVisible());
+}
+
+void MenuBarTest::acceleratorsAnswerTheKeysOfTheRussianLayout_data()
+{
+    QTest::addColumn<Qt::Key>("menuKey");  // with Alt, on the main window
+    QTest::addColumn<QString>("menuText"); // the letter as the key would type it, empty for a Latin layout's key
+    QTest::addColumn<QByteArray>("menu");
+    QTest::addColumn<Qt::Key>("itemKey"); // then in the open menu; Qt::Key_unknown: none
+    QTest::addColumn<QString>("shown");   // the message the item shows
+
+    const QString empty = "Список простых чисел пуст: сохранять нечего";
+    QTest::newRow("Alt+A: Файл") << Qt::Key_A << QString() << QByteArray("menuFile") << Qt::Key_unknown << QString();
+    QTest::newRow("Alt+G: Практикум") << Qt::Key_G << QString() << QByteArray("menuPractice") << Qt::Key_unknown
+                                      << QString();
+    QTest::newRow("Alt+C: Справка") << Qt::Key_C << QString() << QByteArray("menuHelp") << Qt::Key_unknown << QString();
+    QTest::newRow("Файл, C: Сохранить") << Qt::Key_A << QString() << QByteArray("menuFile") << Qt::Key_C << empty;
+    QTest::newRow("Справка, J: О программе")
+        << Qt::Key_C << QString() << QByteArray("menuHelp") << Qt::Key_J << QString("rsadesk ") + rsadesk::Version;
+    QTest::newRow("a Russian layout's own Alt+Ф")
+        << Qt::Key(u'Ф') << QString("ф") << QByteArray("menuFile") << Qt::Key_C << empty;
+}
+
+// The key under the Cyrillic letter on a Russian keyboard chooses it while a Latin layout is on.
+void MenuBarTest::acceleratorsAnswerTheKeysOfTheRussianLayout()
+{
+    QFETCH(Qt::Key, menuKey);
+    QFETCH(QString, menuText);
+    QFETCH(QByteArray, menu);
+    QFETCH(Qt::Key, itemKey);
+    QFETCH(QString, shown);
+    GuiFixture fixture;
+    TForm1& form = fixture.form1();
+    activate(form);
+    QWidget* focus = find<QLineEdit>(form, "edS");
+    focus->setFocus();
+    if (menuText.isEmpty())
+        QTest::keyClick(focus, menuKey, Qt::AltModifier);
+    else
+        QTest::sendKeyEvent(QTest::Click, focus, menuKey, menuText, Qt::AltModifier);
+    auto* opened = form.findChild<QMenu*>(QString::fromLatin1(menu));
+    QTRY_VERIFY(opened->isVisible());
+    if (itemKey != Qt::Key_unknown) {
+        QTest::keyClick(opened, itemKey);
+        QTRY_VERIFY(!opened->isVisible());
+        QCOMPARE(fixture.services.messages().size(), 1);
+        QVERIFY2(fixture.services.messages().constFirst().startsWith(shown),
+                 qPrintable(fixture.services.messages().constFirst()));
+    } else {
+        QCOMPARE(fixture.services.messages(), QStringList());
+        QTest::keyClick(opened, Qt::Key_Escape);
+    }
+}
+
+// A number with a fraction reads "0,5" in Russian; a point between digits would be an English number.
+void MenuBarTest::numbersInTheTextsHaveNoDecimalPoint()
+{
+    GuiFixture fixture;
+    const TForm1& form = fixture.form1();
+    QStringList texts{form.windowTitle()};
+    for (const QAction* action : form.findChildren<QAction*>())
+        texts.append(action->text());
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        texts.append(label->text());
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        texts.append(button->text());
+    for (const QGroupBox* box : form.findChildren<QGroupBox*>())
+        texts.append(box->title());
+    const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
+    for (const QString& text : texts)
+        QVERIFY2(!decimalPoint.match(text).hasMatch(), qPrintable(text));
 }
 
 QTEST_MAIN(MenuBarTest)
