@@ -2,6 +2,8 @@
 
 // Every text the two step-by-step windows show besides their tables, UTF-8.
 
+#include "gui/calculator_texts.h"
+
 namespace step_windows_texts {
 
 inline constexpr char EuclidCaption[] = "Алгоритм Евклида по шагам";
@@ -27,6 +29,6 @@ inline constexpr char TextFilter[] = "Текстовые файлы (*.txt)";
 inline constexpr char AllFilesFilter[] = "Все файлы (*)";
 inline constexpr char NothingToSave[] = "Таблица пуста: сначала нажмите «Вычислить»";
 
-inline constexpr char Failed[] = "Ошибка где-то...";
+using calculator_texts::Failed;
 
 } // namespace step_windows_texts

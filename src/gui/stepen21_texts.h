@@ -2,6 +2,8 @@
 
 // Every text the power dialog shows, UTF-8.
 
+#include "gui/calculator_texts.h"
+
 namespace stepen21_texts {
 
 inline constexpr char Caption[] = "Вычисляю: X^N ( mod M )";
@@ -16,6 +18,6 @@ inline constexpr char Exit[] = "Выход";
 inline constexpr char FieldInitial[] = "1";
 
 inline constexpr char EmptyNumber[] = "число пустое ";
-inline constexpr char Failed[] = "Ошибка где-то...";
+using calculator_texts::Failed;
 
 } // namespace stepen21_texts

@@ -2,6 +2,8 @@
 
 // Every text the equation dialog shows, UTF-8.
 
+#include "gui/calculator_texts.h"
+
 namespace ura1_texts {
 
 inline constexpr char Caption[] = "Решаем уравнение  A*X = 1 ( Mod M )";
@@ -15,6 +17,6 @@ inline constexpr char FieldInitial[] = "1";
 
 inline constexpr char Waiting[] = "Подождите немного, решаю...";
 inline constexpr char NotCoprime[] = "Вероятно, А и М не являются взаимно простыми";
-inline constexpr char Failed[] = "Ошибка где-то...";
+using calculator_texts::Failed;
 
 } // namespace ura1_texts
