@@ -28,6 +28,9 @@ const QString goodKeyLines[] = {
     "да  X = 35910881 — секретный ключ, решение S·X = 1 (mod φ)",
     "да  Проверка: S·X mod φ = 1",
     "да  Блок «ABC» = 4407873 → шифр 69890284 → снова «ABC»",
+    "!   Блоков, которые шифр оставляет собой (m^S = m mod R): 27. Это больше неизбежных 9: у S − 1 с P − 1 или с "
+    "Q − 1 общий делитель больше 2, такое S лучше сменить",
+    "!   P и Q слишком близки: метод Ферма раскладывает R за 1 шаг, возьмите P и Q подальше друг от друга",
 };
 const QString keyRefused = "Ключ не прошёл проверку: исправьте P, Q или S";
 const QString factorLimit = "простое число от 2 до 2147483647";
@@ -149,7 +152,7 @@ void KeyWizardTest::enterInAFieldChecksTheTypedKey()
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Enter);
     QCOMPARE(editText(wizard.window, "edP"), "10007");
-    QCOMPARE(wizard.findings().size(), 10);
+    QCOMPARE(wizard.findings().size(), 12); // the checks, 15 blocks that stay themselves, Fermat's one step
     QCOMPARE(wizard.findings()[5], "да  1 < S = 5 < φ = 100140048");
 }
 
@@ -186,7 +189,7 @@ void KeyWizardTest::aRefusedFieldIsNamedAndClearsTheFindings()
     Wizard wizard;
     wizard.enter("10007", "10009");
     click(wizard.window, "btnCheck");
-    QCOMPARE(wizard.findings().size(), 10);
+    QCOMPARE(wizard.findings().size(), std::size(goodKeyLines));
 
     wizard.enter(fields[0], fields[1], fields[2]);
     click(wizard.window, qPrintable(button));
@@ -201,9 +204,11 @@ void KeyWizardTest::drawFillsPAndQWithAKeyThatPasses()
     for (int i = 0; i < 20; ++i) {
         click(wizard.window, "btnDraw");
         const QStringList lines = wizard.findings();
-        QCOMPARE(lines.size(), 10);
-        for (const QString& line : lines)
+        QVERIFY(lines.size() > 10);
+        for (const QString& line : lines.first(10))
             QVERIFY2(line.startsWith("да  "), qPrintable(line));
+        for (const QString& line : lines.mid(10)) // the lessons' lines: they may warn, never refuse
+            QVERIFY2(line.startsWith("да  ") || line.startsWith("!   "), qPrintable(line));
         QCOMPARE(lines.front(), "да  P = " + editText(wizard.window, "edP") + " — простое");
         QCOMPARE(lines[1], "да  Q = " + editText(wizard.window, "edQ") + " — простое");
     }
