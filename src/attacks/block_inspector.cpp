@@ -28,6 +28,7 @@ constexpr std::array<BlockColumnTitle, BlockColumnCount> Columns{{
     {texts::ColumnText, false},
     {texts::ColumnPlainValue, true},
     {texts::ColumnCipherValue, true},
+    {texts::ColumnStaysItself, false},
     {texts::ColumnCipherBytes, false},
     {texts::ColumnFiller, false},
 }};
@@ -81,6 +82,8 @@ std::optional<BlockMap> makeBlockMap(const BlockMapChoice& choice, const KeepGoi
 
 std::span<const BlockColumnTitle, BlockColumnCount> blockColumns() { return Columns; }
 
+bool staysItself(const BlockRow& row) { return row.plainValue && *row.plainValue == row.cipherValue; }
+
 std::string cell(const BlockRow& row, BlockColumn column)
 {
     const bool known = row.plainValue.has_value();
@@ -97,6 +100,8 @@ std::string cell(const BlockRow& row, BlockColumn column)
         return known ? std::to_string(*row.plainValue) : std::string(texts::NotInCodebook);
     case BlockColumn::CipherValue:
         return std::to_string(row.cipherValue);
+    case BlockColumn::StaysItself:
+        return staysItself(row) ? texts::StaysItself : "";
     case BlockColumn::CipherBytes:
         return hexBytes(row.cipherBytes);
     case BlockColumn::Filler:
@@ -248,6 +253,8 @@ std::size_t BlockInspector::cellWidth(BlockColumn column) const
                    : std::max(digitCount(cipher::LargestModulus), wording::displayWidth(texts::NotInCodebook));
     case BlockColumn::CipherValue:
         return digitCount(cipher::LargestModulus);
+    case BlockColumn::StaysItself:
+        return wording::displayWidth(texts::StaysItself);
     case BlockColumn::CipherBytes:
         return hexBytes(std::array<std::uint8_t, 4>{}).size();
     case BlockColumn::Filler:

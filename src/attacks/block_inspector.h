@@ -62,8 +62,9 @@ std::optional<BlockMapChoice> chooseBlockMap(const cipher::KeyTexts& keys, Inspe
 // The map. The codebook takes a second or so, which it reports to keepGoing; nothing when keepGoing stopped it.
 std::optional<BlockMap> makeBlockMap(const BlockMapChoice& choice, const KeepGoing& keepGoing = {});
 
-enum class BlockColumn { Index, Offset, PlainBytes, Text, PlainValue, CipherValue, CipherBytes, Filler };
-inline constexpr std::size_t BlockColumnCount = 8;
+// StaysItself marks a block that the cipher leaves as it is.
+enum class BlockColumn { Index, Offset, PlainBytes, Text, PlainValue, CipherValue, StaysItself, CipherBytes, Filler };
+inline constexpr std::size_t BlockColumnCount = 9;
 
 struct BlockColumnTitle {
     std::string_view title;
@@ -73,7 +74,11 @@ struct BlockColumnTitle {
 // The columns in the order of BlockColumn.
 std::span<const BlockColumnTitle, BlockColumnCount> blockColumns();
 
-// A cell of a row as text: "41 42 43", "4407873", "дополнение нулями: 2", ...; empty where the row has nothing.
+// Whether the cipher leaves the block as it is, c = m: the blocks that lessons::FixedBlocks counts.
+bool staysItself(const BlockRow& row);
+
+// A cell of a row as text: "41 42 43", "4407873", "c = m", "дополнение нулями: 2", ...; empty where the row has
+// nothing.
 std::string cell(const BlockRow& row, BlockColumn column);
 
 class BlockInspector {

@@ -8,10 +8,9 @@
 #include "cli/limit_texts.h"
 #include "files/text_fill.h"
 #include "keys/key_check.h"
+#include "keys/key_draw.h"
 #include "keys/key_texts.h"
 #include "keys/prime_pair.h"
-#include "keys/seeded_bits.h"
-#include "lessons/wiener.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,13 +39,11 @@ std::int64_t numberOption(const std::optional<std::string>& text, std::string_vi
     return text ? readIntegerArgument(name, *text) : fallback;
 }
 
-// The same seed draws the same key; without one, the system's random source.
-keys::RandomBits randomSource(const KeygenOptions& options)
+std::optional<std::uint64_t> seedOption(const KeygenOptions& options)
 {
     if (!options.seed)
-        return keys::systemRandomBits();
-    return keys::seededRandomBits(
-        static_cast<std::uint64_t>(readIntegerArgument(lesson_texts::Seed, *options.seed, 0)));
+        return std::nullopt;
+    return static_cast<std::uint64_t>(readIntegerArgument(lesson_texts::Seed, *options.seed, 0));
 }
 
 // P and Q as given, or drawn for S (for a small X with --small-x).
@@ -61,18 +58,17 @@ std::optional<keys::KeyCandidate> keyCandidate(const KeygenOptions& options, Io 
         static_cast<int>(options.bits ? readIntegerArgument(lesson_texts::ModulusBits, *options.bits,
                                                             keys::SmallestModulusBits, keys::LargestModulusBits)
                                       : keys::LargestModulusBits);
-    const keys::RandomBits random = randomSource(options);
-    if (options.smallSecret) {
-        const keys::CheckedKey key = lessons::makeSmallSecretKey(bits, random);
-        return keys::KeyCandidate{static_cast<std::int64_t>(key.p), static_cast<std::int64_t>(key.q),
-                                  static_cast<std::int64_t>(key.s)};
-    }
-    const auto pair = keys::drawPrimePair(s, random, bits);
-    if (!pair) {
+    const auto candidate = keys::drawKey({s, bits, options.smallSecret}, keys::drawSource(seedOption(options)));
+    if (!candidate)
         io.err << files::fillIn(keys::texts::NoPairForExponent, std::to_string(s)) << '\n';
-        return std::nullopt;
-    }
-    return keys::KeyCandidate{pair->p, pair->q, s};
+    return candidate;
+}
+
+void printFindings(const keys::KeyReport& report, keys::Verdict verdict, std::ostream& out)
+{
+    for (const keys::Finding& finding : report.findings)
+        if (finding.verdict == verdict)
+            out << finding.text << '\n';
 }
 
 int runKeygen(const KeygenOptions& options, Io io)
@@ -83,9 +79,7 @@ int runKeygen(const KeygenOptions& options, Io io)
     const keys::KeyReport report = keys::checkKey(*candidate);
     if (!report.key) {
         // The conditions that cannot be judged follow from a failing one, which says why.
-        for (const keys::Finding& finding : report.findings)
-            if (finding.verdict == keys::Verdict::Fails)
-                io.err << finding.text << '\n';
+        printFindings(report, keys::Verdict::Fails, io.err);
         return 1;
     }
     const keys::CheckedKey& key = *report.key;
@@ -97,6 +91,8 @@ int runKeygen(const KeygenOptions& options, Io io)
         io.out << lines.r << '\n' << lines.s << '\n' << lines.x << '\n';
     }
     io.err << "P = " << key.p << "\nQ = " << key.q << "\nφ = " << key.phi << '\n';
+    // A warning tells what a lesson's attack does to the key; the key is still made.
+    printFindings(report, keys::Verdict::Warning, io.err);
     return 0;
 }
 

@@ -2,12 +2,16 @@
 
 #include "gui/qt_text.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <climits>
 
 namespace {
 
 constexpr std::int64_t PageRows = 256;
+// A pale yellow that black text and the selection's colour both stand out on.
+constexpr QColor staysItselfColour(255, 236, 150);
 
 } // namespace
 
@@ -52,6 +56,8 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter
                                    | (attacks::blockColumns()[column].numeric ? Qt::AlignRight : Qt::AlignLeft));
+    if (role == Qt::BackgroundRole)
+        return attacks::staysItself(row(index.row())) ? QVariant(staysItselfColour) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     return qtText(attacks::cell(row(index.row()), static_cast<attacks::BlockColumn>(column)));

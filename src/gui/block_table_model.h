@@ -20,7 +20,8 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    // The cell as display text, and as a tooltip, so that a cell its column cuts short can be read whole.
+    // The cell as display text, and as a tooltip, so that a cell its column cuts short can be read whole; the row of
+    // a block that the cipher leaves as it is has a background of its own.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 

@@ -3,19 +3,24 @@
 #include "gui/handler_guard.h"
 #include "gui/key_wizard_texts.h"
 #include "gui/qt_text.h"
+#include "gui/step_windows_texts.h"
 #include "gui/unit1_texts.h"
 #include "gui/widget_table.h"
 #include "gui/window_frame.h"
 
 #include "cipher/cipher_texts.h"
 #include "files/text_fill.h"
+#include "keys/key_draw.h"
 #include "keys/key_texts.h"
+#include "keys/seeded_bits.h"
 #include "longnum/int_text.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <array>
 
@@ -31,8 +36,8 @@ using Kind = ControlKind;
 using Font = ControlFont;
 namespace texts = key_wizard_texts;
 
-constexpr int clientWidth = 576;
-constexpr int clientHeight = 330;
+constexpr int clientWidth = 736;
+constexpr int clientHeight = 390;
 
 constexpr std::array controls{
     ControlSpec{"edP", Kind::Edit, 36, 8, 160, 24, "", nullptr, Font::Mono13},
@@ -41,25 +46,34 @@ constexpr std::array controls{
     ControlSpec{"btnDraw", Kind::Button, 208, 8, 200, 24, texts::Draw},
     ControlSpec{"btnTake", Kind::Button, 208, 36, 200, 24, texts::Take},
     ControlSpec{"btnCheck", Kind::Button, 208, 64, 200, 24, texts::Check},
-    ControlSpec{"memoFindings", Kind::Memo, 8, 96, 560, 190, "", nullptr, Font::Mono12},
-    ControlSpec{"btnTransfer", Kind::Button, 8, 294, 200, 28, texts::Transfer},
-    ControlSpec{"btnWriteKeys", Kind::Button, 216, 294, 200, 28, texts::WriteFile},
-    ControlSpec{"btnClose", Kind::Button, 476, 294, 92, 28, texts::Close},
+    ControlSpec{"edSeed", Kind::Edit, 560, 8, 168, 24, "", nullptr, Font::Mono13},
+    ControlSpec{"memoFindings", Kind::Memo, 8, 96, 720, 250, "", nullptr, Font::Mono12},
+    ControlSpec{"btnTransfer", Kind::Button, 8, 354, 200, 28, texts::Transfer},
+    ControlSpec{"btnWriteKeys", Kind::Button, 216, 354, 200, 28, texts::WriteFile},
+    ControlSpec{"btnEuclidSteps", Kind::Button, 424, 354, 200, 28, step_windows_texts::ShowSteps},
+    ControlSpec{"btnClose", Kind::Button, 636, 354, 92, 28, texts::Close},
     ControlSpec{"Label1", Kind::Label, 8, 12, 0, 0, texts::LabelP},
     ControlSpec{"Label2", Kind::Label, 8, 40, 0, 0, texts::LabelQ},
     ControlSpec{"Label3", Kind::Label, 8, 68, 0, 0, texts::LabelS},
+    ControlSpec{"Label4", Kind::Label, 424, 12, 0, 0, texts::LabelSeed},
+    ControlSpec{"Label5", Kind::Label, 424, 40, 0, 0, texts::LabelBits},
 };
+
+// The table kinds have no spin box or check box: these two are placed here.
+constexpr QRect bitsPlace(560, 36, 64, 24);
+constexpr QRect smallSecretPlace(424, 64, 304, 24);
 
 constexpr KeyNumberField fieldP{"P", texts::FactorLimit, texts::WrongNumberInP};
 constexpr KeyNumberField fieldQ{"Q", texts::FactorLimit, texts::WrongNumberInQ};
 constexpr KeyNumberField fieldS{"S", texts::ExponentLimit, cipher::texts::WrongNumberInS};
+constexpr KeyNumberField fieldSeed{texts::SeedName, texts::SeedLimit, texts::WrongNumberInSeed};
 
 QString refusal(const KeyNumberField& field, const QString& text, const longnum::Int64Parse& parsed)
 {
     if (text.trimmed().isEmpty())
-        return qtText(texts::EmptyField).arg(QLatin1String(field.name), qtText(field.limit));
+        return qtText(texts::EmptyField).arg(qtText(field.name), qtText(field.limit));
     if (parsed.outOfRange)
-        return qtText(texts::TooLongField).arg(QLatin1String(field.name), qtText(field.limit));
+        return qtText(texts::TooLongField).arg(qtText(field.name), qtText(field.limit));
     return qtText(cipher::texts::WrongPositionPrefix) + QString::number(parsed.errorPos)
            + qtText(field.wrongNumberSuffix);
 }
@@ -86,8 +100,21 @@ KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits 
     edP = control<QLineEdit>(*this, "edP");
     edQ = control<QLineEdit>(*this, "edQ");
     edS = control<QLineEdit>(*this, "edS");
+    edSeed = control<QLineEdit>(*this, "edSeed");
+    edSeed->setToolTip(qtText(texts::SeedTip));
     memoFindings = control<QPlainTextEdit>(*this, "memoFindings");
     memoFindings->setReadOnly(true);
+    spinBits = new QSpinBox(this);
+    spinBits->setObjectName(QStringLiteral("spinBits"));
+    spinBits->setGeometry(bitsPlace);
+    spinBits->setRange(keys::SmallestModulusBits, keys::LargestModulusBits);
+    spinBits->setValue(keys::LargestModulusBits);
+    chkSmallSecret = new QCheckBox(qtText(texts::SmallSecret), this);
+    chkSmallSecret->setObjectName(QStringLiteral("chkSmallSecret"));
+    chkSmallSecret->setGeometry(smallSecretPlace);
+    chkSmallSecret->setToolTip(qtText(texts::SmallSecretTip));
+    applyTabOrder(*this, {"edP", "edQ", "edS", "btnDraw", "btnTake", "btnCheck", "edSeed", "spinBits", "chkSmallSecret",
+                          "memoFindings", "btnTransfer", "btnWriteKeys", "btnEuclidSteps", "btnClose"});
     m_lastFactorEdit = edP;
     edP->installEventFilter(this);
     edQ->installEventFilter(this);
@@ -102,6 +129,7 @@ KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits 
                       {"btnCheck", [this] { btnCheckClick(); }},
                       {"btnTransfer", [this] { btnTransferClick(); }},
                       {"btnWriteKeys", [this] { btnWriteKeysClick(); }},
+                      {"btnEuclidSteps", [this] { btnEuclidStepsClick(); }},
                   });
     connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
     // Enter in P, Q or S checks what was typed; without a default the dialog would take the first button, the draw.
@@ -161,19 +189,43 @@ std::optional<keys::CheckedKey> KeyWizard::acceptedKey()
     return report.key;
 }
 
+std::optional<keys::RandomBits> KeyWizard::drawSource()
+{
+    // A call of m_random's own, so that its state goes on from draw to draw.
+    if (edSeed->text().trimmed().isEmpty())
+        return [this] { return m_random(); };
+    const auto seed = number(*edSeed, fieldSeed);
+    if (!seed)
+        return std::nullopt;
+    if (*seed < 0) {
+        refuse(qtText(texts::NegativeField).arg(qtText(fieldSeed.name), qtText(fieldSeed.limit)));
+        return std::nullopt;
+    }
+    return keys::seededRandomBits(static_cast<std::uint64_t>(*seed));
+}
+
+// A key with a small X brings its own S.
 void KeyWizard::btnDrawClick()
 {
-    const auto s = number(*edS, fieldS);
-    if (!s)
+    keys::KeyDraw draw{.modulusBits = spinBits->value(), .smallSecret = chkSmallSecret->isChecked()};
+    if (!draw.smallSecret) {
+        const auto s = number(*edS, fieldS);
+        if (!s)
+            return;
+        draw.s = *s;
+    }
+    const auto random = drawSource();
+    if (!random)
         return;
-    const auto pair = keys::drawPrimePair(*s, m_random);
-    if (!pair) {
-        refuse(qtText(files::fillIn(keys::texts::NoPairForExponent, std::to_string(*s))));
+    const auto candidate = keys::drawKey(draw, *random);
+    if (!candidate) {
+        refuse(qtText(files::fillIn(keys::texts::NoPairForExponent, std::to_string(draw.s))));
         return;
     }
-    edP->setText(QString::number(pair->p));
-    edQ->setText(QString::number(pair->q));
-    listFindings({pair->p, pair->q, *s});
+    edP->setText(QString::number(candidate->p));
+    edQ->setText(QString::number(candidate->q));
+    edS->setText(QString::number(candidate->s));
+    listFindings(*candidate);
 }
 
 void KeyWizard::btnTakeClick() { m_lastFactorEdit->setText(m_host.checkedNumberText().trimmed()); }
@@ -203,4 +255,10 @@ void KeyWizard::btnWriteKeysClick()
     const std::optional<QString> target = m_services.saveFileName(this, m_saveDialog);
     if (target)
         cipher::writeKeyFile(filePath(*target), key->texts());
+}
+
+void KeyWizard::btnEuclidStepsClick()
+{
+    if (const auto key = acceptedKey())
+        m_host.showEuclidSteps({QString::number(key->s), QString::number(key->phi)});
 }

@@ -16,10 +16,19 @@ inline constexpr char Check[] = "Проверить";
 inline constexpr char Transfer[] = "Перенести в окна ключа";
 inline constexpr char WriteFile[] = "Записать файл ключей…";
 inline constexpr char Close[] = "Закрыть";
+inline constexpr char LabelSeed[] = "Начальное число";
+inline constexpr char LabelBits[] = "Размер R, бит";
+inline constexpr char SmallSecret[] = "ключ с малым X";
+inline constexpr char SeedTip[] =
+    "С тем же числом «Подобрать P и Q» даёт тот же ключ, что и rsadesk-cli keygen --seed; "
+    "пустое окошко — случайный ключ";
+inline constexpr char SmallSecretTip[] =
+    "Подобрать ключ, у которого X меньше R^¼/3: его находит атака Винера («Уроки RSA»); S подбирается под X";
 
 // "Неправильное в позиции " + position + one of these, as the main window words a wrong key text.
 inline constexpr char WrongNumberInP[] = " число в окошке P";
 inline constexpr char WrongNumberInQ[] = " число в окошке Q";
+inline constexpr char WrongNumberInSeed[] = " число в окошке «Начальное число»";
 
 // %1 is the field (P, Q or S), %2 what it takes.
 inline constexpr char EmptyField[] = "Окошко %1 пустое: нужно %2";
@@ -27,6 +36,9 @@ inline constexpr char TooLongField[] = "В окошке %1 слишком дли
 // A factor of R = P·Q <= $FFFFFFFF whose other factor is at least 2.
 inline constexpr char FactorLimit[] = "простое число от 2 до 2147483647";
 inline constexpr char ExponentLimit[] = "целое число, 1 < S < φ";
+inline constexpr char SeedName[] = "«Начальное число»";
+inline constexpr char SeedLimit[] = "целое число от 0 до 9223372036854775807 или пусто для случайного ключа";
+inline constexpr char NegativeField[] = "В окошке %1 отрицательное число: нужно %2";
 
 inline constexpr char KeyRefused[] = "Ключ не прошёл проверку: исправьте P, Q или S";
 inline constexpr char SaveTitle[] = "Записать файл ключей";

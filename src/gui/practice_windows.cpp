@@ -39,9 +39,10 @@ void PracticeWindows::addWindows()
     add<PowerStepsWindow>(
         step_windows_texts::PowerMenuItem, "actionPowerSteps", Showing::Modal,
         [](const PracticeHost& host) { return new PowerStepsWindow(host.services, host.mainWindow); });
-    add<KeyWizard>(key_wizard_texts::MenuItem, "actionKeyWizard", Showing::Modeless, [](const PracticeHost& host) {
-        return new KeyWizard(host.services, {host.checkedNumberText, host.fillKeyEdits}, keys::systemRandomBits(),
-                             host.mainWindow);
+    add<KeyWizard>(key_wizard_texts::MenuItem, "actionKeyWizard", Showing::Modeless, [this](const PracticeHost& host) {
+        const auto showEuclidSteps = [this](const QStringList& values) { openSteps<EuclidWindow>(values); };
+        return new KeyWizard(host.services, {host.checkedNumberText, host.fillKeyEdits, showEuclidSteps},
+                             keys::systemRandomBits(), host.mainWindow);
     });
     add<WeakRsaWindow>(weak_rsa_texts::MenuItem, "actionWeakRsa", Showing::Modeless, [](const PracticeHost& host) {
         return new WeakRsaWindow(host.services, host.keyEdits, host.mainWindow);

@@ -4,10 +4,15 @@
 #include "cipher/block_cipher.h"
 #include "files/text_fill.h"
 #include "keys/key_texts.h"
+#include "lessons/fermat.h"
+#include "lessons/fixed_blocks.h"
+#include "lessons/lesson_texts.h"
+#include "lessons/wiener.h"
 #include "longnum/int128.h"
 #include "longnum/int_text.h"
 #include "primes/modular_inverse.h"
 #include "primes/smallest_divisor.h"
+#include "wording/russian_numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +46,21 @@ Int128 greatestCommonDivisor(Int128 a, Int128 b)
     while (b != 0)
         a = std::exchange(b, a % b);
     return a;
+}
+
+std::string verdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Holds:
+        return texts::Holds;
+    case Verdict::Fails:
+        return texts::Fails;
+    case Verdict::Unjudged:
+        return texts::Unjudged;
+    case Verdict::Warning:
+        return texts::Warns;
+    }
+    return {};
 }
 
 bool allHold(const std::vector<Finding>& findings)
@@ -145,6 +165,30 @@ Finding roundTripFinding(const CheckedKey& key)
                  std::to_string(blockValue(back)));
 }
 
+// P = 2 leaves fewer than the unavoidable 9: only 0 and 1 modulo 2.
+Finding fixedBlocksFinding(const CheckedKey& key)
+{
+    const std::uint64_t count = lessons::fixedBlockCount(key.p, key.q, key.s);
+    const std::string line = files::fillIn(texts::FixedBlockCount, std::to_string(count));
+    if (count < lessons::UnavoidableFixedBlocks)
+        return {Check::FixedBlocks, Verdict::Holds, line};
+    if (count == lessons::UnavoidableFixedBlocks)
+        return {Check::FixedBlocks, Verdict::Holds, line + ". " + lessons::texts::FixedUnavoidable};
+    return {Check::FixedBlocks, Verdict::Warning, line + ". " + lessons::texts::FixedAvoidable};
+}
+
+void addLessonFindings(KeyReport& report)
+{
+    const CheckedKey& key = *report.key;
+    report.findings.push_back(fixedBlocksFinding(key));
+    if (const auto steps = lessons::fermatStepCount(key.p, key.q); steps && *steps <= CloseFactorSteps)
+        report.findings.push_back(found(Check::CloseFactors, Verdict::Warning, texts::CloseFactors,
+                                        wording::countText(*steps, lessons::texts::StepNouns)));
+    if (lessons::isSmallForWiener(key.r, key.x))
+        report.findings.push_back(found(Check::SmallSecret, Verdict::Warning, texts::SmallSecret, std::to_string(key.x),
+                                        wording::decimalText(lessons::wienerBound(key.r), 1)));
+}
+
 // The findings that need a valid P, Q and S: X, its check and the block round trip.
 void addSecretExponentFindings(KeyReport& report, const KeyCandidate& candidate)
 {
@@ -162,8 +206,10 @@ void addSecretExponentFindings(KeyReport& report, const KeyCandidate& candidate)
                                   ? found(Check::Inverse, true, texts::InverseHolds)
                                   : found(Check::Inverse, false, texts::InverseFails, std::to_string(product)));
     report.findings.push_back(roundTripFinding(key));
-    if (allHold(report.findings))
-        report.key = key;
+    if (!allHold(report.findings))
+        return;
+    report.key = key;
+    addLessonFindings(report);
 }
 
 } // namespace
@@ -197,10 +243,7 @@ std::vector<std::string> checkLines(const KeyReport& report)
 {
     std::vector<std::string> lines;
     for (const Finding& finding : report.findings) {
-        const char* verdict = finding.verdict == Verdict::Holds   ? texts::Holds
-                              : finding.verdict == Verdict::Fails ? texts::Fails
-                                                                  : texts::Unjudged;
-        lines.push_back(verdict + finding.text);
+        lines.push_back(verdictText(finding.verdict) + finding.text);
     }
     return lines;
 }

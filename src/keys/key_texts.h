@@ -42,10 +42,19 @@ inline constexpr char InverseFails[] = "Проверка: S·X mod φ = %1, а �
 inline constexpr char RoundTripHolds[] = "Блок «ABC» = %1 → шифр %2 → снова «ABC»";
 inline constexpr char RoundTripFails[] = "Блок «ABC» → шифр %1 → блок %2: блок не вернулся";
 
+// What the lessons say about a key that passed. The count is followed by the lessons' sentence on it.
+inline constexpr char FixedBlockCount[] = "Блоков, которые шифр оставляет собой (m^S = m mod R): %1";
+// %1 is "<count> шагов".
+inline constexpr char CloseFactors[] =
+    "P и Q слишком близки: метод Ферма раскладывает R за %1, возьмите P и Q подальше друг от друга";
+inline constexpr char SmallSecret[] =
+    "X = %1 < R^¼/3 ≈ %2: такой малый X атака Винера находит по одному открытому ключу (R, S)";
+
 // The verdicts before the lines of the check, of equal width.
 inline constexpr char Holds[] = "да  ";
 inline constexpr char Fails[] = "НЕТ ";
 inline constexpr char Unjudged[] = "?   ";
+inline constexpr char Warns[] = "!   ";
 
 // Drawing P and Q for a given S.
 inline constexpr char NoPairForExponent[] =

@@ -55,6 +55,7 @@ TEST(BlockInspector, PlaintextRowsAgreeWithBlocksComputedHere)
                       (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(m >> 8),
                                                    static_cast<std::uint8_t>(m >> 16)}));
             EXPECT_EQ(row.cipherValue, c);
+            EXPECT_EQ(attacks::staysItself(row), c == m);
             EXPECT_EQ(row.cipherBytes[0] | row.cipherBytes[1] << 8 | row.cipherBytes[2] << 16
                           | std::uint32_t{row.cipherBytes[3]} << 24,
                       c);
@@ -91,6 +92,28 @@ TEST(BlockInspector, CipherRowsDecryptToThePlaintextAndShowTheFillerOnTheLastBlo
         }
         EXPECT_EQ(rows.back().filler, Bytes(fillerCount, 0xC3));
     }
+}
+
+// Under this key 0, 1 and 65520 are the blocks below 2^24 that stay themselves; the zero-padded last block is 0.
+TEST(BlockInspector, BlocksThatStayThemselvesAreMarkedInBothKindsOfFile)
+{
+    const ScratchDir dir;
+    testing_support::writeBytes(dir / "plain", Bytes{'A', 'B', 'C', 0xF0, 0xFF, 0x00, 0x01, 0, 0, 'D', 'E', 'F', 0, 0});
+    testing_support::encryptFileForTest(dir / "plain", dir / "cipher", Encrypt, testing_support::scriptedFiller(2, 7));
+    const std::vector<std::string> marks = {"", "c = m", "c = m", "", "c = m"};
+    for (const BlockInspector& inspector : {BlockInspector(dir / "plain", InspectedFile::Plain, powerMap(Encrypt)),
+                                            BlockInspector(dir / "cipher", InspectedFile::Cipher, powerMap(Decrypt))}) {
+        std::vector<std::string> shown;
+        for (const BlockRow& row : allRows(inspector)) {
+            shown.push_back(attacks::cell(row, BlockColumn::StaysItself));
+            EXPECT_EQ(attacks::staysItself(row), row.plainValue == row.cipherValue) << row.index;
+        }
+        EXPECT_EQ(shown, marks);
+    }
+    // A cipher block that no codebook holds has no plaintext to equal.
+    BlockRow unknown;
+    EXPECT_FALSE(attacks::staysItself(unknown));
+    EXPECT_EQ(attacks::cell(unknown, BlockColumn::StaysItself), "");
 }
 
 TEST(BlockInspector, RowsAreClippedToTheFileAndReadFromAnyPlace)
@@ -158,6 +181,7 @@ TEST(BlockInspector, CellsAsTheFrontEndsShowThem)
         {0, BlockColumn::Text, "ABC"},
         {0, BlockColumn::PlainValue, "4407873"},
         {0, BlockColumn::CipherValue, std::to_string(c)},
+        {0, BlockColumn::StaysItself, ""},
         {0, BlockColumn::CipherBytes, attacks::hexBytes(rows[0].cipherBytes)},
         {0, BlockColumn::Filler, ""},
         {2, BlockColumn::PlainBytes, "47 00 00"},
@@ -183,8 +207,8 @@ TEST(BlockInspector, CellsAsTheFrontEndsShowThem)
     std::vector<std::string> titles;
     for (const attacks::BlockColumnTitle& column : attacks::blockColumns())
         titles.emplace_back(column.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Блок", "Смещение", "Байты текста", "Текст", "m", "c", "Байты шифра",
-                                                "Заполнитель"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Блок", "Смещение", "Байты текста", "Текст", "m", "c", "Собой",
+                                                "Байты шифра", "Заполнитель"}));
 
     // Cipher files with every filler, read with a wrong X too: no cell is wider than its column says.
     std::mt19937_64 random(testing_support::testSeed(12011));

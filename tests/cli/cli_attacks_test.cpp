@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -198,7 +201,8 @@ TEST_F(CliAttacks, InspectPrintsTheRowsAskedFor)
     const CliResult plainRows =
         runCliInProcess({"inspect", "-R", R, "-S", S, "--from", "1", "--count", "2", path("plain")});
     ASSERT_EQ(plainRows.status, 0) << plainRows.err;
-    const std::string header = "Блок  Смещение  Байты текста  Текст         m           c  Байты шифра  Заполнитель\n";
+    const std::string header =
+        "Блок  Смещение  Байты текста  Текст         m           c  Собой  Байты шифра  Заполнитель\n";
     EXPECT_EQ(plainRows.out.substr(0, plainRows.out.find('\n') + 1), header);
     const std::string rows = plainRows.out.substr(header.size());
     EXPECT_EQ(
@@ -212,6 +216,19 @@ TEST_F(CliAttacks, InspectPrintsTheRowsAskedFor)
     EXPECT_EQ(lastRows.out.substr(lastRows.out.find('\n') + 1, 36), "   2         6  47 00 00      G..   ")
         << lastRows.out;
     EXPECT_TRUE(lastRows.out.ends_with("  дополнение нулями: 2\n")) << lastRows.out;
+
+    // 65520 and 1 stay themselves under this key.
+    testing_support::writeBytes(path("fixed"), {'A', 'B', 'C', 0xF0, 0xFF, 0x00, 0x01, 0, 0});
+    const CliResult fixed = runCliInProcess({"inspect", "-R", R, "-S", S, path("fixed")});
+    EXPECT_EQ(fixed.status, 0) << fixed.err;
+    std::istringstream fixedLines(fixed.out);
+    std::vector<std::string> fixedRows;
+    for (std::string line; std::getline(fixedLines, line);)
+        fixedRows.push_back(line);
+    ASSERT_EQ(fixedRows.size(), 4u) << fixed.out;
+    EXPECT_EQ(fixedRows[1].find("c = m"), std::string::npos) << fixedRows[1];
+    EXPECT_TRUE(fixedRows[2].ends_with("       65520       65520  c = m  F0 FF 00 00")) << fixedRows[2];
+    EXPECT_TRUE(fixedRows[3].ends_with("           1           1  c = m  01 00 00 00")) << fixedRows[3];
 
     const auto withX = runCliInProcess({"inspect", "-R", R, "-X", X, "--cipher", path("cipher")});
     const auto withCodebook = runCliInProcess({"inspect", "-R", R, "-S", S, "--cipher", path("cipher")});

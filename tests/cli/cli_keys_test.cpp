@@ -15,7 +15,7 @@ TEST(CliKeygen, BuildsTheKeyOfTheGivenPrimes)
     const CliResult made = runCliInProcess({"keygen", "-P", "10007", "-Q", "10009"});
     ASSERT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.out, "100160063\n65537\n35910881\n");
-    EXPECT_EQ(made.err, "P = 10007\nQ = 10009\nφ = 100140048\n");
+    EXPECT_EQ(made.err.substr(0, made.err.find("φ = 100140048\n") + 15), "P = 10007\nQ = 10009\nφ = 100140048\n");
 
     const CliResult otherS = runCliInProcess({"keygen", "-P", "10009", "-Q", "10007", "-S", "5"});
     ASSERT_EQ(otherS.status, 0) << otherS.err;
@@ -52,6 +52,43 @@ TEST(CliKeygen, PrintsEveryRefusal)
         EXPECT_EQ(refused.status, 1);
         EXPECT_EQ(refused.out, "");
         EXPECT_EQ(refused.err, row.err);
+    }
+}
+
+// What the lessons' attacks do to a key goes to stderr after P, Q and φ; the key is made all the same.
+TEST(CliKeygen, WarnsOfWhatTheLessonsBreak)
+{
+    const std::string fixed27 =
+        "Блоков, которые шифр оставляет собой (m^S = m mod R): 27. Это больше неизбежных 9: у S − 1 "
+        "с P − 1 или с Q − 1 общий делитель больше 2, такое S лучше сменить\n";
+    const std::string smallX =
+        "X = 43 < R^¼/3 ≈ 76,2: такой малый X атака Винера находит по одному открытому ключу (R, S)\n";
+    struct Row {
+        std::vector<std::string> args;
+        std::string out;
+        std::string warnings;
+    };
+    const std::vector<Row> rows = {
+        {{"keygen", "-P", "10007", "-Q", "10009"},
+         "100160063\n65537\n35910881\n",
+         fixed27
+             + "P и Q слишком близки: метод Ферма раскладывает R за 1 шаг, возьмите P и Q подальше друг от друга\n"},
+        {{"keygen", "-P", "45077", "-Q", "60689", "-S", "1017887363"}, "2735678053\n1017887363\n43\n", smallX},
+        {{"keygen", "--small-x", "--seed", "3"}, "2735678053\n1017887363\n43\n", smallX},
+        {{"keygen", "-P", "32771", "-Q", "65519", "-S", "59"},
+         "2147123149\n59\n1346439319\n",
+         "Блоков, которые шифр оставляет собой (m^S = m mod R): 177. Это больше неизбежных 9: у S − 1 с P − 1 или с "
+         "Q − 1 общий делитель больше 2, такое S лучше сменить\n"},
+        {{"keygen", "-P", "32771", "-Q", "65519"}, "2147123149\n65537\n1657353673\n", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args[1] + " " + row.args[2]);
+        const CliResult made = runCliInProcess(row.args);
+        EXPECT_EQ(made.status, 0);
+        EXPECT_EQ(made.out, row.out);
+        const std::size_t afterPhi = made.err.find('\n', made.err.find("φ = ")) + 1;
+        EXPECT_EQ(made.err.substr(0, 4), "P = ");
+        EXPECT_EQ(made.err.substr(afterPhi), row.warnings);
     }
 }
 

@@ -1,17 +1,26 @@
-// The key wizard through the real window: the check's lines, Enter in a field, the refusals of a field, the draw,
-// the number taken from the prime check, the transfer into the key edits and the key file (mode 0600, through the
-// save dialog that asks before it replaces a file).
+// The key wizard through the real window: the check's lines and the lessons' warnings, Enter in a field, the refusals
+// of a field, the draw (random, from a seed, of a size, with a small X), the number taken from the prime check, the
+// transfer into the key edits and the key file (mode 0600, through the save dialog that asks before it replaces a
+// file), and the Euclid table behind X.
 
 #include "gui_fixture.h"
 
 #include "gui/key_wizard.h"
 #include "gui/widget_table.h"
 
+#include "keys/key_draw.h"
+#include "keys/seeded_bits.h"
+
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSet>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 
+#include <bit>
 #include <random>
 #include <sys/stat.h>
 
@@ -28,6 +37,9 @@ const QString goodKeyLines[] = {
     "да  X = 35910881 — секретный ключ, решение S·X = 1 (mod φ)",
     "да  Проверка: S·X mod φ = 1",
     "да  Блок «ABC» = 4407873 → шифр 69890284 → снова «ABC»",
+    "!   Блоков, которые шифр оставляет собой (m^S = m mod R): 27. Это больше неизбежных 9: у S − 1 с P − 1 или с "
+    "Q − 1 общий делитель больше 2, такое S лучше сменить",
+    "!   P и Q слишком близки: метод Ферма раскладывает R за 1 шаг, возьмите P и Q подальше друг от друга",
 };
 const QString keyRefused = "Ключ не прошёл проверку: исправьте P, Q или S";
 const QString factorLimit = "простое число от 2 до 2147483647";
@@ -39,7 +51,8 @@ const QString transferred = "Перенесено в главное окно:\n"
 struct Wizard {
     Wizard()
         : window(services,
-                 {[this] { return checkedNumber; }, [this](const cipher::KeyTexts& keys) { filled.push_back(keys); }},
+                 {[this] { return checkedNumber; }, [this](const cipher::KeyTexts& keys) { filled.push_back(keys); },
+                  [this](const QStringList& values) { euclidSteps.push_back(values); }},
                  [random = std::mt19937_64(7)]() mutable { return random(); })
     {
         window.show();
@@ -55,11 +68,14 @@ struct Wizard {
         services.clearLog();
     }
     QStringList findings() const { return memoLines(window, "memoFindings"); }
+    QStringList lessonLines() const { return findings().mid(static_cast<qsizetype>(std::size(goodKeyLines)) - 2); }
+    QStringList drawnKey() const { return {editText(window, "edP"), editText(window, "edQ"), editText(window, "edS")}; }
 
     ScopedWorkingDirectory workingDirectory;
     FakeUiServices services;
     QString checkedNumber = " 1000000007";
     std::vector<cipher::KeyTexts> filled;
+    std::vector<QStringList> euclidSteps;
     KeyWizard window;
 };
 
@@ -73,11 +89,19 @@ private slots:
 
     void checkListsEveryCondition();
     void checkNamesEachFault();
+    void checkSaysWhatTheLessonsBreak_data();
+    void checkSaysWhatTheLessonsBreak();
     void enterInAFieldChecksTheTypedKey_data();
     void enterInAFieldChecksTheTypedKey();
     void aRefusedFieldIsNamedAndClearsTheFindings_data();
     void aRefusedFieldIsNamedAndClearsTheFindings();
     void drawFillsPAndQWithAKeyThatPasses();
+    void aSeedDrawsTheSameKeyAgain();
+    void aSeedThatIsNoNumberIsRefused_data();
+    void aSeedThatIsNoNumberIsRefused();
+    void smallSecretKeyPassesWithTheWienerWarning();
+    void showStepsOpensTheEuclidTableOfSAndPhi();
+    void controlsStayInsideAndApart();
     void takeFillsTheFactorThatHadTheFocus();
     void transferFillsTheKeyEditsOnlyForAGoodKey();
     void writeKeysMakesAnOwnerOnlyKeyFile();
@@ -121,6 +145,42 @@ void KeyWizardTest::checkNamesEachFault()
                                                     "100140048"}));
 }
 
+void KeyWizardTest::checkSaysWhatTheLessonsBreak_data()
+{
+    const QString fixedPrefix = "Блоков, которые шифр оставляет собой (m^S = m mod R): ";
+    const QString unavoidable =
+        ". Это неизбежные 9: по модулю P и по модулю Q собой остаются 0, 1 и −1 при любом нечётном S";
+    QTest::addColumn<QStringList>("key");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("close primes and 27 blocks that stay themselves")
+        << QStringList{"10007", "10009", "65537"} << QStringList(std::end(goodKeyLines) - 2, std::end(goodKeyLines));
+    QTest::newRow("a small X") << QStringList{"45077", "60689", "1017887363"}
+                               << QStringList{"да  " + fixedPrefix + "9" + unavoidable,
+                                              "!   X = 43 < R^¼/3 ≈ 76,2: такой малый X атака Винера находит по одному "
+                                              "открытому ключу (R, S)"};
+    QTest::newRow("S − 1 sharing 58 with P − 1 and Q − 1")
+        << QStringList{"32771", "65519", "59"}
+        << QStringList{"!   " + fixedPrefix
+                       + "177. Это больше неизбежных 9: у S − 1 с P − 1 или с Q − 1 общий делитель больше 2, такое S "
+                         "лучше сменить"};
+    QTest::newRow("nothing to warn of") << QStringList{"32771", "65519", "65537"}
+                                        << QStringList{"да  " + fixedPrefix + "9" + unavoidable};
+}
+
+// A warning follows the checks and is no refusal: the key still goes to the main window.
+void KeyWizardTest::checkSaysWhatTheLessonsBreak()
+{
+    QFETCH(QStringList, key);
+    QFETCH(QStringList, lines);
+    Wizard wizard;
+    wizard.enter(key[0], key[1], key[2]);
+    click(wizard.window, "btnTransfer");
+    QCOMPARE(wizard.lessonLines(), lines);
+    QCOMPARE(wizard.filled.size(), 1u);
+    QCOMPARE(wizard.services.messages().size(), 1);
+    QVERIFY(wizard.services.messages().front().startsWith("Перенесено в главное окно:"));
+}
+
 void KeyWizardTest::enterInAFieldChecksTheTypedKey_data()
 {
     QTest::addColumn<QString>("field");
@@ -149,7 +209,7 @@ void KeyWizardTest::enterInAFieldChecksTheTypedKey()
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Enter);
     QCOMPARE(editText(wizard.window, "edP"), "10007");
-    QCOMPARE(wizard.findings().size(), 10);
+    QCOMPARE(wizard.findings().size(), 12); // the checks, 15 blocks that stay themselves, Fermat's one step
     QCOMPARE(wizard.findings()[5], "да  1 < S = 5 < φ = 100140048");
 }
 
@@ -186,7 +246,7 @@ void KeyWizardTest::aRefusedFieldIsNamedAndClearsTheFindings()
     Wizard wizard;
     wizard.enter("10007", "10009");
     click(wizard.window, "btnCheck");
-    QCOMPARE(wizard.findings().size(), 10);
+    QCOMPARE(wizard.findings().size(), std::size(goodKeyLines));
 
     wizard.enter(fields[0], fields[1], fields[2]);
     click(wizard.window, qPrintable(button));
@@ -201,13 +261,159 @@ void KeyWizardTest::drawFillsPAndQWithAKeyThatPasses()
     for (int i = 0; i < 20; ++i) {
         click(wizard.window, "btnDraw");
         const QStringList lines = wizard.findings();
-        QCOMPARE(lines.size(), 10);
-        for (const QString& line : lines)
+        QVERIFY(lines.size() > 10);
+        for (const QString& line : lines.first(10))
             QVERIFY2(line.startsWith("да  "), qPrintable(line));
+        for (const QString& line : lines.mid(10)) // the lessons' lines: they may warn, never refuse
+            QVERIFY2(line.startsWith("да  ") || line.startsWith("!   "), qPrintable(line));
         QCOMPARE(lines.front(), "да  P = " + editText(wizard.window, "edP") + " — простое");
         QCOMPARE(lines[1], "да  Q = " + editText(wizard.window, "edQ") + " — простое");
     }
     QVERIFY(wizard.services.shown.empty());
+}
+
+// The same seed, size and S draw the key keygen --seed draws; an empty field draws at random again.
+void KeyWizardTest::aSeedDrawsTheSameKeyAgain()
+{
+    Wizard wizard;
+    auto* bits = find<QSpinBox>(wizard.window, "spinBits");
+    QCOMPARE(bits->value(), 32);
+    QCOMPARE(bits->minimum(), 25);
+    QCOMPARE(bits->maximum(), 32);
+    type(wizard.window, "edSeed", "7");
+    click(wizard.window, "btnDraw");
+    const QStringList first = wizard.drawnKey();
+    click(wizard.window, "btnDraw");
+    QCOMPARE(wizard.drawnKey(), first);
+    const auto expected = keys::drawKey({}, keys::seededRandomBits(7));
+    QVERIFY(expected);
+    QCOMPARE(first, (QStringList{QString::number(expected->p), QString::number(expected->q), "65537"}));
+
+    bits->setValue(27);
+    type(wizard.window, "edS", "3");
+    click(wizard.window, "btnDraw");
+    const auto smaller = keys::drawKey({3, 27, false}, keys::seededRandomBits(7));
+    QCOMPARE(wizard.drawnKey(), (QStringList{QString::number(smaller->p), QString::number(smaller->q), "3"}));
+    QCOMPARE(std::bit_width(static_cast<std::uint64_t>(smaller->p * smaller->q)), 27);
+
+    type(wizard.window, "edSeed", " ");
+    QStringList drawn;
+    for (int i = 0; i < 3; ++i) {
+        click(wizard.window, "btnDraw");
+        drawn << wizard.drawnKey().join(',');
+    }
+    QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()).size(), 3);
+    QVERIFY(wizard.services.shown.empty());
+}
+
+void KeyWizardTest::aSeedThatIsNoNumberIsRefused_data()
+{
+    const QString limit = "целое число от 0 до 9223372036854775807 или пусто для случайного ключа";
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("negative") << "-1"
+                              << "В окошке «Начальное число» отрицательное число: нужно " + limit;
+    QTest::newRow("beyond 64 bits") << "9223372036854775808"
+                                    << "В окошке «Начальное число» слишком длинное число: нужно " + limit;
+    QTest::newRow("a letter") << "4x"
+                              << "Неправильное в позиции 2 число в окошке «Начальное число»";
+}
+
+void KeyWizardTest::aSeedThatIsNoNumberIsRefused()
+{
+    QFETCH(QString, seed);
+    QFETCH(QString, message);
+    Wizard wizard;
+    wizard.enter("10007", "10009");
+    type(wizard.window, "edSeed", seed);
+    click(wizard.window, "btnDraw");
+    QCOMPARE(wizard.services.messages(), QStringList{message});
+    QCOMPARE(wizard.drawnKey(), (QStringList{"10007", "10009", "65537"}));
+    QVERIFY(wizard.findings().isEmpty());
+}
+
+// The demonstration key: its own S, every check holds, and the check says that Wiener's attack finds X.
+void KeyWizardTest::smallSecretKeyPassesWithTheWienerWarning()
+{
+    Wizard wizard;
+    find<QCheckBox>(wizard.window, "chkSmallSecret")->setChecked(true);
+    type(wizard.window, "edSeed", "3");
+    click(wizard.window, "btnDraw");
+    QCOMPARE(wizard.drawnKey(), (QStringList{"45077", "60689", "1017887363"})); // keygen --small-x --seed 3
+    const QStringList lines = wizard.findings();
+    for (const QString& line : lines.first(10))
+        QVERIFY2(line.startsWith("да  "), qPrintable(line));
+    QCOMPARE(lines.last(),
+             "!   X = 43 < R^¼/3 ≈ 76,2: такой малый X атака Винера находит по одному открытому ключу (R, S)");
+    render(wizard.window, "key_wizard_small_x.png");
+
+    type(wizard.window, "edSeed", "");
+    for (int i = 0; i < 5; ++i) {
+        click(wizard.window, "btnDraw");
+        QVERIFY2(wizard.findings().last().contains("атака Винера"), qPrintable(wizard.findings().last()));
+        click(wizard.window, "btnTransfer");
+    }
+    QCOMPARE(wizard.filled.size(), 5u);
+    QCOMPARE(wizard.services.messages().size(), 5);
+}
+
+// From the main window's menu: the Euclid table of A = S, M = φ, computed, comes to the wizard's X.
+void KeyWizardTest::showStepsOpensTheEuclidTableOfSAndPhi()
+{
+    GuiFixture fixture;
+    TForm1& form = fixture.form1();
+    form.show();
+    form.findChild<QAction*>("actionKeyWizard")->trigger();
+    auto* wizard = form.findChild<KeyWizard*>("KeyWizard");
+    QVERIFY(wizard);
+    QStringList fields;
+    QStringList conclusion;
+    int rows = 0;
+    fixture.services.modalActions = {[&](QDialog& window) {
+        fields << editText(window, "edA") << editText(window, "edM");
+        conclusion = memoLines(window, "memoConclusion");
+        rows = find<QTableView>(window, "tableSteps")->model()->rowCount();
+        render(window, "key_wizard_euclid_steps.png");
+        return 1;
+    }};
+    type(*wizard, "edP", "10007");
+    type(*wizard, "edQ", "10009");
+    click(*wizard, "btnEuclidSteps");
+    QCOMPARE(fixture.services.modalDialogs, QStringList{"euclidSteps"});
+    QCOMPARE(fields, (QStringList{"65537", "100140048"}));
+    QVERIFY(rows > 2);
+    QCOMPARE(conclusion,
+             (QStringList{"НОД(A, M) = 1", "X = 35 910 881 mod 100 140 048 = 35 910 881", "Проверка: A·X mod M = 1"}));
+    QVERIFY2(memoLines(*wizard, "memoFindings").contains("да  X = 35910881 — секретный ключ, решение S·X = 1 (mod φ)"),
+             qPrintable(memoLines(*wizard, "memoFindings").join('\n')));
+    QCOMPARE(fixture.services.messages(), QStringList());
+
+    // A key that fails has no X to show.
+    type(*wizard, "edS", "65535");
+    click(*wizard, "btnEuclidSteps");
+    QCOMPARE(fixture.services.modalDialogs, QStringList{"euclidSteps"});
+    QCOMPARE(fixture.services.messages(), QStringList{keyRefused});
+}
+
+void KeyWizardTest::controlsStayInsideAndApart()
+{
+    Wizard wizard;
+    QList<QWidget*> controls;
+    for (QWidget* child : wizard.window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->objectName().isEmpty())
+            controls << child;
+    QCOMPARE(controls.size(), 19);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QString name = controls[i]->objectName();
+        QVERIFY2(wizard.window.rect().contains(controls[i]->geometry()), qPrintable(name + " leaves the window"));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(name + " overlaps " + controls[j]->objectName()));
+    }
+    QCOMPARE(find<QPushButton>(wizard.window, "btnEuclidSteps")->text(), "Показать по шагам");
+    QCOMPARE(find<QCheckBox>(wizard.window, "chkSmallSecret")->text(), "ключ с малым X");
+    QVERIFY(!find<QCheckBox>(wizard.window, "chkSmallSecret")->isChecked());
+    QCOMPARE(editText(wizard.window, "edSeed"), "");
 }
 
 void KeyWizardTest::takeFillsTheFactorThatHadTheFocus()

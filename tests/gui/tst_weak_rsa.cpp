@@ -1,6 +1,6 @@
 // The windows "Почему учебный RSA слаб" and "Блоки файла" through their buttons: factoring R, the codebook attack
 // and the repeated blocks on a thread of their own (stopped by "Прервать" and by closing either window), and the
-// block table of a plaintext and of a cipher file.
+// block table of a plaintext and of a cipher file, with the blocks that the cipher leaves as they are marked.
 
 #include "gui_fixture.h"
 
@@ -97,6 +97,7 @@ private slots:
     void repeatsListTheMostFrequentBlocksAsLetters();
     void inspectorShowsThePlaintextBlocks();
     void inspectorShowsCyrillicAsLetters();
+    void inspectorMarksBlocksThatStayThemselves();
     void inspectorDecryptsACipherFileAndGoesToABlock();
     void inspectorThroughTheCodebookStopsAndClearsTheOldFile();
     void inspectorRefusesAShortCipherFile();
@@ -290,6 +291,47 @@ void WeakRsaTest::inspectorShowsCyrillicAsLetters()
         for (int row = 0; row < rowCount(windows.inspector); ++row)
             shown += cell(windows.inspector, row, attacks::BlockColumn::Text);
         QCOMPARE(shown.left(12), QString("Привет, мир!"));
+    }
+}
+
+// Under this key 65520 and 1 are blocks that stay themselves, and so is the zero-padded last block; a row of its own
+// colour shows each, in the plaintext and in its cipher file alike.
+void WeakRsaTest::inspectorMarksBlocksThatStayThemselves()
+{
+    Windows windows;
+    windows.writeFiles(QByteArray("ABC\xF0\xFF\x00\x01\x00\x00"
+                                  "DEF\x00\x00",
+                                  14));
+    windows.inspector.show();
+    for (const bool cipherFile : {false, true}) {
+        find<QCheckBox>(windows.inspector, "chkCipher")->setChecked(cipherFile);
+        windows.fixture.services.fileAnswers = {windows.file(cipherFile ? "plain.rsa" : "plain.txt")};
+        click(windows.inspector, "btnOpen");
+        QVERIFY(waitForTheWork(windows.inspector, "btnOpen"));
+        QCOMPARE(rowCount(windows.inspector), 5);
+        QStringList marks;
+        QList<bool> coloured;
+        const QAbstractItemModel* model = find<QTableView>(windows.inspector, "tableBlocks")->model();
+        for (int row = 0; row < rowCount(windows.inspector); ++row) {
+            marks << cell(windows.inspector, row, attacks::BlockColumn::StaysItself);
+            for (int column = 0; column < model->columnCount(); ++column)
+                QCOMPARE(model->data(model->index(row, column), Qt::BackgroundRole).isValid(), !marks.last().isEmpty());
+            coloured << model->data(model->index(row, 0), Qt::BackgroundRole).isValid();
+        }
+        QCOMPARE(marks, (QStringList{"", "c = m", "c = m", "", "c = m"}));
+        QCOMPARE(coloured, (QList<bool>{false, true, true, false, true}));
+        QCOMPARE(cell(windows.inspector, 1, attacks::BlockColumn::CipherValue), QString("65520"));
+        QCOMPARE(model->headerData(static_cast<int>(attacks::BlockColumn::StaysItself), Qt::Horizontal).toString(),
+                 QString("Собой"));
+        // The colour is what the view paints: a pixel in the middle of a marked row's empty filler cell.
+        auto* table = find<QTableView>(windows.inspector, "tableBlocks");
+        const QImage shown = table->viewport()->grab().toImage();
+        const QRect marked = table->visualRect(model->index(1, static_cast<int>(attacks::BlockColumn::Filler)));
+        const QRect plain = table->visualRect(model->index(0, static_cast<int>(attacks::BlockColumn::Filler)));
+        QCOMPARE(shown.pixelColor(marked.center()),
+                 model->data(model->index(1, 0), Qt::BackgroundRole).value<QColor>());
+        QVERIFY(shown.pixelColor(plain.center()) != shown.pixelColor(marked.center()));
+        render(windows.inspector, cipherFile ? "block_inspector_marks_cipher.png" : "block_inspector_marks.png");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -181,9 +182,12 @@ TEST(KeyCheck, EveryFindingOfEveryCandidate)
         for (const auto& [check, line] : row.lines)
             EXPECT_EQ(lines[check], line);
 
-        // Every check up to gcd(S, φ) speaks; X and its proofs only for a key without a fault.
+        // Every check up to gcd(S, φ) speaks; X and its proofs, and the lessons' lines, only for a key without a fault.
         const bool good = row.failing.empty() && row.unjudged.empty();
-        EXPECT_EQ(report.findings.size(), good ? 10u : 7u);
+        const auto checks = std::ranges::count_if(
+            report.findings, [](const keys::Finding& finding) { return finding.check <= Check::RoundTrip; });
+        EXPECT_EQ(checks, good ? 10 : 7);
+        EXPECT_EQ(report.findings.size() > 10, good);
         EXPECT_EQ(report.key.has_value(), good);
         EXPECT_TRUE(hooks.messages.empty());
         EXPECT_TRUE(hooks.verdicts.empty());
@@ -206,8 +210,8 @@ TEST(KeyCheck, AGoodKeyComesWithItsProofs)
         // "ABC" as one block, least significant byte first, through the plain power both ways.
         const std::uint64_t block = 'A' | 'B' << 8 | 'C' << 16;
         const std::uint64_t cipherValue = testing_support::plainPowMod(block, key.s, key.r);
-        EXPECT_EQ(report.findings.back().text, "Блок «ABC» = " + std::to_string(block) + " → шифр "
-                                                   + std::to_string(cipherValue) + " → снова «ABC»");
+        EXPECT_EQ(report.findings[9].text, "Блок «ABC» = " + std::to_string(block) + " → шифр "
+                                               + std::to_string(cipherValue) + " → снова «ABC»");
         EXPECT_EQ(key.texts(), (cipher::KeyTexts{std::to_string(key.r), std::to_string(key.s), std::to_string(key.x)}));
     }
 }
@@ -231,9 +235,14 @@ TEST(KeyCheck, LinesOfTypedKeys)
     const std::vector<Row> rows = {
         {"a good key",
          {10007, 10009, 65537},
-         withGoodPrimes({"да  1 < S = 65537 < φ = 100140048", "да  НОД(S, φ) = 1",
-                         "да  X = 35910881 — секретный ключ, решение S·X = 1 (mod φ)", "да  Проверка: S·X mod φ = 1",
-                         "да  Блок «ABC» = 4407873 → шифр 69890284 → снова «ABC»"})},
+         withGoodPrimes(
+             {"да  1 < S = 65537 < φ = 100140048", "да  НОД(S, φ) = 1",
+              "да  X = 35910881 — секретный ключ, решение S·X = 1 (mod φ)", "да  Проверка: S·X mod φ = 1",
+              "да  Блок «ABC» = 4407873 → шифр 69890284 → снова «ABC»",
+              "!   Блоков, которые шифр оставляет собой (m^S = m mod R): 27. Это больше неизбежных 9: у S − 1 "
+              "с P − 1 или с Q − 1 общий делитель больше 2, такое S лучше сменить",
+              "!   P и Q слишком близки: метод Ферма раскладывает R за 1 шаг, возьмите P и Q подальше друг "
+              "от друга"})},
         {"composite P: no line about φ or S says yes",
          {10001, 10009, 65537},
          {"НЕТ P = 10001 — не простое: делится на 73", "да  Q = 10009 — простое", "да  P ≠ Q",
