@@ -8,6 +8,7 @@
 #include "gui/step_table_model.h"
 #include "gui/widget_table.h"
 
+#include "keys/key_draw.h"
 #include "lessons/block_products.h"
 #include "lessons/fermat.h"
 #include "lessons/fixed_blocks.h"
@@ -107,7 +108,7 @@ std::optional<std::uint64_t> LessonsWindow::block(const QLineEdit& edit, const c
 
 void LessonsWindow::btnSmallKeyClick()
 {
-    const keys::CheckedKey key = lessons::makeSmallSecretKey(keys::LargestModulusBits, m_random);
+    const keys::CheckedKey key = keys::makeSmallSecretKey(keys::LargestModulusBits, m_random);
     editR().setText(QString::number(key.r));
     editS().setText(QString::number(key.s));
     report().setPlainText(qtText(texts::SmallKeyMade).arg(key.r).arg(key.s).arg(key.x));

@@ -4,10 +4,7 @@
 #include "cipher/block_cipher.h"
 #include "files/text_fill.h"
 #include "keys/key_texts.h"
-#include "lessons/fermat.h"
-#include "lessons/fixed_blocks.h"
-#include "lessons/lesson_texts.h"
-#include "lessons/wiener.h"
+#include "keys/key_weaknesses.h"
 #include "longnum/int128.h"
 #include "longnum/int_text.h"
 #include "primes/modular_inverse.h"
@@ -168,25 +165,25 @@ Finding roundTripFinding(const CheckedKey& key)
 // P = 2 leaves fewer than the unavoidable 9: only 0 and 1 modulo 2.
 Finding fixedBlocksFinding(const CheckedKey& key)
 {
-    const std::uint64_t count = lessons::fixedBlockCount(key.p, key.q, key.s);
+    const std::uint64_t count = fixedBlockCount(key.p, key.q, key.s);
     const std::string line = files::fillIn(texts::FixedBlockCount, std::to_string(count));
-    if (count < lessons::UnavoidableFixedBlocks)
+    if (count < UnavoidableFixedBlocks)
         return {Check::FixedBlocks, Verdict::Holds, line};
-    if (count == lessons::UnavoidableFixedBlocks)
-        return {Check::FixedBlocks, Verdict::Holds, line + ". " + lessons::texts::FixedUnavoidable};
-    return {Check::FixedBlocks, Verdict::Warning, line + ". " + lessons::texts::FixedAvoidable};
+    if (count == UnavoidableFixedBlocks)
+        return {Check::FixedBlocks, Verdict::Holds, line + ". " + texts::FixedUnavoidable};
+    return {Check::FixedBlocks, Verdict::Warning, line + ". " + texts::FixedAvoidable};
 }
 
 void addLessonFindings(KeyReport& report)
 {
     const CheckedKey& key = *report.key;
     report.findings.push_back(fixedBlocksFinding(key));
-    if (const auto steps = lessons::fermatStepCount(key.p, key.q); steps && *steps <= CloseFactorSteps)
+    if (const auto steps = fermatStepCount(key.p, key.q); steps && *steps <= CloseFactorSteps)
         report.findings.push_back(found(Check::CloseFactors, Verdict::Warning, texts::CloseFactors,
-                                        wording::countText(*steps, lessons::texts::StepNouns)));
-    if (lessons::isSmallForWiener(key.r, key.x))
+                                        wording::countText(*steps, texts::StepNouns)));
+    if (isSmallForWiener(key.r, key.x))
         report.findings.push_back(found(Check::SmallSecret, Verdict::Warning, texts::SmallSecret, std::to_string(key.x),
-                                        wording::decimalText(lessons::wienerBound(key.r), 1)));
+                                        wording::decimalText(wienerBound(key.r), 1)));
 }
 
 // The findings that need a valid P, Q and S: X, its check and the block round trip.

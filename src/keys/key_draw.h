@@ -17,6 +17,11 @@ struct KeyDraw {
     bool smallSecret = false;
 };
 
+// A key made weak on purpose to show Wiener's attack: balanced P and Q as drawBalancedPair draws them, X an odd
+// number from 3 below R^¼/3, and S = X⁻¹ mod φ, so that S is about as large as φ. It passes every check of checkKey.
+// modulusBits from 25 to 32 (std::invalid_argument otherwise).
+CheckedKey makeSmallSecretKey(int modulusBits, const RandomBits& random);
+
 // P, Q and S of the draw; nothing when no pair fits S (keys::drawPrimePair).
 std::optional<KeyCandidate> drawKey(const KeyDraw& draw, const RandomBits& random);
 

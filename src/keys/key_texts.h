@@ -3,6 +3,8 @@
 // Every text of the key making and checking, in UTF-8, so the window and the command line word them alike.
 // %1 and %2 are filled in with files::fillIn.
 
+#include "wording/russian_numbers.h"
+
 namespace keys::texts {
 
 // %1 is "P = <value>" or "Q = <value>".
@@ -42,8 +44,14 @@ inline constexpr char InverseFails[] = "Проверка: S·X mod φ = %1, а �
 inline constexpr char RoundTripHolds[] = "Блок «ABC» = %1 → шифр %2 → снова «ABC»";
 inline constexpr char RoundTripFails[] = "Блок «ABC» → шифр %1 → блок %2: блок не вернулся";
 
-// What the lessons say about a key that passed. The count is followed by the lessons' sentence on it.
+// What the lessons say about a key that passed. The count is followed by one of the two sentences on it, which the
+// lesson on blocks that stay themselves shows too.
 inline constexpr char FixedBlockCount[] = "Блоков, которые шифр оставляет собой (m^S = m mod R): %1";
+inline constexpr char FixedUnavoidable[] =
+    "Это неизбежные 9: по модулю P и по модулю Q собой остаются 0, 1 и −1 при любом нечётном S";
+inline constexpr char FixedAvoidable[] =
+    "Это больше неизбежных 9: у S − 1 с P − 1 или с Q − 1 общий делитель больше 2, такое S лучше сменить";
+inline constexpr wording::NounForms StepNouns{"шаг", "шага", "шагов"};
 // %1 is "<count> шагов".
 inline constexpr char CloseFactors[] =
     "P и Q слишком близки: метод Ферма раскладывает R за %1, возьмите P и Q подальше друг от друга";

@@ -2,7 +2,7 @@
 
 #include "files/text_fill.h"
 #include "lessons/lesson_texts.h"
-#include "lessons/square_root.h"
+#include "primes/square_root.h"
 #include "steps/steps_texts.h"
 #include "wording/russian_numbers.h"
 
@@ -35,7 +35,7 @@ std::unique_ptr<FermatSearch> FermatSearch::run(std::uint64_t r, const attacks::
         throw std::invalid_argument("FermatSearch: R out of range");
     const Stopwatch watch;
     std::unique_ptr<FermatSearch> table(new FermatSearch);
-    table->addPreamble(files::fillIn(texts::FermatStart, grouped(r), grouped(ceilSquareRoot(r))));
+    table->addPreamble(files::fillIn(texts::FermatStart, grouped(r), grouped(primes::ceilSquareRoot(r))));
     table->addInput("R", r);
     if (r % 4 != 2 && !table->search(r, keepGoing))
         return nullptr;
@@ -47,14 +47,14 @@ std::unique_ptr<FermatSearch> FermatSearch::run(std::uint64_t r, const attacks::
 // For an odd R the search ends at the latest at a = (R + 1)/2 (R = 1·R), for R divisible by 4 at a = R/4 + 1.
 bool FermatSearch::search(std::uint64_t r, const attacks::KeepGoing& keepGoing)
 {
-    const std::uint64_t first = ceilSquareRoot(r);
+    const std::uint64_t first = primes::ceilSquareRoot(r);
     const std::uint64_t last = r % 2 == 1 ? (r + 1) / 2 : r / 4 + 1;
     std::uint64_t a = first;
     std::uint64_t difference = a * a - r;
     std::uint64_t b = 0;
     for (;; ++a) {
         ++m_steps;
-        const bool square = isSquare(difference, b);
+        const bool square = primes::isSquare(difference, b);
         if (square && m_steps > ShownSteps + 1)
             addRow({"…", "", "", ""});
         if (square || m_steps <= ShownSteps)
@@ -89,13 +89,6 @@ void FermatSearch::conclude(std::uint64_t r)
         setAnswer(conclusion().back());
         break;
     }
-}
-
-std::optional<std::uint64_t> fermatStepCount(std::uint64_t p, std::uint64_t q)
-{
-    if (p % 2 == 0 || q % 2 == 0)
-        return std::nullopt;
-    return (p + q) / 2 - ceilSquareRoot(p * q) + 1;
 }
 
 } // namespace lessons

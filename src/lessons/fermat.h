@@ -41,8 +41,4 @@ private:
     std::uint64_t m_steps = 0;
 };
 
-// The steps FermatSearch takes on R = P·Q for odd primes P and Q (P = Q too), at once: (P + Q)/2 − ⌈√R⌉ + 1, since
-// (P + Q)/2 is the first a with a² − R a square. Nothing when P or Q is even: the method does not apply.
-std::optional<std::uint64_t> fermatStepCount(std::uint64_t p, std::uint64_t q);
-
 } // namespace lessons

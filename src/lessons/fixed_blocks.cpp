@@ -8,6 +8,7 @@
 #include "cipher/block_bytes.h"
 #include "cipher/block_power.h"
 #include "files/text_fill.h"
+#include "keys/key_weaknesses.h"
 #include "lessons/lesson_texts.h"
 
 #include <array>
@@ -27,14 +28,7 @@ constexpr std::array<steps::Column, 5> fixedColumns{{
     {texts::FixedPower, true},
 }};
 
-std::uint64_t fixedResidues(std::uint64_t prime, std::uint64_t s) { return 1 + std::gcd(s - 1, prime - 1); }
-
 } // namespace
-
-std::uint64_t fixedBlockCount(std::uint64_t p, std::uint64_t q, std::uint64_t s)
-{
-    return fixedResidues(p, s) * fixedResidues(q, s);
-}
 
 FixedBlocks::FixedBlocks() : LessonTable(texts::FixedTitle, fixedColumns) {}
 
@@ -56,12 +50,12 @@ std::unique_ptr<FixedBlocks> FixedBlocks::find(const cipher::BlockKey& key, cons
                                      grouped(std::gcd(key.exponent - 1, factors.q - 1))));
     if (!table->scan(key, keepGoing))
         return nullptr;
-    table->m_count = fixedBlockCount(factors.p, factors.q, key.exponent);
+    table->m_count = keys::fixedBlockCount(factors.p, factors.q, key.exponent);
     table->addConclusion(files::fillIn(texts::FixedCount, grouped(table->m_count)));
     table->setAnswer(std::to_string(table->m_count));
-    if (table->m_count == UnavoidableFixedBlocks)
+    if (table->m_count == keys::UnavoidableFixedBlocks)
         table->addConclusion(texts::FixedUnavoidable);
-    else if (table->m_count > UnavoidableFixedBlocks)
+    else if (table->m_count > keys::UnavoidableFixedBlocks)
         table->addConclusion(texts::FixedAvoidable);
     table->addConclusion(files::fillIn(texts::FixedBelow, grouped(table->m_below), grouped(table->m_shown.size())));
     table->addConclusion(effortLine(texts::FixedWork, watch.elapsed()));
@@ -105,7 +99,8 @@ bool FixedBlocks::scan(const cipher::BlockKey& key, const attacks::KeepGoing& ke
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
         std::array<std::uint8_t, 3> bytes{};
         cipher::writeBlockValue(bytes.data(), bytes.size(), m_shown[i]);
-        addRow({i + 1, m_shown[i], attacks::hexBytes(bytes), attacks::blockText({}, bytes, {}, attacks::TextEncoding::Utf8), power(m_shown[i])});
+        addRow({i + 1, m_shown[i], attacks::hexBytes(bytes),
+                attacks::blockText({}, bytes, {}, attacks::TextEncoding::Utf8), power(m_shown[i])});
     }
     return true;
 }

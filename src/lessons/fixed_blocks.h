@@ -14,12 +14,6 @@
 
 namespace lessons {
 
-// As many blocks stay themselves under every key with an odd S and odd primes P and Q.
-inline constexpr std::uint64_t UnavoidableFixedBlocks = 9;
-
-// The number of blocks m below R = P·Q with m^S = m (mod R), for distinct primes P and Q and S >= 1.
-std::uint64_t fixedBlockCount(std::uint64_t p, std::uint64_t q, std::uint64_t s);
-
 class FixedBlocks final : public LessonTable {
 public:
     static constexpr std::size_t ShownBlocks = 100;

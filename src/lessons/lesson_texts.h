@@ -3,12 +3,13 @@
 // Every text of the lessons that the window and the command line both show, UTF-8; %1 and %2 are filled in with
 // files::fillIn.
 
+#include "keys/key_texts.h"
 #include "wording/russian_numbers.h"
 
 namespace lessons::texts {
 
 inline constexpr char Effort[] = "Работа: %1; время: %2";
-inline constexpr wording::NounForms StepNouns{"шаг", "шага", "шагов"};
+using keys::texts::StepNouns;
 inline constexpr wording::NounForms BlockNouns{"блок", "блока", "блоков"};
 inline constexpr wording::NounForms ConvergentNouns{"подходящая дробь", "подходящие дроби", "подходящих дробей"};
 inline constexpr wording::NounForms PowerNouns{"возведение в степень", "возведения в степень", "возведений в степень"};
@@ -69,10 +70,8 @@ inline constexpr char FixedBytes[] = "Байты";
 inline constexpr char FixedText[] = "Текст";
 inline constexpr char FixedPower[] = "m^S mod R";
 inline constexpr char FixedCount[] = "Таких блоков: (1 + НОД(S − 1, P − 1))·(1 + НОД(S − 1, Q − 1)) = %1";
-inline constexpr char FixedUnavoidable[] =
-    "Это неизбежные 9: по модулю P и по модулю Q собой остаются 0, 1 и −1 при любом нечётном S";
-inline constexpr char FixedAvoidable[] =
-    "Это больше неизбежных 9: у S − 1 с P − 1 или с Q − 1 общий делитель больше 2, такое S лучше сменить";
+using keys::texts::FixedAvoidable;
+using keys::texts::FixedUnavoidable;
 inline constexpr char FixedBelow[] = "Из них блоков из трёх байт (меньше 2^24): %1; показано: %2";
 inline constexpr char FixedWork[] = "все 16 777 216 блоков из трёх байт возведены в степень S";
 

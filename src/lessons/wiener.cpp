@@ -1,10 +1,11 @@
 #include "lessons/wiener.h"
 
 #include "files/text_fill.h"
+#include "keys/key_weaknesses.h"
 #include "lessons/lesson_texts.h"
-#include "lessons/square_root.h"
 #include "longnum/int128.h"
 #include "primes/modular_inverse.h"
+#include "primes/square_root.h"
 #include "wording/russian_numbers.h"
 
 #include <array>
@@ -47,7 +48,7 @@ std::string fractionText(const std::vector<std::uint64_t>& quotients)
     return text + "]";
 }
 
-std::string boundText(std::uint64_t r) { return wording::decimalText(wienerBound(r), 1); }
+std::string boundText(std::uint64_t r) { return wording::decimalText(keys::wienerBound(r), 1); }
 
 // What one convergent k/d gives: the φ it suggests, if it suggests one, and the factors when that φ is right.
 struct ConvergentTrial {
@@ -77,7 +78,8 @@ ConvergentTrial tryConvergent(std::uint64_t r, std::uint64_t s, std::uint64_t k,
     const auto phi = static_cast<std::uint64_t>(product / k);
     const std::uint64_t sum = r - phi + 1; // P + Q, if φ is right; below 2^32, so its square fits
     std::uint64_t root = 0;
-    if (sum * sum < 4 * r || !isSquare(sum * sum - 4 * r, root) || (sum - root) % 2 != 0 || (sum - root) / 2 < 2)
+    if (sum * sum < 4 * r || !primes::isSquare(sum * sum - 4 * r, root) || (sum - root) % 2 != 0
+        || (sum - root) / 2 < 2)
         return refused(texts::NoSquareDiscriminant, phi);
     const std::uint64_t p = (sum - root) / 2;
     const std::uint64_t q = (sum + root) / 2;
@@ -138,37 +140,8 @@ void WienerAttack::conclude(std::uint64_t r)
     setAnswer(bareNumber("X", *m_secret));
     addConclusion(files::fillIn(texts::WienerFactors, grouped(m_p), grouped(m_q)) + "; "
                   + files::fillIn(texts::WienerPhi, grouped(m_phi)));
-    addConclusion(files::fillIn(isSmallForWiener(r, *m_secret) ? texts::WienerSmall : texts::WienerNotSoSmall,
+    addConclusion(files::fillIn(keys::isSmallForWiener(r, *m_secret) ? texts::WienerSmall : texts::WienerNotSoSmall,
                                 grouped(*m_secret), boundText(r)));
-}
-
-double wienerBound(std::uint64_t r) { return std::pow(static_cast<double>(r), 0.25) / 3; }
-
-bool isSmallForWiener(std::uint64_t r, std::uint64_t x)
-{
-    if (x > 0xFFFF)
-        return false;
-    const UInt128 square = UInt128{x} * x;
-    return 81 * square * square < r;
-}
-
-keys::CheckedKey makeSmallSecretKey(int modulusBits, const keys::RandomBits& random)
-{
-    for (;;) {
-        const keys::PrimePair pair = keys::drawBalancedPair(modulusBits, random);
-        const auto r = static_cast<std::uint64_t>(pair.p * pair.q);
-        const auto phi = static_cast<std::uint64_t>((pair.p - 1) * (pair.q - 1));
-        std::vector<std::uint64_t> candidates;
-        for (std::uint64_t x = 3; isSmallForWiener(r, x); x += 2)
-            if (std::gcd(x, phi) == 1)
-                candidates.push_back(x);
-        if (candidates.empty())
-            continue;
-        const std::uint64_t x = candidates[random() % candidates.size()];
-        const auto s = static_cast<std::int64_t>(*primes::inverseModulo(x, phi));
-        if (const keys::KeyReport report = keys::checkKey({pair.p, pair.q, s}); report.key)
-            return *report.key;
-    }
 }
 
 } // namespace lessons

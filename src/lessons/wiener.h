@@ -4,8 +4,6 @@
 // P < Q < 2P) k/X is one of the convergents of the continued fraction of S/R. Each convergent k/d gives a φ to try:
 // φ = (S·d − 1)/k, and P, Q are then the roots of z² − (R − φ + 1)·z + R = 0.
 
-#include "keys/key_check.h"
-#include "keys/prime_pair.h"
 #include "lessons/lesson_table.h"
 
 #include <cstdint>
@@ -37,16 +35,5 @@ private:
     std::uint64_t m_q = 0;
     std::uint64_t m_phi = 0;
 };
-
-// R^¼/3: the bound below which the attack finds every X of a key with P < Q < 2P.
-double wienerBound(std::uint64_t r);
-
-// Whether X lies below that bound (81·X⁴ < R): a key the attack breaks.
-bool isSmallForWiener(std::uint64_t r, std::uint64_t x);
-
-// A key made weak on purpose to show the attack: balanced P and Q as keys::drawBalancedPair draws them, X an odd
-// number from 3 below R^¼/3, and S = X⁻¹ mod φ, so that S is about as large as φ. It passes every check of
-// keys::checkKey. modulusBits from 25 to 32 (std::invalid_argument otherwise).
-keys::CheckedKey makeSmallSecretKey(int modulusBits, const keys::RandomBits& random);
 
 } // namespace lessons

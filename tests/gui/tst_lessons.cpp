@@ -9,6 +9,7 @@
 #include "gui/qt_text.h"
 #include "gui/widget_table.h"
 
+#include "keys/key_draw.h"
 #include "keys/seeded_bits.h"
 #include "lessons/lesson_table.h"
 #include "lessons/picture_cipher.h"
@@ -108,7 +109,7 @@ void LessonsTest::wienerFindsTheXOfTheKeyWithASmallX()
     QVERIFY(memoLines(windows.lessons, "memoConclusion").value(0).startsWith("Ни одна подходящая дробь"));
 
     click(windows.lessons, "btnSmallKey");
-    const keys::CheckedKey key = lessons::makeSmallSecretKey(32, keys::seededRandomBits(3));
+    const keys::CheckedKey key = keys::makeSmallSecretKey(32, keys::seededRandomBits(3));
     QCOMPARE(editText(windows.lessons, "edR"), QString::number(key.r));
     QCOMPARE(editText(windows.lessons, "edS"), QString::number(key.s));
     QVERIFY(memoLines(windows.lessons, "memoConclusion").value(0).contains(", X = " + QString::number(key.x) + " "));

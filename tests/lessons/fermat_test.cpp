@@ -1,5 +1,6 @@
 #include "lessons/fermat.h"
 
+#include "keys/key_weaknesses.h"
 #include "lesson_test_support.h"
 #include "lessons/lesson_texts.h"
 #include "support/test_environment.h"
@@ -48,7 +49,7 @@ void expectFactored(std::uint64_t p, std::uint64_t q, bool withOracle)
     EXPECT_EQ(search->outcome(), Outcome::Factored);
     EXPECT_EQ(search->p(), std::min(p, q));
     EXPECT_EQ(search->q(), std::max(p, q));
-    EXPECT_EQ(lessons::fermatStepCount(p, q), search->steps());
+    EXPECT_EQ(keys::fermatStepCount(p, q), search->steps());
     const std::size_t last = search->rowCount() - 1;
     EXPECT_EQ(testing_support::numberCell(*search, last, 0), search->steps());
     if (!withOracle)
@@ -121,7 +122,7 @@ TEST(Fermat, ModuliWhereTheMethodMustFail)
         EXPECT_EQ(search->rowCount(), 0u);
         EXPECT_EQ(search->steps(), 0u);
     }
-    EXPECT_FALSE(lessons::fermatStepCount(2, 65521));
+    EXPECT_FALSE(keys::fermatStepCount(2, 65521));
     const auto byFour = FermatSearch::run(4 * 65521);
     EXPECT_EQ(byFour->outcome(), Outcome::Factored);
     EXPECT_EQ(byFour->p() * byFour->q(), 4u * 65521);

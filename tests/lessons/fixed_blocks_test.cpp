@@ -1,5 +1,6 @@
 #include "lessons/fixed_blocks.h"
 
+#include "keys/key_weaknesses.h"
 #include "lesson_test_support.h"
 #include "lessons/lesson_texts.h"
 #include "support/test_environment.h"
@@ -62,11 +63,11 @@ TEST(FixedBlocks, TheCountIsTheProductOfTheResiduesGmpFinds)
             SCOPED_TRACE("P = " + std::to_string(key.p) + ", Q = " + std::to_string(key.q)
                          + ", S = " + std::to_string(s));
             const std::uint64_t expected = gmpFixedResidues(key.p, s).size() * gmpFixedResidues(key.q, s).size();
-            EXPECT_EQ(lessons::fixedBlockCount(key.p, key.q, s), expected);
-            EXPECT_GE(expected, lessons::UnavoidableFixedBlocks);
+            EXPECT_EQ(keys::fixedBlockCount(key.p, key.q, s), expected);
+            EXPECT_GE(expected, keys::UnavoidableFixedBlocks);
         }
     }
-    EXPECT_EQ(lessons::fixedBlockCount(65519, 65521, 1), 65519ull * 65521);
+    EXPECT_EQ(keys::fixedBlockCount(65519, 65521, 1), 65519ull * 65521);
 }
 
 // The number of fixed blocks below 2^24.
@@ -78,7 +79,7 @@ std::uint64_t expectListing(const cipher::BlockKey& key, std::uint64_t p, std::u
         ADD_FAILURE() << "no table";
         return 0;
     }
-    EXPECT_EQ(table->count(), lessons::fixedBlockCount(p, q, key.exponent));
+    EXPECT_EQ(table->count(), keys::fixedBlockCount(p, q, key.exponent));
     const std::vector<std::uint32_t> expected = fixedBlocksBelowBlockLimit(p, q, key.exponent);
     EXPECT_EQ(table->countBelowBlockLimit(), expected.size());
     const std::size_t shown = std::min(expected.size(), FixedBlocks::ShownBlocks);

@@ -1,5 +1,7 @@
 #include "lessons/wiener.h"
 
+#include "keys/key_draw.h"
+#include "keys/key_weaknesses.h"
 #include "keys/seeded_bits.h"
 #include "lesson_test_support.h"
 #include "support/test_environment.h"
@@ -62,7 +64,7 @@ TEST(Wiener, FindsASmallSecretExponent)
     for (int i = 0; i < keys; ++i) {
         const int bits = keys::SmallestModulusBits + i % 8;
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
-        const keys::CheckedKey key = lessons::makeSmallSecretKey(bits, keys::seededRandomBits(seed));
+        const keys::CheckedKey key = keys::makeSmallSecretKey(bits, keys::seededRandomBits(seed));
         SCOPED_TRACE("seed " + std::to_string(seed) + ", R = " + std::to_string(key.r)
                      + ", S = " + std::to_string(key.s));
         ASSERT_EQ(std::bit_width(key.r), bits);
@@ -71,7 +73,7 @@ TEST(Wiener, FindsASmallSecretExponent)
                         .key);
         ASSERT_GE(key.x, 3u);
         ASSERT_LT(81.0 * std::pow(static_cast<double>(key.x), 4), static_cast<double>(key.r));
-        EXPECT_TRUE(lessons::isSmallForWiener(key.r, key.x));
+        EXPECT_TRUE(keys::isSmallForWiener(key.r, key.x));
 
         const auto attack = WienerAttack::run(key.r, key.s);
         ASSERT_EQ(attack->secret(), key.x);
@@ -90,7 +92,7 @@ TEST(Wiener, GivesUpOnAUsualKey)
         const keys::CheckedKey key =
             testing_support::drawnKey(firstSeed + static_cast<std::uint64_t>(i), keys::SmallestModulusBits + i % 8);
         SCOPED_TRACE("R = " + std::to_string(key.r));
-        EXPECT_FALSE(lessons::isSmallForWiener(key.r, key.x));
+        EXPECT_FALSE(keys::isSmallForWiener(key.r, key.x));
         const auto attack = WienerAttack::run(key.r, key.s);
         EXPECT_FALSE(attack->secret());
         EXPECT_EQ(attack->rowCount(), gmpConvergents(key.s, key.r).size());
@@ -116,16 +118,16 @@ TEST(Wiener, TheBoundIsEightyOneXToTheFourthBelowR)
         {16777216, 22, false},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(lessons::isSmallForWiener(row.r, row.x), row.small) << row.r << ", " << row.x;
-    EXPECT_NEAR(lessons::wienerBound(4294967295u), 85.33, 0.01);
+        EXPECT_EQ(keys::isSmallForWiener(row.r, row.x), row.small) << row.r << ", " << row.x;
+    EXPECT_NEAR(keys::wienerBound(4294967295u), 85.33, 0.01);
 }
 
 TEST(Wiener, TheSameSeedMakesTheSameWeakKeyAndTheRangeIsChecked)
 {
-    const keys::CheckedKey first = lessons::makeSmallSecretKey(30, keys::seededRandomBits(5));
-    const keys::CheckedKey again = lessons::makeSmallSecretKey(30, keys::seededRandomBits(5));
+    const keys::CheckedKey first = keys::makeSmallSecretKey(30, keys::seededRandomBits(5));
+    const keys::CheckedKey again = keys::makeSmallSecretKey(30, keys::seededRandomBits(5));
     EXPECT_EQ(std::tuple(first.p, first.q, first.s, first.x), std::tuple(again.p, again.q, again.s, again.x));
-    EXPECT_THROW(lessons::makeSmallSecretKey(24, keys::seededRandomBits(5)), std::invalid_argument);
+    EXPECT_THROW(keys::makeSmallSecretKey(24, keys::seededRandomBits(5)), std::invalid_argument);
     EXPECT_THROW(WienerAttack::run(4292870399u, 0), std::invalid_argument);
     EXPECT_THROW(WienerAttack::run(0x100000000u, 3), std::invalid_argument);
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace lessons {
+namespace primes {
 
 // ⌊√n⌋.
 std::uint64_t floorSquareRoot(std::uint64_t n);
@@ -15,4 +15,4 @@ std::uint64_t ceilSquareRoot(std::uint64_t n);
 // Whether n is a perfect square; its root goes to `root` when it is.
 bool isSquare(std::uint64_t n, std::uint64_t& root);
 
-} // namespace lessons
+} // namespace primes

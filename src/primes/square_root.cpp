@@ -1,9 +1,9 @@
-#include "lessons/square_root.h"
+#include "primes/square_root.h"
 
 #include <array>
 #include <cmath>
 
-namespace lessons {
+namespace primes {
 
 namespace {
 
@@ -45,4 +45,4 @@ bool isSquare(std::uint64_t n, std::uint64_t& root)
     return true;
 }
 
-} // namespace lessons
+} // namespace primes
