@@ -45,6 +45,14 @@ bool readsAsLongNumber(std::string_view text)
     return !err;
 }
 
+bool modulusInRange(std::uint64_t modulus)
+{
+    if (modulus >= SmallestModulus && modulus <= LargestModulus)
+        return true;
+    longnum::ShowMessage(texts::ModulusOutOfRange);
+    return false;
+}
+
 } // namespace
 
 bool isValidKey(const BlockKey& key)
@@ -69,15 +77,21 @@ std::optional<BlockKey> readKey(std::string_view rText, std::string_view exponen
         return std::nullopt;
     // Both texts are now plain decimal digits within the signed 64-bit range.
     const BlockKey key{static_cast<std::uint64_t>(*r), static_cast<std::uint64_t>(*exponent)};
-    if (key.modulus < SmallestModulus || key.modulus > LargestModulus) {
-        longnum::ShowMessage(texts::ModulusOutOfRange);
+    if (!modulusInRange(key.modulus))
         return std::nullopt;
-    }
     if (key.exponent == 0) {
         longnum::ShowMessage(exponentField == KeyField::S ? texts::ZeroExponentS : texts::ZeroExponentX);
         return std::nullopt;
     }
     return key;
+}
+
+std::optional<std::uint64_t> readModulus(std::string_view rText)
+{
+    const std::optional<std::int64_t> r = passesTextCheck(rText, KeyField::R);
+    if (!r || !readsAsLongNumber(rText) || !modulusInRange(static_cast<std::uint64_t>(*r)))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(*r);
 }
 
 } // namespace cipher

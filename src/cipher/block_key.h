@@ -40,6 +40,9 @@ std::string keyTextMessage(std::size_t position, KeyField field);
 // every reading of a long number does.
 std::optional<BlockKey> readKey(std::string_view rText, std::string_view exponentText, KeyField exponentField);
 
+// R alone, checked as readKey checks it: its text, its long-number reading, then its range.
+std::optional<std::uint64_t> readModulus(std::string_view rText);
+
 inline std::optional<BlockKey> readEncryptKey(std::string_view rText, std::string_view sText)
 {
     return readKey(rText, sText, KeyField::S);

@@ -86,7 +86,8 @@ int runMake(const MakeOptions& options, Io io)
     const tasks::TaskSet set = taskSet(options);
     const std::vector<std::filesystem::path> existing = tasks::existingFolderFiles(set, options.folder);
     if (!existing.empty() && !options.replace)
-        throw std::runtime_error(tasks::existingFilesText(options.folder, existing) + tasks_texts::ReplaceHint);
+        throw std::runtime_error(tasks::existingFilesText(options.folder, existing, tasks_texts::ReplaceFileHint,
+                                                          tasks_texts::ReplaceFilesHint));
     const paint::GuiApplicationScope application;
     tasks::writeTaskFolder(set, options.folder, *paint::taskDocuments(set));
     io.out << tasks::folderMadeText(set, options.folder) << '\n';

@@ -34,6 +34,8 @@ inline constexpr char WrongLevel[] = "--level: «%1» — нужно hand или
 inline constexpr char WrongKind[] = "--kinds: нет задания «%1»; есть key, inverse, power, encrypt, decrypt, break";
 inline constexpr char BreakByHand[] = "--kinds: задания break нет на уровне hand, ему нужен файл";
 
-inline constexpr char ReplaceHint[] = " Чтобы заменить их, добавьте --replace";
+// After the files a folder has already, one or more.
+inline constexpr char ReplaceFileHint[] = " Чтобы заменить его, добавьте --replace";
+inline constexpr char ReplaceFilesHint[] = " Чтобы заменить их, добавьте --replace";
 
 } // namespace cli::tasks_texts

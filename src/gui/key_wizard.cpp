@@ -2,11 +2,11 @@
 
 #include "gui/handler_guard.h"
 #include "gui/key_wizard_texts.h"
+#include "gui/practice_window_setup.h"
 #include "gui/qt_text.h"
 #include "gui/step_windows_texts.h"
 #include "gui/unit1_texts.h"
 #include "gui/widget_table.h"
-#include "gui/window_frame.h"
 
 #include "cipher/cipher_texts.h"
 #include "files/text_fill.h"
@@ -51,10 +51,10 @@ constexpr std::array controls{
     ControlSpec{"btnTransfer", Kind::Button, 8, 354, 200, 28, texts::Transfer},
     ControlSpec{"btnWriteKeys", Kind::Button, 216, 354, 200, 28, texts::WriteFile},
     ControlSpec{"btnEuclidSteps", Kind::Button, 424, 354, 200, 28, step_windows_texts::ShowSteps},
-    ControlSpec{"btnClose", Kind::Button, 636, 354, 92, 28, texts::Close},
+    ControlSpec{"btnClose", Kind::Button, 636, 354, 92, 28, practice_window_texts::Close},
     ControlSpec{"Label1", Kind::Label, 8, 12, 0, 0, texts::LabelP},
     ControlSpec{"Label2", Kind::Label, 8, 40, 0, 0, texts::LabelQ},
-    ControlSpec{"Label3", Kind::Label, 8, 68, 0, 0, texts::LabelS},
+    ControlSpec{"Label3", Kind::Label, 8, 68, 0, 0, practice_window_texts::LabelS},
     ControlSpec{"Label4", Kind::Label, 424, 12, 0, 0, texts::LabelSeed},
     ControlSpec{"Label5", Kind::Label, 424, 40, 0, 0, texts::LabelBits},
 };
@@ -89,14 +89,10 @@ QString transferredText(const cipher::KeyTexts& key)
 } // namespace
 
 KeyWizard::KeyWizard(UiServices& services, KeyWizardHost host, keys::RandomBits random, QWidget* parent)
-    : QDialog(parent, windowFrameFlags(TitleBarButtons::Close)),
-      m_services(services), m_host(std::move(host)), m_random(std::move(random))
+    : QDialog(parent, practiceWindowFrame(WindowSizing::Fixed)), m_services(services), m_host(std::move(host)),
+      m_random(std::move(random))
 {
-    setObjectName(QStringLiteral("KeyWizard"));
-    setWindowTitle(qtText(texts::Caption));
-    setFont(windowFont());
-    buildControls(*this, controls);
-    setFixedSize(clientWidth, clientHeight);
+    setUpPracticeWindow(*this, {"KeyWizard", texts::Caption, {clientWidth, clientHeight}}, {controls});
     edP = control<QLineEdit>(*this, "edP");
     edQ = control<QLineEdit>(*this, "edQ");
     edS = control<QLineEdit>(*this, "edS");

@@ -2,7 +2,6 @@
 
 #include "gui/background_work.h"
 #include "gui/handler_guard.h"
-#include "gui/lesson_window_texts.h"
 #include "gui/lessons_window_texts.h"
 #include "gui/qt_text.h"
 #include "gui/step_table_model.h"
@@ -13,7 +12,6 @@
 #include "lessons/fermat.h"
 #include "lessons/fixed_blocks.h"
 #include "lessons/wiener.h"
-#include "longnum/int_text.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -33,6 +31,8 @@ constexpr int clientWidth = 760;
 constexpr int clientHeight = 604;
 constexpr QRect tableGeometry(8, 270, 744, 220);
 
+constexpr std::array topControls = introductionAndPublicKey("labelIntro", texts::Intro);
+
 constexpr std::array controls{
     ControlSpec{"btnSmallKey", Kind::Button, 392, 44, 150, 28, texts::SmallKey},
     ControlSpec{"btnFermat", Kind::Button, 8, 80, 180, 28, texts::Fermat},
@@ -44,27 +44,20 @@ constexpr std::array controls{
     ControlSpec{"Label4", Kind::Label, 556, 120, 0, 0, texts::LabelM2},
     ControlSpec{"edM2", Kind::Edit, 592, 116, 120, 24, texts::InitialM2, nullptr, Font::Mono13},
     ControlSpec{"ProgressBar1", Kind::ProgressBar, 8, 150, 640, 20, ""},
-    ControlSpec{"btnStop", Kind::Button, 656, 148, 96, 24, lesson_window_texts::Stop},
+    ControlSpec{"btnStop", Kind::Button, 656, 148, 96, 24, practice_window_texts::Stop},
     ControlSpec{"labelLesson", Kind::Label, 8, 180, 744, 16, ""},
     ControlSpec{"memoInputs", Kind::Memo, 8, 198, 744, 66, "", nullptr, Font::Mono12},
     ControlSpec{"memoConclusion", Kind::Memo, 8, 496, 744, 72, "", nullptr, Font::Mono12},
-    ControlSpec{"btnClose", Kind::Button, 660, 574, 92, 26, lesson_window_texts::Close},
+    ControlSpec{"btnClose", Kind::Button, 660, 574, 92, 26, practice_window_texts::Close},
 };
 
-QString joined(const std::vector<std::string>& lines)
-{
-    QStringList texts;
-    for (const std::string& line : lines)
-        texts << qtText(line);
-    return texts.join(QLatin1Char('\n'));
-}
+constexpr std::array runButtons{"btnFermat", "btnWiener", "btnFixed", "btnMultiply"};
 
 } // namespace
 
 LessonsWindow::LessonsWindow(UiServices& services, KeyEditsSource keyEdits, keys::RandomBits random, QWidget* parent)
-    : LessonWindow(services, std::move(keyEdits),
-                   {"RsaLessons", texts::Caption, texts::Intro, controls, QSize(clientWidth, clientHeight)},
-                   "memoConclusion", parent),
+    : PracticeWorkWindow(services, std::move(keyEdits), {"RsaLessons", texts::Caption, {clientWidth, clientHeight}},
+                         {topControls, controls}, {runButtons, "memoConclusion"}, parent),
       m_random(std::move(random))
 {
     edM1 = control<QLineEdit>(*this, "edM1");
@@ -75,6 +68,7 @@ LessonsWindow::LessonsWindow(UiServices& services, KeyEditsSource keyEdits, keys
     labelLesson->setFont(bold);
     memoInputs = control<QPlainTextEdit>(*this, "memoInputs");
     memoInputs->setReadOnly(true);
+    memoConclusion = control<QPlainTextEdit>(*this, "memoConclusion");
 
     m_model = new StepTableModel(this);
     m_view = new QTableView(this);
@@ -85,6 +79,8 @@ LessonsWindow::LessonsWindow(UiServices& services, KeyEditsSource keyEdits, keys
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setWordWrap(false);
     m_view->verticalHeader()->hide();
+    // On the screen the table lies between the two memos.
+    applyTabOrder(*this, {"memoInputs", "tableSteps", "memoConclusion"});
 
     connectClicks(*this, services,
                   {
@@ -96,36 +92,26 @@ LessonsWindow::LessonsWindow(UiServices& services, KeyEditsSource keyEdits, keys
                   });
 }
 
-// A block from 0 to R − 1; nothing once the user has been told.
-std::optional<std::uint64_t> LessonsWindow::block(const QLineEdit& edit, const char* name, std::uint64_t modulus)
-{
-    const longnum::Int64Parse parsed = longnum::parseInt64Text(coreText(edit.text()));
-    if (parsed.errorPos == 0 && parsed.value >= 0 && static_cast<std::uint64_t>(parsed.value) < modulus)
-        return static_cast<std::uint64_t>(parsed.value);
-    services().message(this, qtText(texts::BlockOutOfRange).arg(QString::fromLatin1(name)).arg(modulus - 1));
-    return std::nullopt;
-}
-
 void LessonsWindow::btnSmallKeyClick()
 {
     const keys::CheckedKey key = keys::makeSmallSecretKey(keys::LargestModulusBits, m_random);
-    editR().setText(QString::number(key.r));
-    editS().setText(QString::number(key.s));
-    report().setPlainText(qtText(texts::SmallKeyMade).arg(key.r).arg(key.s).arg(key.x));
+    keys().r->setText(QString::number(key.r));
+    keys().s->setText(QString::number(key.s));
+    memoConclusion->setPlainText(qtText(texts::SmallKeyMade).arg(key.r).arg(key.s).arg(key.x));
 }
 
-// Fermat's method needs R alone; it is checked as every window checks the key's R.
+// Fermat's method needs R alone.
 void LessonsWindow::btnFermatClick()
 {
-    const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(coreText(editR().text()), "1");
-    if (!key)
+    const std::optional<std::uint64_t> r = keys().modulus();
+    if (!r)
         return;
-    run([r = key->modulus](const attacks::KeepGoing& keepGoing) { return lessons::FermatSearch::run(r, keepGoing); });
+    run([r = *r](const attacks::KeepGoing& keepGoing) { return lessons::FermatSearch::run(r, keepGoing); });
 }
 
 void LessonsWindow::btnWienerClick()
 {
-    const std::optional<cipher::BlockKey> key = publicKey();
+    const std::optional<cipher::BlockKey> key = keys().publicKey();
     if (!key)
         return;
     run([key = *key](const attacks::KeepGoing&) { return lessons::WienerAttack::run(key.modulus, key.exponent); });
@@ -133,7 +119,7 @@ void LessonsWindow::btnWienerClick()
 
 void LessonsWindow::btnFixedClick()
 {
-    const std::optional<cipher::BlockKey> key = publicKey();
+    const std::optional<cipher::BlockKey> key = keys().publicKey();
     if (!key)
         return;
     run([key = *key](const attacks::KeepGoing& keepGoing) { return lessons::FixedBlocks::find(key, keepGoing); });
@@ -141,13 +127,13 @@ void LessonsWindow::btnFixedClick()
 
 void LessonsWindow::btnMultiplyClick()
 {
-    const std::optional<cipher::BlockKey> key = publicKey();
+    const std::optional<cipher::BlockKey> key = keys().publicKey();
     if (!key)
         return;
-    const std::optional<std::uint64_t> m1 = block(*edM1, "m1", key->modulus);
+    const std::optional<std::uint64_t> m1 = readNumberBelowModulus(services(), *edM1, "m1", key->modulus);
     if (!m1)
         return;
-    const std::optional<std::uint64_t> m2 = block(*edM2, "m2", key->modulus);
+    const std::optional<std::uint64_t> m2 = readNumberBelowModulus(services(), *edM2, "m2", key->modulus);
     if (!m2)
         return;
     run([key = *key, m1 = *m1, m2 = *m2](const attacks::KeepGoing&) {
@@ -160,15 +146,15 @@ void LessonsWindow::run(Lesson lesson)
     using Table = std::unique_ptr<steps::StepTable>;
     work().start<Table>(std::move(lesson), [this](Table& table) {
         if (table)
-            show(std::move(table));
+            showTable(std::move(table));
     });
 }
 
-void LessonsWindow::show(std::unique_ptr<steps::StepTable> table)
+void LessonsWindow::showTable(std::unique_ptr<steps::StepTable> table)
 {
     labelLesson->setText(qtText(table->title()));
-    memoInputs->setPlainText(joined(table->preamble()));
-    report().setPlainText(joined(table->conclusion()));
+    memoInputs->setPlainText(qtLines(table->preamble()).join(u'\n'));
+    memoConclusion->setPlainText(qtLines(table->conclusion()).join(u'\n'));
     m_model->setTable(std::move(table));
     m_view->resizeColumnsToContents();
 }

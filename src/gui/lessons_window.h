@@ -6,19 +6,20 @@
 // thread.
 
 #include "attacks/work_control.h"
-#include "gui/lesson_window.h"
+#include "gui/practice_work_window.h"
 #include "keys/prime_pair.h"
 #include "steps/step_table.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QTableView;
 class StepTableModel;
 
-class LessonsWindow : public LessonWindow {
+class LessonsWindow : public PracticeWorkWindow {
     Q_OBJECT
 
 public:
@@ -34,15 +35,15 @@ private:
     void btnFixedClick();
     void btnMultiplyClick();
 
-    std::optional<std::uint64_t> block(const QLineEdit& edit, const char* name, std::uint64_t modulus);
     void run(Lesson lesson);
-    void show(std::unique_ptr<steps::StepTable> table);
+    void showTable(std::unique_ptr<steps::StepTable> table);
 
     keys::RandomBits m_random;
     QLineEdit* edM1 = nullptr;
     QLineEdit* edM2 = nullptr;
     QLabel* labelLesson = nullptr;
     QPlainTextEdit* memoInputs = nullptr;
+    QPlainTextEdit* memoConclusion = nullptr;
     QTableView* m_view = nullptr;
     StepTableModel* m_model = nullptr;
 };

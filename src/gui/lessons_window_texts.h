@@ -23,6 +23,5 @@ inline constexpr char Multiply[] = "Произведение блоков";
 // %1, %2, %3 are filled in with QString::arg.
 inline constexpr char SmallKeyMade[] =
     "Ключ с малым X: R = %1, S = %2, X = %3 (X < R^¼/3). Нажмите «Малый X (Винер)»: атака найдёт X по R и S";
-inline constexpr char BlockOutOfRange[] = "В окошке %1 должно быть целое число от 0 до R − 1 = %2";
 
 } // namespace lessons_window_texts

@@ -1,8 +1,8 @@
 #include "gui/picture_window.h"
 
 #include "gui/background_work.h"
+#include "gui/file_dialog_texts.h"
 #include "gui/handler_guard.h"
-#include "gui/lesson_window_texts.h"
 #include "gui/paint/picture_files.h"
 #include "gui/picture_window_texts.h"
 #include "gui/qt_text.h"
@@ -22,11 +22,13 @@ constexpr int clientWidth = 992;
 constexpr int clientHeight = 584;
 constexpr QSize paneSize(320, 240);
 
+constexpr std::array topControls = introductionAndPublicKey("labelIntro", texts::Intro);
+
 constexpr std::array controls{
     ControlSpec{"btnOpen", Kind::Button, 400, 44, 150, 28, texts::Open},
     ControlSpec{"btnExample", Kind::Button, 558, 44, 110, 28, texts::Example},
     ControlSpec{"btnEncrypt", Kind::Button, 676, 44, 120, 28, texts::Encrypt},
-    ControlSpec{"btnStop", Kind::Button, 888, 44, 96, 28, lesson_window_texts::Stop},
+    ControlSpec{"btnStop", Kind::Button, 888, 44, 96, 28, practice_window_texts::Stop},
     ControlSpec{"ProgressBar1", Kind::ProgressBar, 8, 80, 976, 16, ""},
     ControlSpec{"labelOriginal", Kind::Label, 8, 104, 0, 0, texts::OriginalCaption},
     ControlSpec{"labelCipher", Kind::Label, 336, 104, 0, 0, texts::CipherCaption},
@@ -38,8 +40,11 @@ constexpr std::array controls{
     ControlSpec{"btnSaveCipher", Kind::Button, 336, 368, 150, 26, texts::SavePng},
     ControlSpec{"btnSaveRandom", Kind::Button, 664, 368, 150, 26, texts::SavePng},
     ControlSpec{"memoStats", Kind::Memo, 8, 402, 976, 144, "", nullptr, Font::Mono12},
-    ControlSpec{"btnClose", Kind::Button, 892, 552, 92, 26, lesson_window_texts::Close},
+    ControlSpec{"btnClose", Kind::Button, 892, 552, 92, 26, practice_window_texts::Close},
 };
+
+constexpr std::array runButtons{"btnOpen",         "btnExample",    "btnEncrypt",
+                                "btnSaveOriginal", "btnSaveCipher", "btnSaveRandom"};
 
 constexpr std::array paneNames{"imageOriginal", "imageCipher", "imageRandom"};
 constexpr std::array suggestedNames{texts::OriginalName, texts::CipherName, texts::RandomName};
@@ -62,17 +67,16 @@ void appendLines(QStringList& lines, const char* heading, const std::vector<std:
 } // namespace
 
 PictureWindow::PictureWindow(UiServices& services, KeyEditsSource keyEdits, keys::RandomBits random, QWidget* parent)
-    : LessonWindow(services, std::move(keyEdits),
-                   {"PictureLesson", texts::Caption, texts::Intro, controls, QSize(clientWidth, clientHeight)},
-                   "memoStats", parent),
+    : PracticeWorkWindow(services, std::move(keyEdits), {"PictureLesson", texts::Caption, {clientWidth, clientHeight}},
+                         {topControls, controls}, {runButtons, "memoStats"}, parent),
       m_random(std::move(random))
 {
+    memoStats = control<QPlainTextEdit>(*this, "memoStats");
     for (std::size_t pane = 0; pane < PaneCount; ++pane) {
         m_panes[pane] = control<QLabel>(*this, paneNames[pane]);
         m_panes[pane]->setFrameShape(QFrame::Box);
         m_panes[pane]->setAlignment(Qt::AlignCenter);
-        m_saveDialogs[pane].kind = FileDialogState::Kind::Save;
-        m_saveDialogs[pane].title = qtText(texts::SaveTitle);
+        m_saveDialogs[pane] = FileDialogState::saveAs(texts::SaveTitle, file_dialog_texts::PngFilter, "png");
         m_saveDialogs[pane].lastFileName = qtText(suggestedNames[pane]);
     }
     m_openDialog.title = qtText(texts::OpenTitle);
@@ -115,7 +119,7 @@ void PictureWindow::btnEncryptClick()
 
 void PictureWindow::encrypt(std::function<QImage()> source)
 {
-    const std::optional<cipher::BlockKey> key = publicKey();
+    const std::optional<cipher::BlockKey> key = keys().publicKey();
     if (!key)
         return;
     work().start<std::optional<Lesson>>(
@@ -124,7 +128,7 @@ void PictureWindow::encrypt(std::function<QImage()> source)
         },
         [this](std::optional<Lesson>& lesson) {
             if (lesson)
-                show(*lesson);
+                showLesson(*lesson);
         });
 }
 
@@ -152,7 +156,7 @@ std::optional<PictureWindow::Lesson> PictureWindow::runLesson(const std::functio
 
 // All three pictures have one size, so that fitting each into its pane gives them one scale; the pixels are
 // enlarged as they are, not smoothed, so that every block keeps its colour.
-void PictureWindow::show(const Lesson& lesson)
+void PictureWindow::showLesson(const Lesson& lesson)
 {
     m_images = lesson.images;
     for (std::size_t pane = 0; pane < PaneCount; ++pane)
@@ -161,7 +165,7 @@ void PictureWindow::show(const Lesson& lesson)
     QStringList lines{qtText(texts::PictureSize).arg(m_images[Original].width()).arg(m_images[Original].height())};
     appendLines(lines, texts::CipherHeading, lesson.cipherReport);
     appendLines(lines, texts::RandomHeading, lesson.randomReport);
-    report().setPlainText(lines.join(QLatin1Char('\n')));
+    memoStats->setPlainText(lines.join(u'\n'));
 }
 
 void PictureWindow::save(Pane pane)
@@ -170,7 +174,7 @@ void PictureWindow::save(Pane pane)
         services().message(this, qtText(texts::NothingToSave));
         return;
     }
-    const std::optional<QString> name = services().saveFileName(this, m_saveDialogs[pane]);
+    const std::optional<QString> name = chooseSaveTarget(services(), this, m_saveDialogs[pane]);
     if (!name)
         return;
     work().start(

@@ -4,7 +4,7 @@
 // public key, and the same with a random byte in every block, side by side at the same scale. The work is the core's
 // (lessons/picture_cipher.h) and runs off the window's thread.
 
-#include "gui/lesson_window.h"
+#include "gui/practice_work_window.h"
 #include "keys/prime_pair.h"
 #include "lessons/picture_cipher.h"
 
@@ -15,8 +15,9 @@
 #include <optional>
 
 class QLabel;
+class QPlainTextEdit;
 
-class PictureWindow : public LessonWindow {
+class PictureWindow : public PracticeWorkWindow {
     Q_OBJECT
 
 public:
@@ -42,11 +43,12 @@ private:
     void encrypt(std::function<QImage()> source);
     static std::optional<Lesson> runLesson(const std::function<QImage()>& source, const cipher::BlockKey& key,
                                            const keys::RandomBits& random, const attacks::KeepGoing& keepGoing);
-    void show(const Lesson& lesson);
+    void showLesson(const Lesson& lesson);
 
     keys::RandomBits m_random;
     FileDialogState m_openDialog;
     std::array<FileDialogState, PaneCount> m_saveDialogs;
     std::array<QImage, PaneCount> m_images;
     std::array<QLabel*, PaneCount> m_panes{};
+    QPlainTextEdit* memoStats = nullptr;
 };

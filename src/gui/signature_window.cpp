@@ -1,39 +1,39 @@
 #include "gui/signature_window.h"
 
 #include "gui/background_work.h"
+#include "gui/file_dialog_texts.h"
 #include "gui/handler_guard.h"
-#include "gui/practice_window_setup.h"
 #include "gui/qt_text.h"
 #include "gui/signature_window_texts.h"
 #include "gui/widget_table.h"
-#include "gui/window_frame.h"
 
 #include "cipher/block_key.h"
 #include "files/atomic_file_writer.h"
 #include "files/input_file.h"
 #include "files/text_fill.h"
-#include "longnum/int_text.h"
 #include "signatures/forgery.h"
 #include "signatures/signature.h"
 #include "signatures/signature_file.h"
 #include "signatures/signature_texts.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
 
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
 using Kind = ControlKind;
 using Font = ControlFont;
 namespace texts = signature_window_texts;
+namespace practice = practice_window_texts;
 
 constexpr int clientWidth = 720;
 constexpr int clientHeight = 604;
@@ -49,18 +49,20 @@ constexpr std::array controls{
     ControlSpec{"memoText", Kind::Memo, 8, 146, 704, 92, texts::SampleText, nullptr, Font::Mono12},
     ControlSpec{"btnCollide", Kind::Button, 8, 246, 190, 26, texts::Collide},
     ControlSpec{"btnSaveVariants", Kind::Button, 206, 246, 170, 26, texts::SaveVariants},
-    ControlSpec{"btnStop", Kind::Button, 616, 246, 96, 26, texts::Stop},
+    ControlSpec{"btnStop", Kind::Button, 616, 246, 96, 26, practice::Stop},
     ControlSpec{"memoResult", Kind::Memo, 8, 282, 704, 280, "", nullptr, Font::Mono12},
     ControlSpec{"btnCopy", Kind::Button, 8, 570, 170, 26, texts::Copy},
-    ControlSpec{"btnClose", Kind::Button, 620, 570, 92, 26, texts::Close},
+    ControlSpec{"btnClose", Kind::Button, 620, 570, 92, 26, practice::Close},
     ControlSpec{"ProgressBar1", Kind::ProgressBar, 384, 250, 224, 18, ""},
     ControlSpec{"labelWarning", Kind::Label, 8, 8, 0, 0, texts::Warning},
-    ControlSpec{"Label1", Kind::Label, 8, 62, 0, 0, texts::LabelR},
-    ControlSpec{"Label2", Kind::Label, 176, 62, 0, 0, texts::LabelS},
-    ControlSpec{"Label3", Kind::Label, 344, 62, 0, 0, texts::LabelX},
+    ControlSpec{"Label1", Kind::Label, 8, 62, 0, 0, practice::LabelR},
+    ControlSpec{"Label2", Kind::Label, 176, 62, 0, 0, practice::LabelS},
+    ControlSpec{"Label3", Kind::Label, 344, 62, 0, 0, practice::LabelX},
     ControlSpec{"Label4", Kind::Label, 554, 98, 0, 0, texts::LabelForgedS},
     ControlSpec{"labelText", Kind::Label, 8, 128, 0, 0, texts::LabelText},
 };
+
+constexpr std::array runButtons{"btnSign", "btnVerify", "btnCollide"};
 
 std::string fileName(const QString& path) { return coreText(QFileInfo(path).fileName()); }
 
@@ -68,61 +70,55 @@ QString signatureBeside(const QString& path) { return qtText(signatures::usualSi
 
 bool isBlank(const QLineEdit* edit) { return edit->text().trimmed().isEmpty(); }
 
+// One name, or two names of one existing file (a link to it).
+bool sameFile(const QString& first, const QString& second)
+{
+    std::error_code error;
+    return QDir::cleanPath(QFileInfo(first).absoluteFilePath()) == QDir::cleanPath(QFileInfo(second).absoluteFilePath())
+           || std::filesystem::equivalent(filePath(first), filePath(second), error);
+}
+
 } // namespace
 
 SignatureWindow::SignatureWindow(UiServices& services, KeyEditsSource keyEdits, QWidget* parent)
-    : QDialog(parent, windowFrameFlags(TitleBarButtons::Close)), m_services(services), m_keyEdits(std::move(keyEdits))
+    : PracticeWorkWindow(services, std::move(keyEdits), {"Signature", texts::Caption, {clientWidth, clientHeight}},
+                         {controls}, {runButtons, "memoResult"}, parent),
+      m_saveSignatureDialog(
+          FileDialogState::saveAs(texts::SaveSignatureTitle, file_dialog_texts::SignatureFilter, "sig")),
+      m_saveVariantDialog(FileDialogState::saveAs(texts::SaveFirstTitle, file_dialog_texts::TextFilter, "txt"))
 {
-    setUpPracticeWindow(*this, "Signature", texts::Caption, controls, {clientWidth, clientHeight});
-    m_keys = KeyEditFields::of(*this);
     edForgedS = control<QLineEdit>(*this, "edForgedS");
     memoText = control<QPlainTextEdit>(*this, "memoText");
     memoResult = control<QPlainTextEdit>(*this, "memoResult");
-    memoResult->setReadOnly(true);
-    m_saveDialog.kind = FileDialogState::Kind::Save;
-    m_work = std::make_unique<BackgroundWork>(m_services, *this, control<QProgressBar>(*this, "ProgressBar1"));
 
-    connectClicks(*this, m_services,
+    connectClicks(*this, services,
                   {
                       {"btnSign", [this] { btnSignClick(); }},
                       {"btnVerify", [this] { btnVerifyClick(); }},
                       {"btnForge", [this] { btnForgeClick(); }},
                       {"btnCollide", [this] { btnCollideClick(); }},
                       {"btnSaveVariants", [this] { btnSaveVariantsClick(); }},
-                      {"btnStop", [this] { btnStopClick(); }},
                       {"btnCopy", [this] { btnCopyClick(); }},
                   });
-    connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
-    takeKeyEdits();
 }
-
-SignatureWindow::~SignatureWindow() = default;
-
-void SignatureWindow::takeKeyEdits() { m_keys.show(m_keyEdits()); }
-
-bool SignatureWindow::isWorking() const { return m_work->isRunning(); }
 
 void SignatureWindow::showReport(const std::vector<std::string>& lines, const char* explanation)
 {
-    QStringList shown;
-    for (const std::string& line : lines)
-        shown << qtText(line);
-    shown << QString() << qtText(explanation);
-    memoResult->setPlainText(shown.join(QLatin1Char('\n')));
+    memoResult->setPlainText((qtLines(lines) << QString() << qtText(explanation)).join(u'\n'));
 }
 
 std::optional<QString> SignatureWindow::chooseFile(FileDialogState& dialog, const char* title)
 {
     dialog.title = qtText(title);
     if (dialog.kind == FileDialogState::Kind::Save)
-        return m_services.saveFileName(this, dialog);
-    return m_services.openFileName(this, dialog);
+        return chooseSaveTarget(services(), this, dialog);
+    return services().openFileName(this, dialog);
 }
 
 void SignatureWindow::hashFile(const QString& path, std::function<void(const signatures::FileFacts&)> then)
 {
     const std::filesystem::path file = filePath(path);
-    m_work->start<std::optional<signatures::FileDigest>>(
+    work().start<std::optional<signatures::FileDigest>>(
         [file](const attacks::KeepGoing& keepGoing) {
             files::InputFile input(file);
             return signatures::digestFile(input, keepGoing);
@@ -135,10 +131,10 @@ void SignatureWindow::hashFile(const QString& path, std::function<void(const sig
 
 void SignatureWindow::btnSignClick()
 {
-    const std::optional<cipher::BlockKey> publicKey = m_keys.publicKey();
+    const std::optional<cipher::BlockKey> publicKey = keys().publicKey();
     if (!publicKey)
         return;
-    const std::optional<cipher::BlockKey> secretKey = m_keys.secretKey();
+    const std::optional<cipher::BlockKey> secretKey = keys().secretKey();
     if (!secretKey)
         return;
     const std::optional<QString> path = chooseFile(m_fileDialog, texts::OpenSignedTitle);
@@ -159,8 +155,8 @@ void SignatureWindow::signHashed(const QString& path, const signatures::FileFact
     showReport(lines, texts::SignExplained);
     if (!signing.verifies())
         return;
-    m_saveDialog.lastFileName = signatureBeside(path);
-    const std::optional<QString> target = chooseFile(m_saveDialog, texts::SaveSignatureTitle);
+    m_saveSignatureDialog.lastFileName = signatureBeside(path);
+    const std::optional<QString> target = chooseFile(m_saveSignatureDialog, texts::SaveSignatureTitle);
     if (!target)
         return;
     files::refuseOutputOverInput(filePath(path), filePath(*target));
@@ -172,10 +168,10 @@ void SignatureWindow::signHashed(const QString& path, const signatures::FileFact
 void SignatureWindow::btnVerifyClick()
 {
     // Both key edits left empty: the signature file's own key, which proves nothing.
-    const bool keyFromSignature = isBlank(m_keys.r) && isBlank(m_keys.s);
+    const bool keyFromSignature = isBlank(keys().r) && isBlank(keys().s);
     std::optional<cipher::BlockKey> key;
     if (!keyFromSignature) {
-        key = m_keys.publicKey();
+        key = keys().publicKey();
         if (!key)
             return;
     }
@@ -198,15 +194,13 @@ void SignatureWindow::btnVerifyClick()
 
 void SignatureWindow::btnForgeClick()
 {
-    const std::optional<cipher::BlockKey> key = m_keys.publicKey();
+    const std::optional<cipher::BlockKey> key = keys().publicKey();
     if (!key)
         return;
-    const longnum::Int64Parse s = longnum::parseInt64Text(coreText(edForgedS->text()));
-    if (s.errorPos != 0 || s.value < 0 || static_cast<std::uint64_t>(s.value) >= key->modulus) {
-        m_services.message(this, qtText(texts::WrongForgedS).arg(key->modulus - 1));
+    const std::optional<std::uint64_t> s = readNumberBelowModulus(services(), *edForgedS, "s", key->modulus);
+    if (!s)
         return;
-    }
-    const signatures::BlockForgery forgery = signatures::forgeBlockSignature(*key, static_cast<std::uint64_t>(s.value));
+    const signatures::BlockForgery forgery = signatures::forgeBlockSignature(*key, *s);
     showReport(signatures::forgeryReport(*key, forgery), texts::ForgeryExplained);
 }
 
@@ -221,18 +215,18 @@ struct FoundCollision {
 
 void SignatureWindow::btnCollideClick()
 {
-    const std::optional<cipher::BlockKey> publicKey = m_keys.publicKey();
+    const std::optional<cipher::BlockKey> publicKey = keys().publicKey();
     if (!publicKey)
         return;
     std::optional<cipher::BlockKey> secretKey;
-    if (!isBlank(m_keys.x)) {
-        secretKey = m_keys.secretKey();
+    if (!isBlank(keys().x)) {
+        secretKey = keys().secretKey();
         if (!secretKey)
             return;
     }
     const auto variants = std::make_shared<const signatures::TextVariants>(coreText(memoText->toPlainText()));
     const std::uint64_t modulus = publicKey->modulus;
-    m_work->start<FoundCollision>(
+    work().start<FoundCollision>(
         [variants, modulus](const attacks::KeepGoing& keepGoing) {
             const auto started = std::chrono::steady_clock::now();
             std::optional<signatures::Collision> collision = signatures::findCollision(*variants, modulus, keepGoing);
@@ -258,28 +252,33 @@ void SignatureWindow::btnCollideClick()
 void SignatureWindow::btnSaveVariantsClick()
 {
     if (!m_collision) {
-        m_services.message(this, qtText(texts::NoCollisionYet));
+        services().message(this, qtText(texts::NoCollisionYet));
         return;
     }
-    m_saveDialog.lastFileName.clear();
-    const std::optional<QString> first = chooseFile(m_saveDialog, texts::SaveFirstTitle);
-    if (!first)
+    const std::optional<std::pair<QString, QString>> names = chooseVariantFiles();
+    if (!names)
         return;
-    const std::optional<QString> second = chooseFile(m_saveDialog, texts::SaveSecondTitle);
-    if (!second)
-        return;
-    files::writeTextFile(filePath(*first), m_collision->first);
-    files::writeTextFile(filePath(*second), m_collision->second);
+    files::writeTextFile(filePath(names->first), m_collision->first);
+    files::writeTextFile(filePath(names->second), m_collision->second);
     memoResult->appendPlainText(
-        qtText(files::fillIn(signatures::texts::VariantsWritten, fileName(*first), fileName(*second))));
+        qtText(files::fillIn(signatures::texts::VariantsWritten, fileName(names->first), fileName(names->second))));
 }
 
-void SignatureWindow::btnStopClick()
+// The second variant written over the first would leave one of them, and a report of two.
+std::optional<std::pair<QString, QString>> SignatureWindow::chooseVariantFiles()
 {
-    if (!m_work->isRunning())
-        return;
-    m_work->stop();
-    memoResult->setPlainText(qtText(texts::Stopped));
+    m_saveVariantDialog.lastFileName.clear();
+    const std::optional<QString> first = chooseFile(m_saveVariantDialog, texts::SaveFirstTitle);
+    if (!first)
+        return std::nullopt;
+    const std::optional<QString> second = chooseFile(m_saveVariantDialog, texts::SaveSecondTitle);
+    if (!second)
+        return std::nullopt;
+    if (sameFile(*first, *second)) {
+        services().message(this, qtText(texts::SameFileForVariants).arg(*second));
+        return std::nullopt;
+    }
+    return std::pair{*first, *second};
 }
 
 void SignatureWindow::btnCopyClick() { QGuiApplication::clipboard()->setText(memoResult->toPlainText()); }

@@ -11,9 +11,6 @@ inline constexpr char Warning[] =
     "Настоящая подпись берёт весь хеш SHA-256 (256 бит) и дополняет его до длины модуля. Здесь h — хеш,\n"
     "урезанный до R (32 бита), а модуль мал: именно поэтому удаются обе подделки ниже — подпись без хеша\n"
     "и два текста с одним h.";
-inline constexpr char LabelR[] = "R =";
-inline constexpr char LabelS[] = "S =";
-inline constexpr char LabelX[] = "X =";
 inline constexpr char LabelForgedS[] = "s =";
 inline constexpr char Sign[] = "Подписать файл…";
 inline constexpr char Verify[] = "Проверить подпись…";
@@ -21,9 +18,7 @@ inline constexpr char Forge[] = "Подделка без хеша";
 inline constexpr char LabelText[] = "Короткий текст: в его вариантах с невидимыми пробелами ищутся два с одним h";
 inline constexpr char Collide[] = "Найти совпадение хешей";
 inline constexpr char SaveVariants[] = "Сохранить варианты…";
-inline constexpr char Stop[] = "Прервать";
 inline constexpr char Copy[] = "Копировать результат";
-inline constexpr char Close[] = "Закрыть";
 
 // What the window starts with; the user types over it.
 inline constexpr char SampleText[] = "Расписка\n"
@@ -39,11 +34,11 @@ inline constexpr char OpenSignatureTitle[] = "Выберите файл подп
 inline constexpr char SaveFirstTitle[] = "Куда записать вариант 1";
 inline constexpr char SaveSecondTitle[] = "Куда записать вариант 2";
 
-inline constexpr char WrongForgedS[] = "В окошке s должно быть целое число от 0 до R − 1 = %1";
 inline constexpr char NoCollisionYet[] = "Сначала найдите совпадение хешей";
+// %1 the file chosen for both; filled in with QString::arg.
+inline constexpr char SameFileForVariants[] = "Варианты 1 и 2 нужно записать в разные файлы, а «%1» выбран для обоих";
 inline constexpr char NoSecretForVariants[] =
     "Впишите X, чтобы подписать вариант 1 и проверить этой подписью вариант 2";
-inline constexpr char Stopped[] = "Прервано";
 
 // One paragraph under each result.
 inline constexpr char SignExplained[] =

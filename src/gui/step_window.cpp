@@ -1,11 +1,12 @@
 #include "gui/step_window.h"
 
+#include "gui/file_dialog_texts.h"
 #include "gui/handler_guard.h"
 #include "gui/long_edit.h"
+#include "gui/practice_window_texts.h"
 #include "gui/qt_text.h"
 #include "gui/step_table_model.h"
 #include "gui/step_windows_texts.h"
-#include "gui/unit1_texts.h"
 #include "gui/widget_table.h"
 #include "gui/window_frame.h"
 
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -44,14 +44,6 @@ constexpr int inputLines = 4;
 constexpr int conclusionLines = 3;
 constexpr QSize initialSize(820, 560);
 
-QString lines(const std::vector<std::string>& texts)
-{
-    QStringList joined;
-    for (const std::string& text : texts)
-        joined << qtText(text);
-    return joined.join(u'\n');
-}
-
 QPlainTextEdit* summaryBox(QWidget& window, const char* objectName, int lineCount)
 {
     auto* box = new QPlainTextEdit(&window);
@@ -72,16 +64,6 @@ QPushButton* button(QWidget& window, const char* objectName, const char* text)
     pushButton->setObjectName(QString::fromLatin1(objectName));
     pushButton->setAutoDefault(false);
     return pushButton;
-}
-
-FileDialogState saveDialog(const char* title, const char* filter, const char* suffix)
-{
-    FileDialogState dialog;
-    dialog.kind = FileDialogState::Kind::Save;
-    dialog.title = qtText(title);
-    dialog.nameFilters = QStringList{qtText(filter), qtText(texts::AllFilesFilter)};
-    dialog.defaultSuffix = QString::fromLatin1(suffix);
-    return dialog;
 }
 
 // Columns that want more than an equal share of the available width get the same share of what the narrower ones
@@ -109,8 +91,9 @@ std::vector<int> sharedWidths(const std::vector<int>& wanted, const std::vector<
 StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* objectName, const char* caption,
                        std::initializer_list<Field> fields)
     : QDialog(parent, windowFrameFlags(TitleBarButtons::MinimiseMaximiseClose)),
-      m_services(services), m_csv{saveDialog(texts::SaveCsvTitle, texts::CsvFilter, "csv"), &steps::toCsv},
-      m_text{saveDialog(texts::SaveTextTitle, texts::TextFilter, "txt"), &steps::toPlainText}
+      m_services(services), m_csv{FileDialogState::saveAs(texts::SaveCsvTitle, file_dialog_texts::CsvFilter, "csv"),
+                                  &steps::toCsv},
+      m_text{FileDialogState::saveAs(texts::SaveTextTitle, file_dialog_texts::TextFilter, "txt"), &steps::toPlainText}
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(qtText(caption));
@@ -162,7 +145,7 @@ StepWindow::StepWindow(UiServices& services, QWidget* parent, const char* object
     QAction* saveText = saveMenu->addAction(qtText(texts::SaveText));
     saveText->setObjectName(QStringLiteral("actSaveText"));
     saveButton->setMenu(saveMenu);
-    auto* closeButton = button(*this, "btnClose", texts::Close);
+    auto* closeButton = button(*this, "btnClose", practice_window_texts::Close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -242,8 +225,8 @@ void StepWindow::fitColumns()
 void StepWindow::showSummary()
 {
     const steps::StepTable& table = *m_model->table();
-    m_inputs->setPlainText(lines(table.preamble()));
-    m_conclusion->setPlainText(lines(table.conclusion()));
+    m_inputs->setPlainText(qtLines(table.preamble()).join(u'\n'));
+    m_conclusion->setPlainText(qtLines(table.conclusion()).join(u'\n'));
 }
 
 // The column titles, then the selected rows in table order; with none selected, every row.
@@ -263,19 +246,6 @@ void StepWindow::copyRows() const
     QGuiApplication::clipboard()->setText(qtText(steps::toTabSeparated(*table, rows)));
 }
 
-std::optional<QString> StepWindow::targetName(SaveFormat& format)
-{
-    const std::optional<QString> chosen = m_services.saveFileName(this, format.dialog);
-    if (!chosen || !QFileInfo(*chosen).suffix().isEmpty())
-        return chosen;
-    const QString named = *chosen + u'.' + format.dialog.defaultSuffix;
-    format.dialog.lastFileName = named;
-    // The dialog asked about the name without the suffix, if at all.
-    if (QFileInfo::exists(named) && !m_services.confirm(this, qtText(unit1_texts::ReplaceQuestion).arg(named)))
-        return std::nullopt;
-    return named;
-}
-
 void StepWindow::save(SaveFormat& format)
 {
     const steps::StepTable* table = m_model->table();
@@ -283,6 +253,6 @@ void StepWindow::save(SaveFormat& format)
         m_services.message(this, qtText(texts::NothingToSave));
         return;
     }
-    if (const std::optional<QString> name = targetName(format))
+    if (const std::optional<QString> name = chooseSaveTarget(m_services, this, format.dialog))
         files::writeTextFile(filePath(*name), format.write(*table));
 }

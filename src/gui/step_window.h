@@ -57,8 +57,6 @@ private:
     void compute();
     void copyRows() const;
     void save(SaveFormat& format);
-    // The name chosen in the format's dialog, with the format's suffix when it has none.
-    std::optional<QString> targetName(SaveFormat& format);
     void showSummary();
     // Every column in view: the widest ones share what the narrow ones leave, and long numbers wrap in them.
     void fitColumns();

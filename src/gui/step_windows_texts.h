@@ -20,13 +20,9 @@ inline constexpr char CopyRows[] = "Копировать строки";
 inline constexpr char Save[] = "Сохранить…";
 inline constexpr char SaveCsv[] = "Таблица CSV…";
 inline constexpr char SaveText[] = "Текстовая таблица…";
-inline constexpr char Close[] = "Закрыть";
 
 inline constexpr char SaveCsvTitle[] = "Сохранить таблицу в формате CSV";
 inline constexpr char SaveTextTitle[] = "Сохранить таблицу текстом";
-inline constexpr char CsvFilter[] = "Таблицы CSV (*.csv)";
-inline constexpr char TextFilter[] = "Текстовые файлы (*.txt)";
-inline constexpr char AllFilesFilter[] = "Все файлы (*)";
 inline constexpr char NothingToSave[] = "Таблица пуста: сначала нажмите «Вычислить»";
 
 using calculator_texts::Failed;

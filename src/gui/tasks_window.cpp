@@ -1,13 +1,14 @@
 #include "gui/tasks_window.h"
 
+#include "gui/background_work.h"
+#include "gui/file_dialog_texts.h"
 #include "gui/handler_guard.h"
+#include "gui/paint/task_sheets.h"
 #include "gui/qt_text.h"
 #include "gui/tasks_window_texts.h"
 #include "gui/widget_table.h"
 
 #include "files/atomic_file_writer.h"
-#include "gui/paint/task_sheets.h"
-#include "gui/window_frame.h"
 #include "tasks/sheets.h"
 #include "tasks/student_list.h"
 #include "tasks/task_folder.h"
@@ -23,7 +24,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -51,12 +51,14 @@ constexpr std::array controls{
     ControlSpec{"btnPrint", Kind::Button, 140, 530, 124, 28, texts::Print},
     ControlSpec{"btnCheck", Kind::Button, 272, 530, 128, 28, texts::Check},
     ControlSpec{"ProgressBar1", Kind::ProgressBar, 8, 568, 300, 22, ""},
-    ControlSpec{"btnStop", Kind::Button, 316, 566, 84, 26, texts::Stop},
+    ControlSpec{"btnStop", Kind::Button, 316, 566, 84, 26, practice_window_texts::Stop},
     ControlSpec{"labelStatus", Kind::Label, 8, 602, 860, 32, ""},
-    ControlSpec{"btnClose", Kind::Button, 880, 606, 92, 26, texts::Close},
+    ControlSpec{"btnClose", Kind::Button, 880, 606, 92, 26, practice_window_texts::Close},
     ControlSpec{"Label1", Kind::Label, 8, 12, 0, 0, texts::LabelSeed},
     ControlSpec{"Label2", Kind::Label, 8, 44, 0, 0, texts::LabelStudents},
 };
+
+constexpr std::array runButtons{"btnMake", "btnCheck"};
 
 struct KindBox {
     tasks::Kind kind;
@@ -95,14 +97,9 @@ struct Checked {
 } // namespace
 
 TasksWindow::TasksWindow(UiServices& services, QWidget* parent)
-    : QDialog(parent, windowFrameFlags(TitleBarButtons::Close)),
-      m_services(services)
+    : PracticeWorkWindow(services, {}, {"TasksWindow", texts::Caption, {clientWidth, clientHeight}}, {controls},
+                         {runButtons, "labelStatus"}, parent)
 {
-    setObjectName(QStringLiteral("TasksWindow"));
-    setWindowTitle(qtText(texts::Caption));
-    setFont(windowFont());
-    buildControls(*this, controls);
-    setFixedSize(clientWidth, clientHeight);
     edSeed = control<QLineEdit>(*this, "edSeed");
     memoStudents = control<QPlainTextEdit>(*this, "memoStudents");
     labelStatus = control<QLabel>(*this, "labelStatus");
@@ -112,42 +109,40 @@ TasksWindow::TasksWindow(UiServices& services, QWidget* parent)
             [this](bool shown) { edSeed->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
     buildKindsAndLevel();
     buildTabs();
-    m_work = std::make_unique<BackgroundWork>(m_services, *this, control<QProgressBar>(*this, "ProgressBar1"));
 
     m_folderDialog.kind = FileDialogState::Kind::Folder;
     m_folderDialog.title = qtText(texts::ChooseFolderTitle);
     m_listDialog.title = qtText(texts::OpenListTitle);
     m_answersDialog.title = qtText(texts::OpenAnswersTitle);
-    m_marksDialog.kind = FileDialogState::Kind::Save;
-    m_marksDialog.title = qtText(texts::SaveMarksTitle);
+    m_marksDialog = FileDialogState::saveAs(texts::SaveMarksTitle, file_dialog_texts::CsvFilter, "csv");
     m_marksDialog.lastFileName = qtText(texts::MarksFileName);
 
-    connectClicks(*this, m_services,
+    connectClicks(*this, services,
                   {
                       {"btnOpenList", [this] { btnOpenListClick(); }},
-                      {"btnPreview", [this] { btnPreviewClick(); }},
+                      {"btnPreview", [this] { preview(true); }},
                       {"btnMake", [this] { btnMakeClick(); }},
                       {"btnPrint", [this] { btnPrintClick(); }},
                       {"btnCheck", [this] { btnCheckClick(); }},
                       {"btnSaveMarks", [this] { btnSaveMarksClick(); }},
-                      {"btnStop", [this] { btnStopClick(); }},
                   });
-    connectGuarded(cbStudent, &QComboBox::activated, this, m_services, [this] { btnPreviewClick(); });
-    connectGuarded(chkAnswers, &QCheckBox::toggled, this, m_services, [this] { btnPreviewClick(); });
+    // Picking a student or the answers shows the sheet as it is: a question about the fields would come out of the
+    // blue.
+    connectGuarded(cbStudent, &QComboBox::activated, this, services, [this] { preview(false); });
+    connectGuarded(chkAnswers, &QCheckBox::toggled, this, services, [this] { preview(false); });
     connect(memoStudents, &QPlainTextEdit::textChanged, this, &TasksWindow::listStudents);
-    connect(control<QPushButton>(*this, "btnClose"), &QPushButton::clicked, this, &QDialog::close);
-    applyTabOrder(*this, {"edSeed", "chkShowSeed", "btnOpenList", "memoStudents", "rbHand", "rbTool", "chkKey",
-                          "chkInverse", "chkPower", "chkEncrypt", "chkDecrypt", "chkBreak", "btnMake", "btnPrint",
-                          "btnCheck", "btnStop", "btnClose"});
+    applyTabOrder(*this, {"edSeed",      "chkShowSeed", "btnOpenList", "memoStudents", "rbHand",
+                          "rbTool",      "chkKey",      "chkInverse",  "chkPower",     "chkEncrypt",
+                          "chkDecrypt",  "chkBreak",    "btnMake",     "btnPrint",     "btnCheck",
+                          "btnStop",     "tabs",        "cbStudent",   "chkAnswers",   "btnPreview",
+                          "previewArea", "tableMarks",  "memoNotes",   "btnSaveMarks", "btnClose"});
 }
-
-TasksWindow::~TasksWindow() = default;
 
 void TasksWindow::buildKindsAndLevel()
 {
     auto* level = control<QGroupBox>(*this, "grpLevel");
     rbHand = placed(new QRadioButton(qtText(texts::LevelHand), level), "rbHand", {12, 22, 180, 20});
-    rbTool = placed(new QRadioButton(qtText(texts::LevelTool), level), "rbTool", {200, 22, 180, 20});
+    rbTool = placed(new QRadioButton(qtText(tasks::texts::LevelTool), level), "rbTool", {200, 22, 180, 20});
     rbTool->setChecked(true);
     auto* kinds = control<QGroupBox>(*this, "grpKinds");
     for (std::size_t i = 0; i < kindBoxes.size(); ++i) {
@@ -202,34 +197,34 @@ void TasksWindow::listStudents()
     cbStudent->setCurrentIndex(std::max(0, static_cast<int>(students.indexOf(current))));
 }
 
-std::optional<TasksWindow::Request> TasksWindow::request()
+std::optional<TasksWindow::Request> TasksWindow::request(bool tellWhy)
 {
+    const auto refuse = [&](const char* why) -> std::optional<Request> {
+        if (tellWhy)
+            services().message(this, qtText(why));
+        return std::nullopt;
+    };
     Request request;
     request.word = coreText(edSeed->text());
-    if (tasks::trimBlanks(request.word).empty()) {
-        m_services.message(this, qtText(tasks::texts::EmptyWord));
-        return std::nullopt;
-    }
+    if (tasks::trimBlanks(request.word).empty())
+        return refuse(tasks::texts::EmptyWord);
     try {
         request.students = tasks::readStudentList(coreText(memoStudents->toPlainText()));
     } catch (const tasks::TaskError& error) {
-        m_services.message(this, qtText(error.what()));
-        return std::nullopt;
+        return refuse(error.what());
     }
     request.level = rbHand->isChecked() ? tasks::Level::Hand : tasks::Level::Tool;
     for (const auto& [kind, box] : m_kindBoxes)
         if (box->isChecked() && tasks::kindFitsLevel(kind, request.level))
             request.kinds.push_back(kind);
-    if (request.kinds.empty()) {
-        m_services.message(this, qtText(texts::NoKinds));
-        return std::nullopt;
-    }
+    if (request.kinds.empty())
+        return refuse(texts::NoKinds);
     return request;
 }
 
-std::optional<tasks::TaskSet> TasksWindow::taskSet()
+std::optional<tasks::TaskSet> TasksWindow::taskSet(bool tellWhy)
 {
-    const std::optional<Request> asked = request();
+    const std::optional<Request> asked = request(tellWhy);
     if (!asked)
         return std::nullopt;
     return tasks::makeTaskSet(asked->word, asked->students, asked->level, asked->kinds);
@@ -237,28 +232,27 @@ std::optional<tasks::TaskSet> TasksWindow::taskSet()
 
 void TasksWindow::btnOpenListClick()
 {
-    const std::optional<QString> name = m_services.openFileName(this, m_listDialog);
+    const std::optional<QString> name = services().openFileName(this, m_listDialog);
     if (!name)
         return;
     std::vector<std::string> students;
     try {
         students = tasks::loadStudentList(filePath(*name));
     } catch (const tasks::TaskError& error) {
-        m_services.message(this, qtText(error.what()));
+        services().message(this, qtText(error.what()));
         return;
     }
-    QStringList lines;
-    for (const std::string& student : students)
-        lines << qtText(student);
-    memoStudents->setPlainText(lines.join(u'\n'));
+    memoStudents->setPlainText(qtLines(students).join(u'\n'));
 }
 
 // The variant of the chosen student, made with the whole list, since a colliding item depends on the earlier lines.
-void TasksWindow::btnPreviewClick()
+void TasksWindow::preview(bool tellWhy)
 {
-    const std::optional<tasks::TaskSet> set = taskSet();
-    if (!set)
+    const std::optional<tasks::TaskSet> set = taskSet(tellWhy);
+    if (!set) {
+        labelPreview->clear();
         return;
+    }
     const std::string student = coreText(cbStudent->currentText());
     const auto variant = std::find_if(set->variants.begin(), set->variants.end(),
                                       [&](const tasks::Variant& candidate) { return candidate.student == student; });
@@ -273,10 +267,10 @@ void TasksWindow::btnPreviewClick()
 
 std::optional<std::pair<TasksWindow::Request, QString>> TasksWindow::requestFor(FileDialogState& dialog)
 {
-    std::optional<Request> asked = request();
+    std::optional<Request> asked = request(true);
     if (!asked)
         return std::nullopt;
-    const std::optional<QString> name = m_services.openFileName(this, dialog);
+    const std::optional<QString> name = services().openFileName(this, dialog);
     if (!name)
         return std::nullopt;
     labelStatus->clear();
@@ -288,7 +282,7 @@ void TasksWindow::btnMakeClick()
     const auto asked = requestFor(m_folderDialog);
     if (!asked)
         return;
-    m_work->start<std::optional<Made>>(
+    work().start<std::optional<Made>>(
         [asked = asked->first](const attacks::KeepGoing& keepGoing) -> std::optional<Made> {
             // The variants are a third of the bar, the two PDFs the rest.
             const auto students = static_cast<std::int64_t>(asked.students.size());
@@ -313,8 +307,7 @@ void TasksWindow::writeFolder(const QString& folder, const tasks::TaskSet& set, 
 {
     const std::filesystem::path path = filePath(folder);
     const std::vector<std::filesystem::path> existing = tasks::existingFolderFiles(set, path);
-    if (!existing.empty()
-        && !m_services.confirm(this, qtText(tasks::existingFilesText(path, existing)) + qtText(texts::Replace))) {
+    if (!existing.empty() && !services().confirm(this, qtText(tasks::replaceQuestion(path, existing)))) {
         labelStatus->setText(qtText(texts::NothingWritten));
         return;
     }
@@ -325,14 +318,14 @@ void TasksWindow::writeFolder(const QString& folder, const tasks::TaskSet& set, 
 // The sheets the preview shows, tasks or answers, of every student.
 void TasksWindow::btnPrintClick()
 {
-    const std::optional<tasks::TaskSet> set = taskSet();
+    const std::optional<tasks::TaskSet> set = taskSet(true);
     if (!set)
         return;
     const bool answers = chkAnswers->isChecked();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(qtText(answers ? tasks::texts::AnswersDocumentTitle : tasks::texts::TasksDocumentTitle));
-    if (!m_services.choosePrinter(this, printer))
+    if (!services().choosePrinter(this, printer))
         return;
     paint::paintSheets(printer, answers ? tasks::answerSheets(*set) : tasks::taskSheets(*set));
     labelStatus->setText(qtText(texts::Printed).arg(qtText(tasks::variantCountText(set->variants.size()))));
@@ -343,7 +336,7 @@ void TasksWindow::btnCheckClick()
     const auto asked = requestFor(m_answersDialog);
     if (!asked)
         return;
-    m_work->start<Checked>(
+    work().start<Checked>(
         [asked = asked->first, path = filePath(asked->second)](const attacks::KeepGoing& keepGoing) {
             Checked checked;
             const std::optional<tasks::TaskSet> set =
@@ -361,7 +354,7 @@ void TasksWindow::btnCheckClick()
             if (checked.marking)
                 showMarks(std::move(*checked.marking));
             else
-                m_services.message(this, qtText(checked.refusal));
+                services().message(this, qtText(checked.refusal));
         });
 }
 
@@ -370,7 +363,7 @@ void TasksWindow::showMarks(tasks::Marking marking)
     const std::vector<tasks::TaskMark>& columns = marking.students.front().tasks;
     QStringList titles{qtText(texts::StudentColumn)};
     for (const tasks::TaskMark& task : columns)
-        titles << qtText(texts::TaskColumn).arg(task.number).arg(qtText(tasks::kindName(task.kind)));
+        titles << qtText(texts::TaskColumn).arg(task.number).arg(qtText(tasks::kindTitle(task.kind)));
     titles << qtText(texts::TotalColumn);
     tableMarks->clear();
     tableMarks->setColumnCount(static_cast<int>(titles.size()));
@@ -390,10 +383,7 @@ void TasksWindow::showMarks(tasks::Marking marking)
         }
     }
     tableMarks->resizeColumnsToContents();
-    QStringList notes;
-    for (const std::string& note : marking.notes)
-        notes << qtText(note);
-    memoNotes->setPlainText(notes.join(u'\n'));
+    memoNotes->setPlainText(qtLines(marking.notes).join(u'\n'));
     labelStatus->setText(qtText(texts::Marked).arg(marking.students.size()).arg(marking.notes.size()));
     tabs->setCurrentIndex(1);
     m_marking = std::move(marking);
@@ -402,19 +392,11 @@ void TasksWindow::showMarks(tasks::Marking marking)
 void TasksWindow::btnSaveMarksClick()
 {
     if (!m_marking) {
-        m_services.message(this, qtText(texts::NoMarks));
+        services().message(this, qtText(texts::NoMarks));
         return;
     }
-    const std::optional<QString> name = m_services.saveFileName(this, m_marksDialog);
+    const std::optional<QString> name = chooseSaveTarget(services(), this, m_marksDialog);
     if (!name)
         return;
     files::writeTextFile(filePath(*name), tasks::marksCsv(*m_marking));
-}
-
-void TasksWindow::btnStopClick()
-{
-    if (!m_work->isRunning())
-        return;
-    m_work->stop();
-    labelStatus->setText(qtText(texts::Stopped));
 }

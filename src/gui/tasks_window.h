@@ -4,16 +4,12 @@
 // will print, the folder with the sheets, the answer key and the cipher files, printing, and the marking of the
 // answers a class hands in. The work is the core's (tasks/) and the painter's (gui/paint/task_sheets).
 
-#include "gui/background_work.h"
-#include "gui/ui_services.h"
+#include "gui/practice_work_window.h"
 
 #include "tasks/marking.h"
 #include "tasks/task_folder.h"
 #include "tasks/variant.h"
 
-#include <QDialog>
-
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,15 +24,11 @@ class QRadioButton;
 class QTableWidget;
 class QTabWidget;
 
-class TasksWindow : public QDialog {
+class TasksWindow : public PracticeWorkWindow {
     Q_OBJECT
 
 public:
     explicit TasksWindow(UiServices& services, QWidget* parent = nullptr);
-    ~TasksWindow() override;
-
-    // The running work, for tests that wait for it.
-    BackgroundWork& work() { return *m_work; }
 
 private:
     // What the fields ask for.
@@ -48,25 +40,24 @@ private:
     };
 
     void btnOpenListClick();
-    void btnPreviewClick();
     void btnMakeClick();
     void btnPrintClick();
     void btnCheckClick();
     void btnSaveMarksClick();
-    void btnStopClick();
 
     void buildKindsAndLevel();
     void buildTabs();
-    // The request of the fields; nothing once the user has been told what is missing.
-    std::optional<Request> request();
+    // The request of the fields; nothing when something is missing, which the user is told if tellWhy.
+    std::optional<Request> request(bool tellWhy);
     // The request and the file or folder the user then chose in the dialog; the status line is cleared.
     std::optional<std::pair<Request, QString>> requestFor(FileDialogState& dialog);
-    std::optional<tasks::TaskSet> taskSet();
+    std::optional<tasks::TaskSet> taskSet(bool tellWhy);
+    // The chosen student's sheet; without a word of what is missing, none.
+    void preview(bool tellWhy);
     void writeFolder(const QString& folder, const tasks::TaskSet& set, const tasks::FolderDocuments& documents);
     void showMarks(tasks::Marking marking);
     void listStudents();
 
-    UiServices& m_services;
     FileDialogState m_folderDialog;
     FileDialogState m_listDialog;
     FileDialogState m_answersDialog;
@@ -84,6 +75,4 @@ private:
     QTabWidget* tabs = nullptr;
     QTableWidget* tableMarks = nullptr;
     QPlainTextEdit* memoNotes = nullptr;
-    // Last: destroyed, and waited for, before everything the work touches.
-    std::unique_ptr<BackgroundWork> m_work;
 };

@@ -1,7 +1,10 @@
 #include "gui/ui_services.h"
 
 #include "gui/busy_cursor.h"
+#include "gui/file_dialog_texts.h"
+#include "gui/qt_text.h"
 #include "gui/russian_file_details.h"
+#include "gui/unit1_texts.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -39,6 +42,28 @@ std::optional<QString> runFileDialog(QWidget* parent, FileDialogState& state)
 }
 
 } // namespace
+
+FileDialogState FileDialogState::saveAs(const char* title, const char* filter, const char* suffix)
+{
+    FileDialogState dialog;
+    dialog.kind = Kind::Save;
+    dialog.title = qtText(title);
+    dialog.nameFilters = QStringList{qtText(filter), qtText(file_dialog_texts::AllFilesFilter)};
+    dialog.defaultSuffix = QString::fromLatin1(suffix);
+    return dialog;
+}
+
+std::optional<QString> chooseSaveTarget(UiServices& services, QWidget* parent, FileDialogState& dialog)
+{
+    const std::optional<QString> chosen = services.saveFileName(parent, dialog);
+    if (!chosen || dialog.defaultSuffix.isEmpty() || !QFileInfo(*chosen).suffix().isEmpty())
+        return chosen;
+    const QString named = *chosen + u'.' + dialog.defaultSuffix;
+    dialog.lastFileName = named;
+    if (QFileInfo::exists(named) && !services.confirm(parent, qtText(unit1_texts::ReplaceQuestion).arg(named)))
+        return std::nullopt;
+    return named;
+}
 
 void QtUiServices::message(QWidget* parent, const QString& text)
 {

@@ -26,6 +26,10 @@ struct FileDialogState {
     QString lastFileName;
     QStringList nameFilters; // "Таблицы CSV (*.csv)", …; none: every file
     QString defaultSuffix;   // what the dialog adds to a name typed without one
+
+    // A save dialog that offers the files of one kind (file_dialog_texts) and every file, and gives a name typed
+    // without a suffix this one ("csv").
+    static FileDialogState saveAs(const char* title, const char* filter, const char* suffix);
 };
 
 class UiServices {
@@ -47,6 +51,10 @@ public:
     // to its end without a click or a key starting anything else meanwhile.
     virtual void processPaintEvents() = 0;
 };
+
+// The name the user chose in a save dialog, with the dialog's suffix when it has none; nothing when the user cancelled,
+// or would not replace an existing file of the name with the suffix (the dialog asked about the name without it).
+std::optional<QString> chooseSaveTarget(UiServices& services, QWidget* parent, FileDialogState& dialog);
 
 // The real thing: message boxes, file dialogs, exec() and the event loop.
 class QtUiServices final : public UiServices {

@@ -10,13 +10,9 @@ inline constexpr char MenuItem[] = "&Почему учебный RSA слаб…
 inline constexpr char Warning[] =
     "Это учебный шифр: он ничего не защищает. Модуль R мал, а каждый блок шифруется без случайности,\n"
     "поэтому файл вскрывается по одному открытому ключу (R, S) — три способа ниже.";
-inline constexpr char LabelR[] = "R =";
-inline constexpr char LabelS[] = "S =";
 inline constexpr char Factor[] = "Разложить R";
 inline constexpr char Codebook[] = "Словарь всех блоков";
 inline constexpr char Repeats[] = "Повторы";
-inline constexpr char Stop[] = "Прервать";
-inline constexpr char Close[] = "Закрыть";
 
 inline constexpr char OpenCipherTitle[] = "Выберите шифрованный файл";
 inline constexpr char SaveAttackedTitle[] = "Куда записать файл, расшифрованный словарём";
@@ -26,6 +22,5 @@ inline constexpr char SameAsEdX[] = "Совпадает с X в главном �
 inline constexpr char EquivalentToEdX[] =
     "X в главном окне другой, но тоже расшифровывает: S·X = 1 (mod НОК(P − 1, Q − 1))";
 inline constexpr char DiffersFromEdX[] = "X в главном окне не расшифровывает: он не обратен S";
-inline constexpr char Stopped[] = "Прервано";
 
 } // namespace weak_rsa_texts

@@ -76,12 +76,20 @@ std::vector<std::filesystem::path> existingFolderFiles(const TaskSet& set, const
     return existing;
 }
 
-std::string existingFilesText(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing)
+std::string existingFilesText(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing,
+                              std::string_view afterOne, std::string_view afterMany)
 {
     std::string names;
     for (const std::filesystem::path& name : existing)
         names += (names.empty() ? "" : ", ") + name.generic_string();
-    return files::fillIn(texts::FolderHasFiles, folder.string(), names);
+    const bool one = existing.size() == 1;
+    return files::fillIn(one ? texts::FolderHasFile : texts::FolderHasFiles, folder.string(), names)
+           + std::string(one ? afterOne : afterMany);
+}
+
+std::string replaceQuestion(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing)
+{
+    return existingFilesText(folder, existing, texts::ReplaceFile, texts::ReplaceFiles);
 }
 
 std::string variantCountText(std::size_t count)

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tasks {
@@ -27,8 +28,12 @@ std::vector<std::filesystem::path> folderFiles(const TaskSet& set);
 // Those of them that the folder has already.
 std::vector<std::filesystem::path> existingFolderFiles(const TaskSet& set, const std::filesystem::path& folder);
 
-// "В папке «<folder>» уже есть файлы заданий: tasks.pdf, answers.csv."
-std::string existingFilesText(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing);
+// "В папке «<folder>» уже есть файл заданий: tasks.pdf." and then afterOne, or "… есть файлы заданий: tasks.pdf,
+// answers.csv." and then afterMany.
+std::string existingFilesText(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing,
+                              std::string_view afterOne, std::string_view afterMany);
+// The same, asking whether to replace them.
+std::string replaceQuestion(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing);
 
 // "3 варианта".
 std::string variantCountText(std::size_t count);

@@ -80,8 +80,12 @@ inline constexpr char VariantOne[] = "вариант";
 inline constexpr char VariantFew[] = "варианта";
 inline constexpr char VariantMany[] = "вариантов";
 
-// Before any file is replaced: %1 the folder, %2 the names of its files that the set would replace.
+// Before any file is replaced: %1 the folder, %2 the names of its files that the set would replace, one or more; the
+// window asks then.
+inline constexpr char FolderHasFile[] = "В папке «%1» уже есть файл заданий: %2.";
 inline constexpr char FolderHasFiles[] = "В папке «%1» уже есть файлы заданий: %2.";
+inline constexpr char ReplaceFile[] = " Заменить его?";
+inline constexpr char ReplaceFiles[] = " Заменить их?";
 
 inline constexpr char CannotMakeFolder[] = "Не удалось создать папку «%1»: %2";
 

@@ -86,6 +86,24 @@ TEST(BlockKey, EncryptAndDecryptNameTheirOwnExponent)
     EXPECT_EQ(hooks.messages, (std::vector<std::string>{wrongAt(1, "S"), wrongAt(1, "X")}));
 }
 
+// R alone says what R says in a key with a good exponent, and nothing more.
+TEST(BlockKey, ModulusAloneIsCheckedAsInAKey)
+{
+    for (const KeyCase& c : keyCases) {
+        SCOPED_TRACE(c.label);
+        const testing_support::RecordingHooks inKey;
+        const std::optional<cipher::BlockKey> key = cipher::readEncryptKey(c.rText, "3");
+        const std::vector<std::string> keyMessages = inKey.messages;
+        const testing_support::RecordingHooks alone;
+        const std::optional<std::uint64_t> modulus = cipher::readModulus(c.rText);
+        EXPECT_EQ(alone.messages, keyMessages);
+        ASSERT_EQ(modulus.has_value(), key.has_value());
+        if (modulus) {
+            EXPECT_EQ(*modulus, key->modulus);
+        }
+    }
+}
+
 TEST(BlockKey, ValidKeysAreThoseThatBringBlocksBack)
 {
     EXPECT_TRUE(cipher::isValidKey({0x1000000, 1}));

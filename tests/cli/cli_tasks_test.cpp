@@ -301,7 +301,7 @@ TEST(CliTasks, AFolderWithTaskFilesIsNotReplacedWithoutAsking)
     const testing_support::CliResult refused = folder.make({"--kinds", "key"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "rsadesk-cli: В папке «" + folder.out.string()
-                               + "» уже есть файлы заданий: tasks.pdf. Чтобы заменить их, добавьте --replace\n");
+                               + "» уже есть файл заданий: tasks.pdf. Чтобы заменить его, добавьте --replace\n");
     EXPECT_EQ(testing_support::readText(folder.out / "tasks.pdf"), "mine");
     EXPECT_EQ(folder.make({"--kinds", "key", "--replace"}).status, 0);
     EXPECT_TRUE(testing_support::readText(folder.out / "tasks.pdf").starts_with("%PDF"));

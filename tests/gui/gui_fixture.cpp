@@ -77,6 +77,32 @@ QStringList memoLines(const QWidget& window, const char* memo)
 
 namespace {
 
+// Qt names the parts of its own controls (a tab widget's bar and the bar's buttons) "qt_…" or below such a part.
+bool isQtsOwnPart(const QWidget& widget)
+{
+    return widget.objectName().startsWith(u"qt_")
+           || (widget.parentWidget() && widget.parentWidget()->objectName().startsWith(u"qt_"));
+}
+
+} // namespace
+
+QStringList tabOrder(const QWidget& window, const char* first, qsizetype count)
+{
+    QWidget* start = find<QWidget>(window, first);
+    if (!start)
+        qFatal("no control %s", first);
+    QStringList order;
+    QWidget* current = start;
+    do {
+        if ((current->focusPolicy() & Qt::TabFocus) && !current->objectName().isEmpty() && !isQtsOwnPart(*current))
+            order << current->objectName();
+        current = current->nextInFocusChain();
+    } while (current != start && order.size() < count);
+    return order;
+}
+
+namespace {
+
 QString triggerAndRead(GroupedNumberField& field, const char* action)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));

@@ -69,6 +69,9 @@ QString editText(const QWidget& window, const char* edit);
 QString labelText(const QWidget& window, const char* label);
 QStringList memoLines(const QWidget& window, const char* memo);
 
+// The named controls that Tab goes to, from `first` on, at most `count` of them; not the parts of Qt's own controls.
+QStringList tabOrder(const QWidget& window, const char* first, qsizetype count);
+
 // Opens the dialog from its button on the main window through a real exec(); runs `user` while it is shown, which
 // must close it, and notes what was visible and focused. Checks belong after the call, so that a failed check cannot
 // leave the dialog open.

@@ -239,15 +239,8 @@ void LayoutTest::tabOrder()
     QFETCH(QStringList, order);
     GuiFixture fixture;
     QWidget* shown = ::window(fixture, window);
-    QWidget* start = find<QWidget>(*shown, order.constFirst().toLatin1().constData());
-    QStringList visited;
-    QWidget* current = start;
-    do {
-        if ((current->focusPolicy() & Qt::TabFocus) && !current->objectName().isEmpty())
-            visited.append(current->objectName());
-        current = current->nextInFocusChain();
-    } while (current != start && visited.size() <= order.size());
-    QCOMPARE(visited, order);
+    // One more than the order, so that a control left out of it shows.
+    QCOMPARE(::tabOrder(*shown, qPrintable(order.constFirst()), order.size() + 1), order);
 }
 
 void LayoutTest::settings()

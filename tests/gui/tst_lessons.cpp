@@ -1,5 +1,5 @@
 // The windows "Уроки RSA" and "Картинка через шифр" through their buttons: each lesson's table and summary, the
-// key with a small X, the stop, and the three pictures with their counts, saved as PNG.
+// key with a small X, the stop, the tab order, and the three pictures with their counts, saved as PNG, and stopped.
 
 #include "gui_fixture.h"
 
@@ -80,10 +80,14 @@ private slots:
     void wienerFindsTheXOfTheKeyWithASmallX();
     void fixedBlocksAndProductsOfTheMainWindowsKey();
     void aBlockOutsideTheModulusIsRefused();
+    void fermatReadsRAlone();
     void stopEndsALongSearchWithoutAResult();
+    void tabGoesDownTheWindow();
     void theExampleShowsFourColoursAndTheRandomByteHidesThem();
     void anOpenedPictureAndItsSavedCipher();
     void aFileThatIsNoPictureAndNothingToSave();
+    void pictureLessonStops_data();
+    void pictureLessonStops();
     void renders();
 };
 
@@ -150,6 +154,22 @@ void LessonsTest::aBlockOutsideTheModulusIsRefused()
     QCOMPARE(rows(windows.lessons), 0);
 }
 
+// Fermat's method does not look at S; R is checked as the main window checks it.
+void LessonsTest::fermatReadsRAlone()
+{
+    Windows windows;
+    type(windows.lessons, "edS", "abc");
+    runLesson(windows.lessons, "btnFermat");
+    QCOMPARE(rows(windows.lessons), 1);
+    type(windows.lessons, "edR", "16777215");
+    click(windows.lessons, "btnFermat");
+    type(windows.lessons, "edR", "+16777217");
+    click(windows.lessons, "btnFermat");
+    QCOMPARE(windows.fixture.services.messages(),
+             (QStringList{"Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)",
+                          "Ошибка в 1-й позиции числа", "Ошибка где-то"}));
+}
+
 // A prime R takes Fermat's method about R/2 steps; "Прервать" ends it at once and shows no table.
 void LessonsTest::stopEndsALongSearchWithoutAResult()
 {
@@ -161,6 +181,14 @@ void LessonsTest::stopEndsALongSearchWithoutAResult()
     QCOMPARE(memoLines(windows.lessons, "memoConclusion"), QStringList{"Прервано"});
     QCOMPARE(rows(windows.lessons), 0);
     QVERIFY(windows.fixture.services.shown.empty());
+}
+
+void LessonsTest::tabGoesDownTheWindow()
+{
+    Windows windows;
+    QCOMPARE(tabOrder(windows.lessons, "edR", 14),
+             (QStringList{"edR", "edS", "btnSmallKey", "btnFermat", "btnWiener", "btnFixed", "btnMultiply", "edM1",
+                          "edM2", "btnStop", "memoInputs", "tableSteps", "memoConclusion", "btnClose"}));
 }
 
 void LessonsTest::theExampleShowsFourColoursAndTheRandomByteHidesThem()
@@ -192,6 +220,9 @@ void LessonsTest::anOpenedPictureAndItsSavedCipher()
              QString("  Цветов в картинке: 2, различных блоков шифра: 2"));
     click(windows.picture, "btnSaveCipher");
     windows.picture.waitForWork();
+    const FakeUiServices::FileDialogShowing dialog = windows.fixture.services.fileDialogs.back();
+    QCOMPARE(dialog.offeredFileName, QString("шифр.png"));
+    QCOMPARE(dialog.nameFilters, (QStringList{"Картинки PNG (*.png)", "Все файлы (*)"}));
 
     const QImage saved(path(dir, "cipher.png"));
     QCOMPARE(saved.size(), QSize(64, 48));
@@ -199,7 +230,13 @@ void LessonsTest::anOpenedPictureAndItsSavedCipher()
     const auto cipher = lessons::encryptPicture(paint::readPicture(file), {4292870399u, 65537},
                                                 lessons::PictureBlocks::Pixels, keys::seededRandomBits(1));
     QCOMPARE(paint::rgbPicture(saved).bytes, cipher->picture.bytes);
-    QCOMPARE(windows.fixture.services.fileDialogs.back().offeredFileName, QString("шифр.png"));
+
+    // A name typed without a suffix gets it.
+    windows.fixture.services.fileAnswers = {path(dir, "original")};
+    click(windows.picture, "btnSaveOriginal");
+    windows.picture.waitForWork();
+    QCOMPARE(QImage(path(dir, "original.png")).size(), QSize(64, 48));
+    QVERIFY(!QFile::exists(path(dir, "original")));
     QVERIFY(windows.fixture.services.shown.empty());
 }
 
@@ -216,6 +253,34 @@ void LessonsTest::aFileThatIsNoPictureAndNothingToSave()
     QCOMPARE(windows.fixture.services.errors(),
              QStringList{"Файл «" + path(dir, "notes.txt") + "» — не картинка: нужен файл PNG, JPEG или BMP"});
     QVERIFY(!hasPixmap(windows.picture, "imageOriginal"));
+}
+
+void LessonsTest::pictureLessonStops_data()
+{
+    QTest::addColumn<bool>("closing"); // the window, or "Прервать"
+    QTest::newRow("Прервать") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+// Stopped before the work has looked at it, the lesson shows nothing whatever its pace.
+void LessonsTest::pictureLessonStops()
+{
+    QFETCH(bool, closing);
+    Windows windows;
+    windows.picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.picture));
+    click(windows.picture, "btnExample");
+    if (closing)
+        windows.picture.close();
+    else
+        click(windows.picture, "btnStop");
+    windows.picture.waitForWork();
+    QCOMPARE(memoLines(windows.picture, "memoStats"), QStringList{"Прервано"});
+    for (const char* pane : {"imageOriginal", "imageCipher", "imageRandom"})
+        QVERIFY2(!hasPixmap(windows.picture, pane), pane);
+    QCOMPARE(find<QProgressBar>(windows.picture, "ProgressBar1")->value(), 0);
+    QVERIFY(find<QPushButton>(windows.picture, "btnExample")->isEnabled());
+    QVERIFY(windows.fixture.services.shown.empty());
 }
 
 void LessonsTest::renders()

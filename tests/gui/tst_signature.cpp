@@ -1,5 +1,5 @@
 // The window "Подпись" through its buttons: signing a file and verifying it, the forgery without a hash, the collision
-// of the hash cut to R with its two variants saved, the stop of the search, the copy of the result.
+// of the hash cut to R with its two variants saved (in two files), the stop of the search, the copy of the result.
 
 #include "gui_fixture.h"
 
@@ -20,7 +20,6 @@ namespace {
 
 // R = 65521 · 65519.
 const cipher::KeyTexts Keys{"4292870399", "65537", "1475213633"};
-constexpr int WorkTimeoutMs = 20000;
 
 QString path(const ScopedWorkingDirectory& dir, const char* name) { return QDir(dir.path()).filePath(name); }
 
@@ -35,7 +34,7 @@ struct Window {
     void run(const char* button)
     {
         click(signature, button);
-        QTRY_VERIFY_WITH_TIMEOUT(!signature.isWorking(), WorkTimeoutMs);
+        signature.waitForWork();
     }
     QStringList result() const { return memoLines(signature, "memoResult"); }
     // The report without the paragraph that explains it.
@@ -65,6 +64,7 @@ private slots:
     void keysOfTwoPairsWriteNoSignature();
     void forgeryWithoutAHashNeedsNoSecret();
     void collisionGivesTwoTextsWithOneSignature();
+    void variantsGoToTwoDifferentFiles();
     void stopEndsTheSearchWithoutAResult();
     void copyTakesTheWholeResult();
     void renders();
@@ -103,6 +103,7 @@ void SignatureTest::signsAFileAndVerifiesIt()
     window.run("btnSign");
     QCOMPARE(services.fileDialogs.size(), std::size_t{2});
     QCOMPARE(services.fileDialogs[1].offeredFileName, window.file("d.txt.sig"));
+    QCOMPARE(services.fileDialogs[1].nameFilters, (QStringList{"Файлы подписи (*.sig)", "Все файлы (*)"}));
     const signatures::Signing signing = signatures::signDigest(
         hashing::sha256(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))),
         {4292870399u, 1475213633}, 65537);
@@ -112,6 +113,12 @@ void SignatureTest::signsAFileAndVerifiesIt()
     QCOMPARE(signedReport.value(3), "s = h^X mod R = " + QString::number(signing.s));
     QCOMPARE(signedReport.last(), QString("Подпись записана в файл «d.txt.sig»"));
     QVERIFY(window.result().last().startsWith("Подпись — это h в секретной степени"));
+
+    // A name typed without a suffix gets it.
+    services.fileAnswers = {window.file("d.txt"), window.file("mine")};
+    window.run("btnSign");
+    QCOMPARE(fileBytes(window.file("mine.sig")), fileBytes(window.file("d.txt.sig")));
+    QVERIFY(!QFile::exists(window.file("mine")));
 
     services.fileAnswers = {window.file("d.txt"), window.file("d.txt")};
     window.run("btnSign");
@@ -203,9 +210,11 @@ void SignatureTest::collisionGivesTwoTextsWithOneSignature()
     QVERIFY(report.value(4).startsWith("h = SHA-256 mod R у обоих вариантов = "));
     QVERIFY2(report.last().endsWith("= h — подпись верна"), qPrintable(report.last()));
 
-    services.fileAnswers = {window.file("v1.txt"), window.file("v2.txt")};
+    services.fileAnswers = {window.file("v1.txt"), window.file("v2")};
     click(window.signature, "btnSaveVariants");
     QCOMPARE(window.result().last(), QString("Варианты записаны в файлы «v1.txt» и «v2.txt»"));
+    for (const FakeUiServices::FileDialogShowing& dialog : services.fileDialogs)
+        QCOMPARE(dialog.nameFilters, (QStringList{"Текстовые файлы (*.txt)", "Все файлы (*)"}));
     const QByteArray first = fileBytes(window.file("v1.txt"));
     const QByteArray second = fileBytes(window.file("v2.txt"));
     QVERIFY(first != second);
@@ -221,13 +230,38 @@ void SignatureTest::collisionGivesTwoTextsWithOneSignature()
              QString("Впишите X, чтобы подписать вариант 1 и проверить этой подписью вариант 2"));
 }
 
+// The same file twice would keep one variant and report two; a link to the first file is the same file.
+void SignatureTest::variantsGoToTwoDifferentFiles()
+{
+    Window window;
+    FakeUiServices& services = window.fixture.services;
+    window.run("btnCollide");
+    const QStringList found = window.result();
+    window.fixture.workingDirectory.writeFile("mine.txt", "mine");
+    QVERIFY(QFile::link(window.file("mine.txt"), window.file("link.txt")));
+    const QList<QStringList> twice{{window.file("v.txt"), window.file("v.txt")},
+                                   {window.file("v.txt"), window.file("./v.txt")},
+                                   {window.file("v.txt"), window.file("v")},
+                                   {window.file("mine.txt"), window.file("link.txt")}};
+    for (const QStringList& names : twice) {
+        services.clearLog();
+        services.fileAnswers = {names[0], names[1]};
+        click(window.signature, "btnSaveVariants");
+        QCOMPARE(services.messages().size(), 1);
+        QVERIFY2(services.messages()[0].startsWith("Варианты 1 и 2 нужно записать в разные файлы, а «"),
+                 qPrintable(services.messages()[0]));
+    }
+    QVERIFY(!QFile::exists(window.file("v.txt")));
+    QCOMPARE(fileBytes(window.file("mine.txt")), QByteArray("mine"));
+    QCOMPARE(window.result(), found);
+}
+
 void SignatureTest::stopEndsTheSearchWithoutAResult()
 {
     Window window;
     click(window.signature, "btnCollide");
     click(window.signature, "btnStop");
-    QCOMPARE(window.result(), QStringList{"Прервано"});
-    QTRY_VERIFY_WITH_TIMEOUT(!window.signature.isWorking(), WorkTimeoutMs);
+    window.signature.waitForWork();
     QCOMPARE(window.result(), QStringList{"Прервано"});
     click(window.signature, "btnSaveVariants");
     QCOMPARE(window.fixture.services.messages(), QStringList{"Сначала найдите совпадение хешей"});

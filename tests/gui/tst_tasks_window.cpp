@@ -1,5 +1,6 @@
 // "Задания для группы…" through its buttons: a folder for three students (and the question before files are
-// replaced), the preview, printing through the print dialog, checking a CSV of answers and saving the marks, stopping.
+// replaced), the preview, printing through the print dialog, checking a CSV of answers and saving the marks, stopping,
+// the tab order.
 
 #include "gui_fixture.h"
 
@@ -52,7 +53,7 @@ struct Window {
     void clickAndWait(const char* button)
     {
         click(window, button);
-        window.work().waitForFinished();
+        window.waitForWork();
     }
 
     GuiFixture fixture;
@@ -77,6 +78,7 @@ private slots:
     void checksAnswersAndSavesTheMarks();
     void stopEndsTheWorkWithNothingWritten();
     void opensAListFromACsvFile();
+    void tabGoesDownTheLeftHalfThenTheRight();
     void renders();
 };
 
@@ -122,12 +124,25 @@ void TasksWindowTest::makesAFolderAndAsksBeforeReplacingIt()
     w.fixture.services.confirmAnswers = {true};
     w.clickAndWait("btnMake");
     QVERIFY(fileBytes(folder + "/tasks.pdf").startsWith("%PDF"));
+
+    // One file there: the question speaks of one.
+    QVERIFY(QDir(w.path(".")).mkdir("lab-2"));
+    w.fixture.workingDirectory.writeFile("lab-2/tasks.pdf", "mine");
+    w.fixture.services.clearLog();
+    w.fixture.services.fileAnswers = {w.path("lab-2")};
+    w.clickAndWait("btnMake");
+    QCOMPARE(w.fixture.services.texts(FakeUiServices::Kind::Question),
+             QStringList{"В папке «" + w.path("lab-2") + "» уже есть файл заданий: tasks.pdf. Заменить его?"});
 }
 
 void TasksWindowTest::refusesWhatIsMissing()
 {
     Window w;
     type(w.window, "edSeed", "  ");
+    // Picking a student or the answers previews without a word about the fields.
+    find<QCheckBox>(w.window, "chkAnswers")->setChecked(true);
+    emit find<QComboBox>(w.window, "cbStudent")->activated(1);
+    QVERIFY(find<QLabel>(w.window, "labelPreview")->pixmap().isNull());
     click(w.window, "btnPreview");
     type(w.window, "edSeed", Word);
     find<QPlainTextEdit>(w.window, "memoStudents")->setPlainText("Иванов\nПетров\nИванов");
@@ -199,8 +214,11 @@ void TasksWindowTest::checksAnswersAndSavesTheMarks()
     const auto* table = find<QTableWidget>(w.window, "tableMarks");
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->columnCount(), 8);
-    QCOMPARE(table->horizontalHeaderItem(1)->text(), "1 (key)");
-    QCOMPARE(table->horizontalHeaderItem(7)->text(), "Итого");
+    QStringList titles;
+    for (int column = 0; column < table->columnCount(); ++column)
+        titles << table->horizontalHeaderItem(column)->text();
+    QCOMPARE(titles, (QStringList{"Студент", "1. Ключ RSA", "2. Обратный элемент", "3. Степень по модулю",
+                                  "4. Шифрование блока", "5. Расшифровка блока", "6. Вскрытие шифра", "Итого"}));
     QCOMPARE(table->item(0, 0)->text(), Students[0]);
     QCOMPARE(table->item(0, 1)->text(), "0");
     QCOMPARE(table->item(0, 7)->text(), "5");
@@ -208,9 +226,10 @@ void TasksWindowTest::checksAnswersAndSavesTheMarks()
     QCOMPARE(memoLines(w.window, "memoNotes"), QStringList{"Строка 20: студента «Кузнецов» нет в списке"});
     QCOMPARE(find<QTabWidget>(w.window, "tabs")->currentIndex(), 1);
 
-    w.fixture.services.fileAnswers = {w.path("marks.csv")};
+    w.fixture.services.fileAnswers = {w.path("marks")};
     click(w.window, "btnSaveMarks");
     QCOMPARE(w.fixture.services.fileDialogs.back().offeredFileName, "marks.csv");
+    QCOMPARE(w.fixture.services.fileDialogs.back().nameFilters, (QStringList{"Таблицы CSV (*.csv)", "Все файлы (*)"}));
     QCOMPARE(fileBytes(w.path("marks.csv")),
              QByteArray::fromStdString(tasks::marksCsv(tasks::markAnswers(set, answers))));
 
@@ -230,9 +249,9 @@ void TasksWindowTest::stopEndsTheWorkWithNothingWritten()
     find<QPlainTextEdit>(w.window, "memoStudents")->setPlainText(many.join('\n'));
     w.fixture.services.fileAnswers = {w.path("lab")};
     click(w.window, "btnMake");
-    QVERIFY(w.window.work().isRunning());
+    QVERIFY(!find<QPushButton>(w.window, "btnMake")->isEnabled()); // at work
     click(w.window, "btnStop");
-    w.window.work().waitForFinished();
+    w.window.waitForWork();
     QCOMPARE(labelText(w.window, "labelStatus"), "Прервано");
     QVERIFY(!QDir(w.path("lab")).exists());
 }
@@ -245,6 +264,18 @@ void TasksWindowTest::opensAListFromACsvFile()
     click(w.window, "btnOpenList");
     QCOMPARE(find<QPlainTextEdit>(w.window, "memoStudents")->toPlainText(), "Орлова, Ольга\nЗайцев");
     QCOMPARE(find<QComboBox>(w.window, "cbStudent")->itemText(0), "Орлова, Ольга");
+}
+
+// The right half, on the screen before "Закрыть", comes before it.
+void TasksWindowTest::tabGoesDownTheLeftHalfThenTheRight()
+{
+    Window w;
+    QCOMPARE(tabOrder(w.window, "edSeed", 26),
+             (QStringList{"edSeed",      "chkShowSeed", "btnOpenList", "memoStudents", "rbHand",
+                          "rbTool",      "chkKey",      "chkInverse",  "chkPower",     "chkEncrypt",
+                          "chkDecrypt",  "chkBreak",    "btnMake",     "btnPrint",     "btnCheck",
+                          "btnStop",     "tabs",        "cbStudent",   "chkAnswers",   "btnPreview",
+                          "previewArea", "tableMarks",  "memoNotes",   "btnSaveMarks", "btnClose"}));
 }
 
 void TasksWindowTest::renders()

@@ -429,15 +429,8 @@ void WeakRsaTest::inspectorGrowsWithItsWindow()
     QVERIFY(waitForTheWork(inspector, "btnOpen"));
     QCOMPARE(cell(inspector, 2, attacks::BlockColumn::Filler, Qt::ToolTipRole), QString("случайный хвост файла: 99"));
 
-    QStringList order;
-    QWidget* widget = find<QLineEdit>(inspector, "edR");
-    for (int i = 0; i < 10; ++i, widget = widget->nextInFocusChain()) {
-        while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty())
-            widget = widget->nextInFocusChain();
-        order << widget->objectName();
-    }
-    QCOMPARE(order, (QStringList{"edR", "edS", "edX", "btnOpen", "btnStop", "chkCipher", "edGoto", "btnGoto",
-                                 "tableBlocks", "btnClose"}));
+    QCOMPARE(tabOrder(inspector, "edR", 11), (QStringList{"edR", "edS", "edX", "btnOpen", "btnStop", "chkCipher",
+                                                          "edGoto", "btnGoto", "tableBlocks", "btnClose"}));
 }
 
 void WeakRsaTest::renders()

@@ -7,8 +7,12 @@
 #include "gui/block_inspector_window.h"
 #include "gui/euclid_window.h"
 #include "gui/key_wizard.h"
+#include "gui/lessons_window.h"
+#include "gui/picture_window.h"
 #include "gui/power_steps_window.h"
 #include "gui/practice_windows.h"
+#include "gui/signature_window.h"
+#include "gui/tasks_window.h"
 #include "gui/weak_rsa_window.h"
 #include "gui/widget_table.h"
 #include "gui/window_frame.h"
@@ -36,6 +40,10 @@ QWidget* window(GuiFixture& fixture, const QString& name)
         {"KeyWizard", [&]() { return &practice.window<KeyWizard>(); }},
         {"WeakRsa", [&]() { return &practice.window<WeakRsaWindow>(); }},
         {"BlockInspector", [&]() { return &practice.window<BlockInspectorWindow>(); }},
+        {"Signature", [&]() { return &practice.window<SignatureWindow>(); }},
+        {"RsaLessons", [&]() { return &practice.window<LessonsWindow>(); }},
+        {"PictureLesson", [&]() { return &practice.window<PictureWindow>(); }},
+        {"TasksWindow", [&]() { return &practice.window<TasksWindow>(); }},
         {"euclidSteps", [&]() { return &practice.window<EuclidWindow>(); }},
         {"powerSteps", [&]() { return &practice.window<PowerStepsWindow>(); }},
     };
@@ -59,6 +67,17 @@ void runModalForReal(GuiFixture& fixture, QWidget& window, const QString& opener
 {
     window.show();
     return QTest::qWaitForWindowExposed(&window);
+}
+
+// Along each side: within the screen, or from the screen's edge where the frame is longer than the screen.
+bool onScreen(const QRect& frame, const QRect& screen)
+{
+    const auto along = [](int start, int length, int screenStart, int screenLength) {
+        return length > screenLength ? start == screenStart
+                                     : start >= screenStart && start + length <= screenStart + screenLength;
+    };
+    return along(frame.x(), frame.width(), screen.x(), screen.width())
+           && along(frame.y(), frame.height(), screen.y(), screen.height());
 }
 
 QPoint screenCentre(const QWidget& window) { return window.screen()->availableGeometry().center(); }
@@ -109,7 +128,11 @@ void WindowBehaviourTest::titleBarButtons_data()
     QTest::newRow("equation") << "uravnen1" << true;
     QTest::newRow("key wizard") << "KeyWizard" << false;
     QTest::newRow("weak RSA") << "WeakRsa" << false;
-    QTest::newRow("block inspector") << "BlockInspector" << false;
+    QTest::newRow("block inspector, which may grow") << "BlockInspector" << true;
+    QTest::newRow("signature") << "Signature" << false;
+    QTest::newRow("RSA lessons") << "RsaLessons" << false;
+    QTest::newRow("picture lesson") << "PictureLesson" << false;
+    QTest::newRow("tasks") << "TasksWindow" << false;
     QTest::newRow("Euclid steps") << "euclidSteps" << true;
     QTest::newRow("power steps") << "powerSteps" << true;
 }
@@ -130,8 +153,7 @@ void WindowBehaviourTest::titleBarButtons()
     shown->winId();
     QCOMPARE(shown->windowHandle()->flags(), flags);
     // A window manager offers maximising only to a window that may grow; the power dialog may not.
-    if (window == "Form1" || window == "stepen" || window == "uravnen1")
-        QCOMPARE(shown->maximumSize() == shown->minimumSize(), !minMax);
+    QCOMPARE(shown->maximumSize() == shown->minimumSize(), !minMax);
 }
 
 void WindowBehaviourTest::maximisedMainWindowKeepsItsControls()
@@ -316,14 +338,18 @@ void WindowBehaviourTest::practiceWindowsOpenBesideTheKeyEdits_data()
         {"weak RSA", "actionWeakRsa", "WeakRsa", true},
         {"block inspector, taller than the room above or below the key edits", "actionBlockInspector", "BlockInspector",
          false},
+        {"signature", "actionSignature", "Signature", false},
+        {"RSA lessons", "actionRsaLessons", "RsaLessons", false},
+        {"picture lesson", "actionPictureLesson", "PictureLesson", false},
+        {"tasks", "actionTasks", "TasksWindow", false},
     };
     for (const auto& practice : windows)
         QTest::newRow(practice.row) << QString(practice.item) << QString(practice.window) << practice.clear;
 }
 
 // On the test's small screen nothing fits beside the main window: the window still keeps off the key edits, which
-// it reads and fills, where there is room, and stays on the screen; opened again after it was closed, it is placed
-// again.
+// it reads and fills, where there is room, and stays on the screen (a window wider or taller than the screen from its
+// edge); opened again after it was closed, it is placed again.
 void WindowBehaviourTest::practiceWindowsOpenBesideTheKeyEdits()
 {
     QFETCH(QString, item);
@@ -340,7 +366,7 @@ void WindowBehaviourTest::practiceWindowsOpenBesideTheKeyEdits()
         const QRect frame = shown.frameGeometry();
         if (clear)
             QVERIFY2(!frame.intersects(form.keyEditsArea()), qPrintable(window + " over the key edits"));
-        QVERIFY(shown.screen()->availableGeometry().contains(frame));
+        QVERIFY2(onScreen(frame, shown.screen()->availableGeometry()), qPrintable(window + " off the screen"));
         if (opening == 0)
             render(shown, window + "-beside.png");
         shown.move(form.keyEditsArea().topLeft());
