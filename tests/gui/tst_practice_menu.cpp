@@ -1,12 +1,15 @@
-// The practice menu's windows that work from the key edits, opened as a user opens them: through the menu item.
+// The practice menu's windows that work from the key edits, opened as a user opens them: through the menu item; and
+// their buttons that start a work, which take no clicks while one runs.
 
 #include "gui_fixture.h"
 
 #include "gui/key_wizard.h"
+#include "gui/practice_work_window.h"
 #include "gui/weak_rsa_window.h"
 #include "gui/widget_table.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QSet>
 #include <QTest>
@@ -47,6 +50,8 @@ private slots:
     void weakRsaComparesWithTheMainWindowsX();
     void reopenedWindowRereadsTheKeyEdits_data();
     void reopenedWindowRereadsTheKeyEdits();
+    void runButtonsWaitForTheWork_data();
+    void runButtonsWaitForTheWork();
 };
 
 void PracticeMenuTest::itemsComeAfterTheStepTablesWithUniqueAccelerators()
@@ -152,6 +157,70 @@ void PracticeMenuTest::reopenedWindowRereadsTheKeyEdits()
     for (qsizetype i = 0; i < edits.size(); ++i)
         QCOMPARE(editText(*shown, qPrintable(edits[i])), second[i]);
     QVERIFY(fixture.services.shown.empty());
+}
+
+void PracticeMenuTest::runButtonsWaitForTheWork_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("starter");
+    QTest::addColumn<QStringList>("runButtons");
+    QTest::newRow("weak RSA") << "actionWeakRsa"
+                              << "WeakRsa"
+                              << "btnRepeats" << QStringList{"btnFactor", "btnCodebook", "btnRepeats"};
+    QTest::newRow("block inspector") << "actionBlockInspector"
+                                     << "BlockInspector"
+                                     << "btnOpen" << QStringList{"btnOpen"};
+    QTest::newRow("signature") << "actionSignature"
+                               << "Signature"
+                               << "btnCollide" << QStringList{"btnSign", "btnVerify", "btnCollide"};
+    QTest::newRow("lessons") << "actionRsaLessons"
+                             << "RsaLessons"
+                             << "btnFixed" << QStringList{"btnFermat", "btnWiener", "btnFixed", "btnMultiply"};
+    QTest::newRow("picture") << "actionPictureLesson"
+                             << "PictureLesson"
+                             << "btnExample" << QStringList{"btnOpen",         "btnExample",    "btnEncrypt",
+                                                            "btnSaveOriginal", "btnSaveCipher", "btnSaveRandom"};
+    QTest::newRow("tasks") << "actionTasks"
+                           << "TasksWindow"
+                           << "btnMake" << QStringList{"btnMake", "btnCheck"};
+}
+
+// A click on one of them meanwhile would open its dialog and then do nothing.
+void PracticeMenuTest::runButtonsWaitForTheWork()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(QString, starter);
+    QFETCH(QStringList, runButtons);
+    GuiFixture fixture;
+    TForm1& form = fixture.form1();
+    form.show();
+    typeKeys(form, "4292870399", "65537", "1475213633");
+    triggerItem(form, qPrintable(item));
+    auto* shown = shownWindow<PracticeWorkWindow>(form, qPrintable(window));
+    QVERIFY(shown);
+    // What the works open: a file, or the folder for the tasks.
+    const QDir dir(fixture.workingDirectory.path());
+    fixture.workingDirectory.writeFile("blocks.bin", "abcdefgh");
+    fixture.services.fileAnswers = {dir.filePath("blocks.bin")};
+    if (find<QLineEdit>(*shown, "edSeed")) {
+        type(*shown, "edSeed", "осень");
+        find<QPlainTextEdit>(*shown, "memoStudents")->setPlainText("Иванов");
+        fixture.services.fileAnswers = {dir.filePath("lab")};
+    }
+
+    click(*shown, qPrintable(starter));
+    const std::size_t dialogs = fixture.services.fileDialogs.size();
+    for (const QString& button : runButtons) {
+        QVERIFY2(!find<QPushButton>(*shown, qPrintable(button))->isEnabled(), qPrintable(button));
+        click(*shown, qPrintable(button));
+    }
+    QCOMPARE(fixture.services.fileDialogs.size(), dialogs);
+    shown->waitForWork();
+    for (const QString& button : runButtons)
+        QVERIFY2(find<QPushButton>(*shown, qPrintable(button))->isEnabled(), qPrintable(button));
+    QVERIFY2(fixture.services.errors().isEmpty(), qPrintable(fixture.services.errors().join('\n')));
 }
 
 QTEST_MAIN(PracticeMenuTest)
