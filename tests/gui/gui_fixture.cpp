@@ -20,6 +20,8 @@ ScopedWorkingDirectory::ScopedWorkingDirectory() : m_previous(QDir::currentPath(
 
 ScopedWorkingDirectory::~ScopedWorkingDirectory() { QDir::setCurrent(m_previous); }
 
+QString ScopedWorkingDirectory::filePath(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+
 void ScopedWorkingDirectory::writeFile(const QString& name, const QByteArray& bytes) const
 {
     QFile file(QDir(m_dir.path()).filePath(name));

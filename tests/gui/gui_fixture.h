@@ -32,6 +32,8 @@ public:
     ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
 
     QString path() const { return m_dir.path(); }
+    // The path of a file in it.
+    QString filePath(const QString& name) const;
     void writeFile(const QString& name, const QByteArray& bytes) const;
 
 private:

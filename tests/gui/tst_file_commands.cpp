@@ -78,7 +78,7 @@ struct FileCommands : GuiFixture {
         type(form, "edS", s);
         type(form, "edX", x);
     }
-    QString path(const QString& name) const { return QDir(workingDirectory.path()).filePath(name); }
+    QString path(const QString& name) const { return workingDirectory.filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes) const { workingDirectory.writeFile(name, bytes); }
     int permissions(const QString& name) const
     {

@@ -15,7 +15,6 @@
 #include "lessons/picture_cipher.h"
 #include "lessons/wiener.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -25,8 +24,6 @@
 namespace {
 
 const cipher::KeyTexts Keys{"4292870399", "65537", "1475213633"};
-
-QString path(const ScopedWorkingDirectory& dir, const char* name) { return QDir(dir.path()).filePath(name); }
 
 struct Windows {
     Windows()
@@ -79,8 +76,7 @@ private slots:
     void fermatFactorsCloseFactorsInOneStep();
     void wienerFindsTheXOfTheKeyWithASmallX();
     void fixedBlocksAndProductsOfTheMainWindowsKey();
-    void aBlockOutsideTheModulusIsRefused();
-    void fermatReadsRAlone();
+    void aBlockOutsideTheModulusOrAWrongRIsRefused();
     void stopEndsALongSearchWithoutAResult();
     void tabGoesDownTheWindow();
     void theExampleShowsFourColoursAndTheRandomByteHidesThem();
@@ -141,33 +137,26 @@ void LessonsTest::fixedBlocksAndProductsOfTheMainWindowsKey()
     QCOMPARE(find<QProgressBar>(windows.lessons, "ProgressBar1")->value(), 0);
 }
 
-void LessonsTest::aBlockOutsideTheModulusIsRefused()
+// Fermat's method reads R alone, checked as the main window checks it; S may be anything.
+void LessonsTest::aBlockOutsideTheModulusOrAWrongRIsRefused()
 {
     Windows windows;
     type(windows.lessons, "edM2", "4292870399");
     click(windows.lessons, "btnMultiply");
-    type(windows.lessons, "edR", "");
-    click(windows.lessons, "btnFermat");
+    type(windows.lessons, "edS", "abc");
+    for (const char* r : {"", "16777215", "+16777217"}) {
+        type(windows.lessons, "edR", r);
+        click(windows.lessons, "btnFermat");
+    }
     QCOMPARE(windows.fixture.services.messages(),
              (QStringList{"В окошке m2 должно быть целое число от 0 до R − 1 = 4292870398",
-                          "Неправильное в позиции 1 число в окошке R"}));
+                          "Неправильное в позиции 1 число в окошке R",
+                          "Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)",
+                          "Ошибка в 1-й позиции числа", "Ошибка где-то"}));
     QCOMPARE(rows(windows.lessons), 0);
-}
-
-// Fermat's method does not look at S; R is checked as the main window checks it.
-void LessonsTest::fermatReadsRAlone()
-{
-    Windows windows;
-    type(windows.lessons, "edS", "abc");
+    type(windows.lessons, "edR", "4292870399");
     runLesson(windows.lessons, "btnFermat");
     QCOMPARE(rows(windows.lessons), 1);
-    type(windows.lessons, "edR", "16777215");
-    click(windows.lessons, "btnFermat");
-    type(windows.lessons, "edR", "+16777217");
-    click(windows.lessons, "btnFermat");
-    QCOMPARE(windows.fixture.services.messages(),
-             (QStringList{"Число в окошке R должно быть больше $FFFFFF (16777215) и не больше $FFFFFFFF (4294967295)",
-                          "Ошибка в 1-й позиции числа", "Ошибка где-то"}));
 }
 
 // A prime R takes Fermat's method about R/2 steps; "Прервать" ends it at once and shows no table.
@@ -212,8 +201,8 @@ void LessonsTest::anOpenedPictureAndItsSavedCipher()
 {
     Windows windows;
     const ScopedWorkingDirectory& dir = windows.fixture.workingDirectory;
-    writePicture(path(dir, "square.png"), 64, 48);
-    windows.fixture.services.fileAnswers = {path(dir, "square.png"), path(dir, "cipher.png")};
+    writePicture(dir.filePath("square.png"), 64, 48);
+    windows.fixture.services.fileAnswers = {dir.filePath("square.png"), dir.filePath("cipher.png")};
     click(windows.picture, "btnOpen");
     windows.picture.waitForWork();
     QCOMPARE(memoLines(windows.picture, "memoStats").value(2),
@@ -224,19 +213,19 @@ void LessonsTest::anOpenedPictureAndItsSavedCipher()
     QCOMPARE(dialog.offeredFileName, QString("шифр.png"));
     QCOMPARE(dialog.nameFilters, (QStringList{"Картинки PNG (*.png)", "Все файлы (*)"}));
 
-    const QImage saved(path(dir, "cipher.png"));
+    const QImage saved(dir.filePath("cipher.png"));
     QCOMPARE(saved.size(), QSize(64, 48));
-    files::InputFile file(filePath(path(dir, "square.png")));
+    files::InputFile file(filePath(dir.filePath("square.png")));
     const auto cipher = lessons::encryptPicture(paint::readPicture(file), {4292870399u, 65537},
                                                 lessons::PictureBlocks::Pixels, keys::seededRandomBits(1));
     QCOMPARE(paint::rgbPicture(saved).bytes, cipher->picture.bytes);
 
     // A name typed without a suffix gets it.
-    windows.fixture.services.fileAnswers = {path(dir, "original")};
+    windows.fixture.services.fileAnswers = {dir.filePath("original")};
     click(windows.picture, "btnSaveOriginal");
     windows.picture.waitForWork();
-    QCOMPARE(QImage(path(dir, "original.png")).size(), QSize(64, 48));
-    QVERIFY(!QFile::exists(path(dir, "original")));
+    QCOMPARE(QImage(dir.filePath("original.png")).size(), QSize(64, 48));
+    QVERIFY(!QFile::exists(dir.filePath("original")));
     QVERIFY(windows.fixture.services.shown.empty());
 }
 
@@ -246,12 +235,12 @@ void LessonsTest::aFileThatIsNoPictureAndNothingToSave()
     const ScopedWorkingDirectory& dir = windows.fixture.workingDirectory;
     dir.writeFile("notes.txt", "just text");
     click(windows.picture, "btnSaveRandom");
-    windows.fixture.services.fileAnswers = {path(dir, "notes.txt")};
+    windows.fixture.services.fileAnswers = {dir.filePath("notes.txt")};
     click(windows.picture, "btnOpen");
     windows.picture.waitForWork();
     QCOMPARE(windows.fixture.services.messages(), QStringList{"Сначала откройте картинку или возьмите пример"});
     QCOMPARE(windows.fixture.services.errors(),
-             QStringList{"Файл «" + path(dir, "notes.txt") + "» — не картинка: нужен файл PNG, JPEG или BMP"});
+             QStringList{"Файл «" + dir.filePath("notes.txt") + "» — не картинка: нужен файл PNG, JPEG или BMP"});
     QVERIFY(!hasPixmap(windows.picture, "imageOriginal"));
 }
 

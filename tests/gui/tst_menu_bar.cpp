@@ -21,10 +21,7 @@ const QString saveTitle = "Сохранить список простых чис
 
 QAction* action(const TForm1& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
 
-QString pathIn(const GuiFixture& fixture, const QString& name)
-{
-    return QDir(fixture.workingDirectory.path()).filePath(name);
-}
+QString pathIn(const GuiFixture& fixture, const QString& name) { return fixture.workingDirectory.filePath(name); }
 
 void activate(QWidget& window)
 {

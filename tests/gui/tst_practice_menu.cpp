@@ -9,7 +9,6 @@
 #include "gui/widget_table.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QSet>
 #include <QTest>
@@ -201,13 +200,12 @@ void PracticeMenuTest::runButtonsWaitForTheWork()
     auto* shown = shownWindow<PracticeWorkWindow>(form, qPrintable(window));
     QVERIFY(shown);
     // What the works open: a file, or the folder for the tasks.
-    const QDir dir(fixture.workingDirectory.path());
     fixture.workingDirectory.writeFile("blocks.bin", "abcdefgh");
-    fixture.services.fileAnswers = {dir.filePath("blocks.bin")};
+    fixture.services.fileAnswers = {fixture.workingDirectory.filePath("blocks.bin")};
     if (find<QLineEdit>(*shown, "edSeed")) {
         type(*shown, "edSeed", "осень");
         find<QPlainTextEdit>(*shown, "memoStudents")->setPlainText("Иванов");
-        fixture.services.fileAnswers = {dir.filePath("lab")};
+        fixture.services.fileAnswers = {fixture.workingDirectory.filePath("lab")};
     }
 
     click(*shown, qPrintable(starter));

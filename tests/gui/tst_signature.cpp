@@ -11,7 +11,6 @@
 #include "support/plain_power.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTest>
@@ -20,8 +19,6 @@ namespace {
 
 // R = 65521 · 65519.
 const cipher::KeyTexts Keys{"4292870399", "65537", "1475213633"};
-
-QString path(const ScopedWorkingDirectory& dir, const char* name) { return QDir(dir.path()).filePath(name); }
 
 struct Window {
     Window()
@@ -44,7 +41,7 @@ struct Window {
         const qsizetype blank = lines.indexOf(QString());
         return blank < 0 ? lines : lines.mid(0, blank);
     }
-    QString file(const char* name) const { return path(fixture.workingDirectory, name); }
+    QString file(const char* name) const { return fixture.workingDirectory.filePath(name); }
 
     GuiFixture fixture;
     cipher::KeyTexts keys = Keys;

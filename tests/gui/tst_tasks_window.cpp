@@ -48,7 +48,7 @@ struct Window {
         find<QPlainTextEdit>(window, "memoStudents")->setPlainText("  " + Students.join("\n\n") + "\n");
     }
 
-    QString path(const QString& name) const { return QDir(fixture.workingDirectory.path()).filePath(name); }
+    QString path(const QString& name) const { return fixture.workingDirectory.filePath(name); }
 
     void clickAndWait(const char* button)
     {

@@ -13,7 +13,6 @@
 #include "cipher_test_support.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QProgressBar>
@@ -28,8 +27,6 @@ const cipher::BlockKey PublicKey{4292870399u, 65537};
 
 // Long enough for the work of any run of these tests.
 constexpr int WorkTimeoutMs = 60'000;
-
-QString path(const ScopedWorkingDirectory& dir, const char* name) { return QDir(dir.path()).filePath(name); }
 
 // Encrypts a plaintext with the keys above into a cipher file with one filler byte 0x99.
 void writeCipherFile(const QString& plainName, const QString& cipherName)
@@ -53,7 +50,7 @@ struct Windows {
         fixture.workingDirectory.writeFile("plain.txt", plain);
         writeCipherFile(file("plain.txt"), file("plain.rsa"));
     }
-    QString file(const char* name) const { return path(fixture.workingDirectory, name); }
+    QString file(const char* name) const { return fixture.workingDirectory.filePath(name); }
 
     GuiFixture fixture;
     cipher::KeyTexts keys = Keys;
