@@ -55,7 +55,8 @@ constexpr std::array<ControlSpec, 5> introductionAndPublicKey(const char* introN
 struct KeyEditFields {
     static KeyEditFields of(const QWidget& window);
     void show(const cipher::KeyTexts& keys) const;
-    // R with S, or R with X, as the main window's commands read them (cipher::readKey: a refusal shows its message).
+    // R with S, or R with X (in a window with edX), as the main window's commands read them (cipher::readKey: a
+    // refusal shows its message).
     std::optional<cipher::BlockKey> publicKey() const;
     std::optional<cipher::BlockKey> secretKey() const;
     // R alone, checked as those commands check it.
