@@ -22,23 +22,22 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes)
     return text;
 }
 
-QStringList splitLines(const QString& text)
+// Each line is copied once, out of the decoded text: the help is read before the window first shows.
+QStringList splitLines(QStringView text)
 {
     QStringList lines;
-    QString line;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') {
-            line.append(c);
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
             continue;
-        }
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+        lines.append(text.sliced(start, i - start).toString());
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
-        lines.append(line);
-        line.clear();
+        start = i + 1;
     }
-    if (!line.isEmpty())
-        lines.append(line);
+    if (start < text.size())
+        lines.append(text.sliced(start).toString());
     return lines;
 }
 
