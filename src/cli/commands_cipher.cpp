@@ -74,11 +74,8 @@ int runCipherCommand(const CipherOptions& options, Io io, Direction direction)
     const bool encrypting = direction == Direction::Encrypt;
     const cipher::BlockKey key =
         readBlockKey(keySource(options, direction), encrypting ? cipher::KeyField::S : cipher::KeyField::X);
-    if (options.input != StandardStream && options.output != StandardStream)
-        files::refuseOutputOverInput(options.input, options.output);
-
     // A FIFO or a device has nothing to replace as a whole: it gets the bytes as they come.
-    const files::OutputTarget output = outputTarget(options.output, {.throughStreams = true});
+    const files::OutputTarget output = outputTarget(options.output, {.throughStreams = true}, {options.input});
     TerminalProgress progress(io);
     withInput(options.input, [&](files::InputFile& file) {
         if (file.isStream())

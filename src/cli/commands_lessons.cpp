@@ -118,6 +118,7 @@ cipher::BlockKey pictureKey(const PictureArguments& arguments)
 int runPicture(const PictureArguments& arguments, Io io)
 {
     const cipher::BlockKey key = pictureKey(arguments);
+    const files::OutputTarget output = outputTarget(arguments.output, {}, {arguments.input});
     const paint::GuiApplicationScope application;
     const lessons::RgbPicture picture =
         withInput(arguments.input, [](files::InputFile& file) { return paint::readPicture(file); });
@@ -125,7 +126,6 @@ int runPicture(const PictureArguments& arguments, Io io)
     const auto encrypted = lessons::encryptPicture(
         picture, key, arguments.randomByte ? lessons::PictureBlocks::RandomByte : lessons::PictureBlocks::Pixels,
         keys::systemRandomBits(), barFor(progress, texts::BlocksPhase));
-    const files::OutputTarget output = outputTarget(arguments.output, {});
     paint::writePng(paint::pictureImage(encrypted->picture), output);
     // The picture may take the standard output; the report then goes with the messages.
     std::ostream& report = output.isStandardOutput ? io.err : io.out;

@@ -111,8 +111,9 @@ int runSign(const SignOptions& options, Io io)
         throw UsageError(own::SignatureNameNeeded);
     const SigningKey key = signingKey(options, io);
     const std::string output = options.output.value_or(signatures::usualSignaturePath(options.input).string());
-    if (options.input != StandardStream && output != StandardStream)
-        files::refuseOutputOverInput(options.input, output);
+    // Without --force the writer refuses an existing name too, should one appear meanwhile.
+    const files::OutputTarget target =
+        outputTarget(output, {.mayReplace = options.force, .throughStreams = true}, {options.input});
     if (!options.force)
         refuseExistingSignature(output);
 
@@ -124,8 +125,6 @@ int runSign(const SignOptions& options, Io io)
         io.err << signatures::texts::SignatureNotWritten << '\n';
         return 1;
     }
-    // Without --force the writer refuses an existing name too, should one appear meanwhile.
-    const files::OutputTarget target = outputTarget(output, {.mayReplace = options.force, .throughStreams = true});
     signatures::writeSignatureFile(target, {key.secret.modulus, key.publicExponent, signing.s});
     report << fillIn(signatures::texts::SignatureWritten, target.path.string()) << '\n';
     return 0;
@@ -208,23 +207,31 @@ struct CollideOptions {
     std::string second;
 };
 
+// Two names of one file would keep only the variant written last.
+void refuseOneFileTwice(const files::OutputTarget& first, const files::OutputTarget& second)
+{
+    const bool same = first.isStandardOutput || second.isStandardOutput
+                          ? first.isStandardOutput && second.isStandardOutput
+                          : files::sameFile(first.path, second.path);
+    if (same)
+        throw UsageError(own::SameVariantFiles);
+}
+
 int runCollide(const CollideOptions& options, Io io)
 {
     const auto modulus = static_cast<std::uint64_t>(
         readIntegerArgument(texts::ModulusOption, options.modulus, cipher::SmallestModulus, cipher::LargestModulus));
-    if (options.first == options.second)
-        throw UsageError(own::SameVariantFiles);
-    for (const std::string* output : {&options.first, &options.second})
-        if (options.input != StandardStream && *output != StandardStream)
-            files::refuseOutputOverInput(options.input, *output);
+    const files::OutputTarget first = outputTarget(options.first, {.throughStreams = true}, {options.input});
+    const files::OutputTarget second = outputTarget(options.second, {.throughStreams = true}, {options.input});
+    refuseOneFileTwice(first, second);
 
     const signatures::TextVariants variants(withInput(options.input, signatures::readCollisionText));
     const auto started = std::chrono::steady_clock::now();
     const std::optional<signatures::Collision> collision = signatures::findCollision(variants, modulus);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    const files::OutputTarget first = outputTarget(options.first, {.throughStreams = true});
-    const files::OutputTarget second = outputTarget(options.second, {.throughStreams = true});
     files::writeTextFile(first, collision->first);
+    // A symbolic link that led nowhere may lead to the first variant now.
+    refuseOneFileTwice(first, second);
     files::writeTextFile(second, collision->second);
     std::ostream& report = reportStream(io, {&options.first, &options.second});
     printLines(report, signatures::collisionReport(variants, *collision, modulus, elapsed));

@@ -210,6 +210,16 @@ TEST(CliLessons, PictureRefusals)
     testing_support::writeText(dir / "notes.txt", "not a picture");
     const std::string in = (dir / "notes.txt").string();
     const std::string out = (dir / "out.png").string();
+    const std::string photo = (dir / "photo.png").string();
+    QImage image(4, 2, QImage::Format_RGB888);
+    image.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(image.save(QString::fromStdString(photo)));
+    const testing_support::Bytes photoBytes = testing_support::readBytes(photo);
+    const std::string link = (dir / "link.png").string();
+    std::filesystem::create_hard_link(photo, link);
+    const auto overInput = [&](const std::string& output) {
+        return "rsadesk-cli: Файл «" + output + "» — это исходный файл «" + photo + "»";
+    };
     const std::vector<Case> cases{
         {{"picture", "-R", R, "-S", S, in, out},
          1,
@@ -218,9 +228,12 @@ TEST(CliLessons, PictureRefusals)
         {{"picture", "-R", R, "-S", S, (dir / "missing.png").string(), out}, 1, {}, "Не удалось открыть файл"},
         {{"picture", in, out}, 2, {}, "picture: дайте -k ФАЙЛ или -R R с -S S"},
         {{"picture", "-R", "12", "-S", S, in, out}, 2, {}, "rsadesk-cli: модуль R: меньше 16777216\n"},
+        {{"picture", "-R", R, "-S", S, photo, photo}, 1, {}, overInput(photo)},
+        {{"picture", "-R", R, "-S", S, photo, link}, 1, {}, overInput(link)},
     };
     expectRefusals(cases);
     EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(testing_support::readBytes(photo), photoBytes);
 }
 
 } // namespace

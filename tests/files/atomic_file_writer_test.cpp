@@ -525,3 +525,35 @@ TEST(RefuseOutputOverInput, TheSameFileUnderAnyNameIsRefusedAndLeftAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+// Two outputs of one command, which may not exist yet, are one file under any name.
+TEST(SameFile, AnyNameOfOneFileExistingOrNot)
+{
+    const ScratchDir dir;
+    testing_support::writeBytes(dir / "file", OldContents);
+    testing_support::writeBytes(dir / "other", OldContents);
+    std::filesystem::create_hard_link(dir / "file", dir / "hard");
+    std::filesystem::create_symlink(dir / "file", dir / "symbolic");
+    std::filesystem::create_directory(dir / "sub");
+    struct Case {
+        const char* label;
+        std::filesystem::path first;
+        std::filesystem::path second;
+        bool same;
+    };
+    const Case cases[] = {
+        {"a new name under two spellings", dir / "new", dir / "sub" / ".." / "." / "new", true},
+        {"a hard link", dir / "file", dir / "hard", true},
+        {"a symbolic link", dir / "symbolic", dir / "file", true},
+        {"two new names", dir / "new", dir / "sub" / "new", false},
+        {"two files with the same bytes", dir / "file", dir / "other", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(files::sameFile(c.first, c.second), c.same);
+    }
+}
+
+} // namespace
