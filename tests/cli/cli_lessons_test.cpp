@@ -204,6 +204,22 @@ TEST(CliLessons, PictureWritesTheCipherBlocksAsAPng)
     EXPECT_TRUE(QImage(QString::fromStdString((dir / "random.png").string())).size() == image.size());
 }
 
+// As cron or su runs it: Qt says nothing of its own on the standard error, and the run leaves nothing behind.
+TEST(CliLessons, PictureOfTheExecutableWithoutADisplay)
+{
+    const testing_support::ScratchDir dir;
+    QImage image(4, 2, QImage::Format_RGB888);
+    image.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "in.png").string())));
+    const testing_support::BareEnvironment bare;
+    const CliResult result = testing_support::runCliExecutable(
+        {"picture", "-R", R, "-S", S, (dir / "in.png").string(), (dir / "out.png").string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "out.png").string())).size(), image.size());
+    EXPECT_EQ(bare.temporaryFolder().names(), std::vector<std::string>{});
+}
+
 TEST(CliLessons, PictureRefusals)
 {
     const testing_support::ScratchDir dir;

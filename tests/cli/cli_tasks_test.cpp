@@ -307,12 +307,16 @@ TEST(CliTasks, AFolderWithTaskFilesIsNotReplacedWithoutAsking)
     EXPECT_TRUE(testing_support::readText(folder.out / "tasks.pdf").starts_with("%PDF"));
 }
 
+// As cron or su runs it: Qt says nothing of its own on the standard error, and the run leaves nothing behind.
 TEST(CliTasks, TheExecutableMakesTheFolderWithoutADisplay)
 {
     Folder folder;
+    const testing_support::BareEnvironment bare;
     const testing_support::CliResult made =
         runCliExecutable({"tasks", "make", "--seed", Word, "--students", folder.list.string(), "--out",
                           folder.out.string(), "--level", "hand"});
     EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.err, "");
+    EXPECT_EQ(bare.temporaryFolder().names(), std::vector<std::string>{});
     EXPECT_TRUE(testing_support::readText(folder.out / "answers.pdf").starts_with("%PDF"));
 }
