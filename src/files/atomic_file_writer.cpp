@@ -236,9 +236,8 @@ void AtomicFileWriter::commit()
     putInPlace();
     // Only in the target's place does the file get its final permissions: until then it is the owner's alone, so a
     // process killed meanwhile leaves nothing that others can read. After the owner, as a change of owner clears
-    // the set-user-ID and set-group-ID bits.
-    if (::fchmod(m_fd, finalMode()) != 0)
-        fail(errno);
+    // the set-user-ID and set-group-ID bits. A failure has nothing left to undo: the new contents stand in place.
+    static_cast<void>(::fchmod(m_fd, finalMode()));
     // The contents are on disk and in place; a late error of close() has nothing left to report.
     ::close(std::exchange(m_fd, -1));
 }

@@ -59,8 +59,10 @@ void ignoreFileSizeSignal();
 // Writes a file as a whole or not at all. The bytes go to a temporary file in the target's folder that no one else
 // can read: an anonymous one where the file system allows it, else a hidden named one that a signal ending the
 // process removes. commit() gives it the replaced file's owner, flushes it to disk, puts it in place of the target
-// and only then gives it its final permissions. Until then, and whenever anything fails, the target stays as it was and
-// no temporary file remains (also when the writer is destroyed without commit()). A FIFO, a character device or the
+// and only then gives it its final permissions. Until it is in place, and whenever anything fails before, the target
+// stays as it was and no temporary file remains (also when the writer is destroyed without commit()). Once in place,
+// the write is done: where the final permissions cannot be given (a file system that keeps none), the file stays
+// its owner's alone. A FIFO, a character device or the
 // standard output is written straight through when the target allows it. Every failure throws FileError naming
 // the target, among them an existing target that may not be written.
 // The process must ignore SIGXFSZ (ignoreFileSizeSignal), so that a file-size limit fails a write (EFBIG) instead of
