@@ -3,7 +3,7 @@
 #include "files/text_fill.h"
 #include "tasks/task_error.h"
 #include "tasks/task_texts.h"
-#include "tasks/text_forms.h"
+#include "wording/text_encodings.h"
 
 namespace tasks {
 
@@ -106,7 +106,7 @@ void requireUtf8(std::string_view text)
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        if (!isUtf8(text.substr(start, end - start)))
+        if (!wording::isUtf8(text.substr(start, end - start)))
             throw TaskError(files::fillIn(texts::CsvNotUtf8, std::to_string(line)));
         start = end + 1;
         ++line;

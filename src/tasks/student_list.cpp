@@ -7,6 +7,7 @@
 #include "tasks/task_error.h"
 #include "tasks/task_texts.h"
 #include "tasks/text_forms.h"
+#include "wording/text_encodings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,7 +59,7 @@ std::vector<std::string> readStudentList(std::string_view text)
     for (std::size_t start = 0, line = 1; start < text.size(); ++line) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view content = text.substr(start, end - start);
-        if (!isUtf8(content))
+        if (!wording::isUtf8(content))
             throw TaskError(files::fillIn(texts::ListLineNotUtf8, std::to_string(line)));
         lines.push_back({line, std::string(content)});
         start = end + 1;

@@ -93,9 +93,6 @@ TEST(CsvRecords, AnOpenQuoteIsRefusedWithItsLine)
 TEST(TextForms, SmallLettersAndBlanks)
 {
     EXPECT_EQ(tasks::smallLetters("КОТ Спит, ЁЖ и ΦΩ; ABC"), "кот спит, ёж и φω; abc");
+    EXPECT_EQ(tasks::smallLetters("Ё\xD0"), "ё\xD0"); // a byte that starts no character stays as it is
     EXPECT_EQ(tasks::trimBlanks("\xC2\xA0 a b\t\r\n"), "a b");
-    EXPECT_TRUE(tasks::isUtf8("Привет, φ"));
-    EXPECT_FALSE(tasks::isUtf8("\xC0\xAF"));     // an overlong '/'
-    EXPECT_FALSE(tasks::isUtf8("\xED\xA0\x80")); // a surrogate
-    EXPECT_FALSE(tasks::isUtf8("\xE2\x82"));     // cut short
 }
