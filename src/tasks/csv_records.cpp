@@ -9,8 +9,6 @@ namespace tasks {
 
 namespace {
 
-bool needsQuotes(const std::string& field) { return field.find_first_of(",\"\r\n") != std::string::npos; }
-
 char delimiterOf(std::string_view text)
 {
     bool quoted = false;
@@ -114,31 +112,6 @@ void requireUtf8(std::string_view text)
 }
 
 } // namespace
-
-std::string csvRecord(const std::vector<std::string>& fields)
-{
-    std::string record;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string& field = fields[i];
-        if (i > 0)
-            record += ',';
-        if (!needsQuotes(field)) {
-            record += field;
-            continue;
-        }
-        record += '"';
-        for (std::size_t from = 0;;) {
-            const std::size_t quote = field.find('"', from);
-            record.append(field, from, quote == std::string::npos ? std::string::npos : quote + 1 - from);
-            if (quote == std::string::npos)
-                break;
-            record += '"';
-            from = quote + 1;
-        }
-        record += '"';
-    }
-    return record + "\r\n";
-}
 
 std::string_view withoutByteOrderMark(std::string_view text)
 {

@@ -1,5 +1,6 @@
 #include "tasks/marking.h"
 
+#include "files/csv_writer.h"
 #include "files/text_fill.h"
 #include "tasks/csv_records.h"
 #include "tasks/task_texts.h"
@@ -332,11 +333,11 @@ Marking markAnswers(const TaskSet& set, std::string_view answersCsv)
 
 std::string marksCsv(const Marking& marking)
 {
-    std::string csv = csvRecord({"student", "task", "result"});
+    std::string csv = files::csvRecord({"student", "task", "result"});
     for (const StudentMarks& student : marking.students) {
         for (const TaskMark& mark : student.tasks)
-            csv += csvRecord({student.student, std::to_string(mark.number), mark.right ? "1" : "0"});
-        csv += csvRecord({student.student, "total", std::to_string(student.total())});
+            csv += files::csvRecord({student.student, std::to_string(mark.number), mark.right ? "1" : "0"});
+        csv += files::csvRecord({student.student, "total", std::to_string(student.total())});
     }
     return csv;
 }

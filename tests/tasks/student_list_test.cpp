@@ -1,5 +1,6 @@
 // The list of a class and the CSV files of the tasks.
 
+#include "files/csv_writer.h"
 #include "tasks/csv_records.h"
 #include "tasks/student_list.h"
 #include "tasks/text_forms.h"
@@ -54,17 +55,10 @@ TEST(StudentList, ACsvListIsItsFirstColumn)
     EXPECT_EQ(tasks::loadStudentList(dir / "class.txt"), (Lines{"Иванов,1", "Петрова,2"}));
 }
 
-TEST(CsvRecords, FieldsAreQuotedWhereRfc4180WantsIt)
-{
-    EXPECT_EQ(tasks::csvRecord({"a", "b c", "d;e"}), "a,b c,d;e\r\n");
-    EXPECT_EQ(tasks::csvRecord({"a,b", "say \"hi\"", "two\nlines", ""}),
-              "\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");
-}
-
 TEST(CsvRecords, TheReaderTakesWhatTheWriterAndSpreadsheetsWrite)
 {
     const Lines fields{"Иванов", "x, y", "\"q\"", "line\r\nbreak", ""};
-    const auto records = tasks::readCsv(tasks::csvRecord(fields) + tasks::csvRecord({"b"}));
+    const auto records = tasks::readCsv(files::csvRecord(fields) + files::csvRecord({"b"}));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].fields, fields);
     EXPECT_EQ(records[1].line, 3u); // the quoted line break counts
