@@ -1,8 +1,11 @@
 #include "tasks/marking.h"
 
 #include "files/csv_writer.h"
+#include "files/input_file.h"
 #include "files/text_fill.h"
+#include "files/text_lines.h"
 #include "tasks/csv_records.h"
+#include "tasks/student_list.h"
 #include "tasks/task_texts.h"
 #include "tasks/text_forms.h"
 
@@ -329,6 +332,12 @@ Marking markAnswers(const TaskSet& set, std::string_view answersCsv)
     for (std::size_t i = 1; i < records.size(); ++i)
         marker.mark(records[i], found);
     return marker.finish();
+}
+
+Marking markAnswerFile(const TaskSet& set, const std::filesystem::path& path)
+{
+    files::InputFile file(path);
+    return markAnswers(set, files::readWholeFile(file, MaxClassFileSize, texts::TextFileTooLarge));
 }
 
 std::string marksCsv(const Marking& marking)

@@ -1,8 +1,8 @@
 #include "tasks/student_list.h"
 
-#include "files/file_error.h"
 #include "files/input_file.h"
 #include "files/text_fill.h"
+#include "files/text_lines.h"
 #include "tasks/csv_records.h"
 #include "tasks/task_error.h"
 #include "tasks/task_texts.h"
@@ -16,9 +16,6 @@
 namespace tasks {
 
 namespace {
-
-// Files larger than this are no list of a class and no answers of one.
-constexpr std::uint64_t MaxListSize = 4 * 1024 * 1024;
 
 struct NumberedLine {
     std::size_t line;
@@ -75,19 +72,10 @@ std::vector<std::string> readStudentCsv(std::string_view text)
     return distinctLines(lines);
 }
 
-std::string readTextFile(const std::filesystem::path& path)
-{
-    files::InputFile file(path);
-    if (file.size() > MaxListSize)
-        throw files::FileError(files::fillIn(texts::TextFileTooLarge, path.string()));
-    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
-    bytes.resize(file.readInto({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}));
-    return bytes;
-}
-
 std::vector<std::string> loadStudentList(const std::filesystem::path& path)
 {
-    const std::string bytes = readTextFile(path);
+    files::InputFile file(path);
+    const std::string bytes = files::readWholeFile(file, MaxClassFileSize, texts::TextFileTooLarge);
     return namedCsv(path) ? readStudentCsv(bytes) : readStudentList(bytes);
 }
 

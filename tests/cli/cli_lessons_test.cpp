@@ -233,6 +233,10 @@ TEST(CliLessons, PictureRefusals)
     const testing_support::Bytes photoBytes = testing_support::readBytes(photo);
     const std::string link = (dir / "link.png").string();
     std::filesystem::create_hard_link(photo, link);
+    // Sparse: it takes no memory until it is read, and it is refused before.
+    const std::string huge = (dir / "huge.png").string();
+    testing_support::writeText(huge, "");
+    std::filesystem::resize_file(huge, (std::uint64_t{256} << 20) + 1);
     const auto overInput = [&](const std::string& output) {
         return "rsadesk-cli: Файл «" + output + "» — это исходный файл «" + photo + "»";
     };
@@ -244,6 +248,7 @@ TEST(CliLessons, PictureRefusals)
         {{"picture", "-R", R, "-S", S, (dir / "missing.png").string(), out}, 1, {}, "Не удалось открыть файл"},
         {{"picture", in, out}, 2, {}, "picture: дайте -k ФАЙЛ или -R R с -S S"},
         {{"picture", "-R", "12", "-S", S, in, out}, 2, {}, "rsadesk-cli: модуль R: меньше 16777216\n"},
+        {{"picture", "-R", R, "-S", S, huge, out}, 1, {}, "rsadesk-cli: Файл «" + huge + "» больше 256 МиБ"},
         {{"picture", "-R", R, "-S", S, photo, photo}, 1, {}, overInput(photo)},
         {{"picture", "-R", R, "-S", S, photo, link}, 1, {}, overInput(link)},
     };
