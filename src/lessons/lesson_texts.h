@@ -3,14 +3,15 @@
 // Every text of the lessons that the window and the command line both show, UTF-8; %1 and %2 are filled in with
 // files::fillIn.
 
+#include "attacks/attack_texts.h"
 #include "keys/key_texts.h"
 #include "wording/russian_numbers.h"
 
 namespace lessons::texts {
 
 inline constexpr char Effort[] = "Работа: %1; время: %2";
+using attacks::texts::Blocks;
 using keys::texts::StepNouns;
-inline constexpr wording::NounForms BlockNouns{"блок", "блока", "блоков"};
 inline constexpr wording::NounForms ConvergentNouns{"подходящая дробь", "подходящие дроби", "подходящих дробей"};
 inline constexpr wording::NounForms PowerNouns{"возведение в степень", "возведения в степень", "возведений в степень"};
 inline constexpr wording::NounForms ProductNouns{"умножение", "умножения", "умножений"};

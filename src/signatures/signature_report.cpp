@@ -24,8 +24,7 @@ std::string keyNumbers(const cipher::BlockKey& key)
 
 void addFileLines(std::vector<std::string>& lines, const FileFacts& file)
 {
-    const wording::NounForms bytes{texts::ByteOne, texts::ByteFew, texts::ByteMany};
-    lines.push_back(fillIn(texts::FileLine, file.name, wording::countText(file.digest.size, bytes)));
+    lines.push_back(fillIn(texts::FileLine, file.name, wording::countText(file.digest.size, wording::ByteNouns)));
     lines.push_back(fillIn(texts::Sha256Line, hashing::hexText(file.digest.digest)));
 }
 
@@ -121,7 +120,8 @@ std::vector<std::string> forgeryReport(const cipher::BlockKey& publicKey, const 
         fillIn(texts::ForgeryKey, keyNumbers(publicKey)),
         fillIn(texts::ForgeryChosen, number(forgery.s)),
         fillIn(texts::ForgeryBlock, number(forgery.m)),
-        fillIn(texts::ForgeryBytes, attacks::hexBytes(forgery.bytes), attacks::blockText({}, forgery.bytes, {}, attacks::TextEncoding::Utf8)),
+        fillIn(texts::ForgeryBytes, attacks::hexBytes(forgery.bytes),
+               attacks::blockText({}, forgery.bytes, {}, attacks::TextEncoding::Utf8)),
         fillIn(texts::ForgeryCheck, number(forgery.m)),
     };
 }

@@ -19,9 +19,6 @@ inline constexpr char NoCollision[] = "Совпадение не найдено 
 
 // A file and its hash.
 inline constexpr char FileLine[] = "Файл «%1»: %2";
-inline constexpr char ByteOne[] = "байт";
-inline constexpr char ByteFew[] = "байта";
-inline constexpr char ByteMany[] = "байт";
 inline constexpr char Sha256Line[] = "SHA-256: %1";
 inline constexpr char HashLine[] = "h = SHA-256 mod R = %1 (R = %2)";
 

@@ -84,8 +84,11 @@ bool sameValue(const NamedValue& expected, std::string_view given)
 std::string keyName(std::string_view name)
 {
     const std::string small = smallLetters(trimBlanks(name));
-    static const std::map<std::string, std::string, std::less<>> Synonyms{
-        {"φ", "phi"}, {"ф", "phi"}, {"x^n mod m", "y"}, {"байты", "bytes"}, {"текст", "text"}};
+    static const std::map<std::string, std::string, std::less<>> Synonyms{{texts::PhiLabel, "phi"},
+                                                                          {"ф", "phi"},
+                                                                          {"x^n mod m", "y"},
+                                                                          {texts::BytesLabel, "bytes"},
+                                                                          {texts::TextLabel, "text"}};
     const auto synonym = Synonyms.find(small);
     return synonym != Synonyms.end() ? synonym->second : small;
 }
@@ -94,7 +97,7 @@ std::string keyName(std::string_view name)
 std::optional<std::pair<std::size_t, std::size_t>> namedText(std::string_view cell)
 {
     const std::string small = smallLetters(cell);
-    for (const std::string_view name : {std::string_view("text"), std::string_view("текст")}) {
+    for (const std::string_view name : {std::string_view("text"), std::string_view(texts::TextLabel)}) {
         for (std::size_t at = small.find(name); at != std::string::npos; at = small.find(name, at + 1)) {
             const std::string_view before = trimBlanks(std::string_view(small).substr(0, at));
             if (!before.empty() && before.back() != ';' && before.back() != ',')

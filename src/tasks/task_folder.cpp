@@ -84,10 +84,7 @@ std::string existingFilesText(const std::filesystem::path& folder, const std::ve
     return files::fillIn(texts::FolderHasFiles, folder.string(), names);
 }
 
-std::string variantCountText(std::size_t count)
-{
-    return wording::countText(count, {texts::VariantOne, texts::VariantFew, texts::VariantMany});
-}
+std::string variantCountText(std::size_t count) { return wording::countText(count, texts::VariantNouns); }
 
 std::string folderMadeText(const TaskSet& set, const std::filesystem::path& folder)
 {

@@ -3,6 +3,8 @@
 // Every text of the tasks for a class, in UTF-8: the sheets, the errors of a list or an answer file, the notes of the
 // marking. The window and the command line both show them. %1 and %2 are filled in with files::fillIn.
 
+#include "wording/russian_numbers.h"
+
 namespace tasks::texts {
 
 inline constexpr char LevelHand[] = "Вручную";
@@ -76,9 +78,7 @@ inline constexpr char MissingAnswer[] = "«%1»: нет ответа на зад
 
 // After the folder was written: %1 the folder, %2 the count of variants.
 inline constexpr char FolderMade[] = "Папка «%1»: %2";
-inline constexpr char VariantOne[] = "вариант";
-inline constexpr char VariantFew[] = "варианта";
-inline constexpr char VariantMany[] = "вариантов";
+inline constexpr wording::NounForms VariantNouns{"вариант", "варианта", "вариантов"};
 
 // Before any file is replaced: %1 the folder, %2 the names of its files that the set would replace.
 inline constexpr char FolderHasFiles[] = "В папке «%1» уже есть файлы заданий: %2.";

@@ -16,6 +16,9 @@ struct NounForms {
     std::string_view many; // 0, 5-20, 11-14, 25
 };
 
+// The bytes of a file, a block or a size, as every module counts them.
+inline constexpr NounForms ByteNouns{"байт", "байта", "байт"};
+
 // The form of `noun` that follows `count`.
 std::string_view nounFor(std::uint64_t count, const NounForms& noun);
 
