@@ -1,8 +1,8 @@
 #include "attacks/block_inspector.h"
 #include "cipher/block_cipher.h"
 
-#include "cipher_test_support.h"
 #include "files/file_error.h"
+#include "support/cipher_test_support.h"
 #include "support/recording_hooks.h"
 #include "wording/text_width.h"
 

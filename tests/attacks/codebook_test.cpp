@@ -3,10 +3,10 @@
 #include "cipher/block_cipher.h"
 #include "cipher/block_power.h"
 
-#include "cipher_test_support.h"
 #include "files/file_error.h"
 #include "files/file_texts.h"
 #include "files/text_fill.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "attacks/factoring.h"
 
-#include "cipher_test_support.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "cli_support.h"
 
-#include "cipher_test_support.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // statuses.
 
 #include "cli_support.h"
-#include "task_test_support.h"
+#include "support/task_test_support.h"
 
 #include "support/scratch_files.h"
 

@@ -2,12 +2,12 @@
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
 #include "cipher/key_file.h"
-#include "cipher_test_support.h"
 #include "files/atomic_file_writer.h"
 #include "files/file_error.h"
 #include "files/file_texts.h"
 #include "files/system_reason.h"
 #include "files/text_fill.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

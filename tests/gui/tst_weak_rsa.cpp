@@ -10,7 +10,7 @@
 #include "gui/widget_table.h"
 
 #include "attacks/block_inspector.h"
-#include "cipher_test_support.h"
+#include "support/cipher_test_support.h"
 
 #include <QCheckBox>
 #include <QDir>

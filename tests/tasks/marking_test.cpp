@@ -1,7 +1,7 @@
 // Marking: the answer key handed in gives full marks; a changed cell, a missing row, an unknown student or task are
 // each reported exactly; answers are compared as numbers, bytes and texts.
 
-#include "task_test_support.h"
+#include "support/task_test_support.h"
 
 #include "files/csv_writer.h"
 #include "tasks/csv_records.h"
