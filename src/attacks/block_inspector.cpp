@@ -10,6 +10,7 @@
 #include "files/input_file.h"
 #include "files/system_reason.h"
 #include "files/text_fill.h"
+#include "wording/russian_numbers.h"
 #include "wording/text_width.h"
 
 #include <algorithm>
@@ -118,12 +119,12 @@ std::unique_ptr<BlockInspector> BlockInspector::open(const std::filesystem::path
                                                      const BlockMapChoice& choice, const KeepGoing& keepGoing)
 {
     std::unique_ptr<BlockInspector> inspector(new BlockInspector(path, kind));
-    const auto start = std::chrono::steady_clock::now();
+    const wording::Stopwatch watch;
     std::optional<BlockMap> map = makeBlockMap(choice, keepGoing);
     if (!map)
         return nullptr;
     if (choice.way == BlockMapChoice::Way::Codebook)
-        inspector->m_codebookTime = std::chrono::steady_clock::now() - start;
+        inspector->m_codebookTime = watch.elapsed();
     inspector->setMap(std::move(*map));
     return inspector;
 }

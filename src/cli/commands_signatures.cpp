@@ -17,6 +17,7 @@
 #include "signatures/signature_file.h"
 #include "signatures/signature_report.h"
 #include "signatures/signature_texts.h"
+#include "wording/russian_numbers.h"
 
 #include <CLI/CLI.hpp>
 
@@ -188,9 +189,9 @@ int runCollide(const CollideOptions& options, Io io)
     refuseOneFileTwice(first, second);
 
     const signatures::TextVariants variants(withInput(options.input, signatures::readCollisionText));
-    const auto started = std::chrono::steady_clock::now();
+    const wording::Stopwatch watch;
     const std::optional<signatures::Collision> collision = signatures::findCollision(variants, modulus);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    const std::chrono::duration<double> elapsed = watch.elapsed();
     files::writeTextFile(first, collision->first);
     // A symbolic link that led nowhere may lead to the first variant now.
     refuseOneFileTwice(first, second);

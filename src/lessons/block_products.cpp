@@ -30,7 +30,7 @@ std::unique_ptr<BlockProducts> BlockProducts::show(const cipher::BlockKey& key, 
 {
     if (!cipher::isValidKey(key) || m1 >= key.modulus || m2 >= key.modulus)
         throw std::invalid_argument("BlockProducts: a key and two blocks below R");
-    const Stopwatch watch;
+    const wording::Stopwatch watch;
     std::unique_ptr<BlockProducts> table(new BlockProducts);
     const std::uint64_t r = key.modulus;
     const cipher::BlockPower encrypt(r, key.exponent);

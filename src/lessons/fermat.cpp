@@ -33,7 +33,7 @@ std::unique_ptr<FermatSearch> FermatSearch::run(std::uint64_t r, const attacks::
 {
     if (r < 2 || r > 0xFFFFFFFFu)
         throw std::invalid_argument("FermatSearch: R out of range");
-    const Stopwatch watch;
+    const wording::Stopwatch watch;
     std::unique_ptr<FermatSearch> table(new FermatSearch);
     table->addPreamble(files::fillIn(texts::FermatStart, grouped(r), grouped(primes::ceilSquareRoot(r))));
     table->addInput("R", r);

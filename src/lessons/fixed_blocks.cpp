@@ -34,7 +34,7 @@ FixedBlocks::FixedBlocks() : LessonTable(texts::FixedTitle, fixedColumns) {}
 
 std::unique_ptr<FixedBlocks> FixedBlocks::find(const cipher::BlockKey& key, const attacks::KeepGoing& keepGoing)
 {
-    const Stopwatch watch;
+    const wording::Stopwatch watch;
     std::unique_ptr<FixedBlocks> table(new FixedBlocks);
     table->addInput("R", key.modulus);
     table->addInput("S", key.exponent);

@@ -94,7 +94,7 @@ std::unique_ptr<WienerAttack> WienerAttack::run(std::uint64_t r, std::uint64_t s
 {
     if (r < 2 || r > 0xFFFFFFFFu || s < 1 || s > 0x7FFFFFFFFFFFFFFFu)
         throw std::invalid_argument("WienerAttack: R or S out of range");
-    const Stopwatch watch;
+    const wording::Stopwatch watch;
     std::unique_ptr<WienerAttack> table(new WienerAttack);
     table->addPreamble(files::fillIn(texts::WienerKey, grouped(r), grouped(s)));
     table->addInput("R", r);

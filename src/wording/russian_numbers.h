@@ -32,4 +32,14 @@ std::string decimalText(double value, int fractionDigits);
 // milliseconds with three below it ("0,042 мс"), so that a short computation does not read as "0,00 с".
 std::string durationText(std::chrono::duration<double> elapsed);
 
+// Measures a piece of work from the moment it is made, for durationText.
+class Stopwatch {
+public:
+    Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
+    std::chrono::duration<double> elapsed() const { return std::chrono::steady_clock::now() - m_start; }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+};
+
 } // namespace wording
