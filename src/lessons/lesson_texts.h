@@ -53,8 +53,7 @@ inline constexpr char PhiTooLarge[] = "φ ≥ R: это не φ";
 inline constexpr char NoSquareDiscriminant[] = "у уравнения нет целых корней";
 inline constexpr char KeyFound[] = "корни P = %1, Q = %2: ключ найден";
 inline constexpr char WienerFound[] = "X = d = %1 — секретный ключ по одному открытому";
-inline constexpr char WienerFactors[] = "P = %1, Q = %2";
-inline constexpr char WienerPhi[] = "φ = %1";
+inline constexpr char WienerFactors[] = "P = %1, Q = %2; φ = %3";
 inline constexpr char WienerSmall[] = "X = %1 < R^¼/3 ≈ %2: такой малый X выдают подходящие дроби S/R";
 inline constexpr char WienerNotSoSmall[] = "X = %1 не меньше R^¼/3 ≈ %2, но и его выдала подходящая дробь";
 inline constexpr char WienerNotApplicable[] =

@@ -138,8 +138,7 @@ void WienerAttack::conclude(std::uint64_t r)
     }
     addConclusion(files::fillIn(texts::WienerFound, grouped(*m_secret)));
     setAnswer(bareNumber("X", *m_secret));
-    addConclusion(files::fillIn(texts::WienerFactors, grouped(m_p), grouped(m_q)) + "; "
-                  + files::fillIn(texts::WienerPhi, grouped(m_phi)));
+    addConclusion(files::fillIn(texts::WienerFactors, {grouped(m_p), grouped(m_q), grouped(m_phi)}));
     addConclusion(files::fillIn(keys::isSmallForWiener(r, *m_secret) ? texts::WienerSmall : texts::WienerNotSoSmall,
                                 grouped(*m_secret), boundText(r)));
 }

@@ -71,8 +71,7 @@ void addDifferingLines(std::vector<std::string>& lines, const TextVariants& vari
             continue;
         const std::string content(variants.text().substr(line.begin, line.end - line.begin));
         for (const auto& [variant, ending] : {std::pair{"1", &first}, std::pair{"2", &second}})
-            lines.push_back(fillIn(texts::ShownLine, fillIn(texts::DifferingLine, number(line.number), variant),
-                                   content + marked(*ending)));
+            lines.push_back(fillIn(texts::DifferingLine, {number(line.number), variant, content + marked(*ending)}));
     }
 }
 
@@ -101,9 +100,8 @@ std::vector<std::string> verifyReport(const FileFacts& file, std::string_view si
 {
     std::vector<std::string> lines;
     addFileLines(lines, file);
-    lines.push_back(fillIn(texts::SignatureFileLine, signatureName,
-                           keyNumbers({signature.modulus, signature.publicExponent})
-                               + fillIn(texts::AndSignature, number(signature.value))));
+    lines.push_back(fillIn(texts::SignatureFileLine, {signatureName, number(signature.modulus),
+                                                      number(signature.publicExponent), number(signature.value)}));
     lines.push_back(keyFromSignature ? std::string(texts::KeyFromSignature)
                                      : fillIn(texts::VerifierKey, keyNumbers(verification.key)));
     if (verification.h)

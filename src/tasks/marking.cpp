@@ -265,8 +265,7 @@ public:
         if (columns.kind)
             if (const std::string_view kind = field(record, *columns.kind);
                 !kind.empty() && smallLetters(kind) != kindName(item->kind))
-                note(fillIn(texts::KindMismatch, line, number)
-                     + fillIn(texts::KindMismatchKinds, kindName(item->kind), kind));
+                note(fillIn(texts::KindMismatch, {line, number, kindName(item->kind), kind}));
         TaskMark& mark = state.marks.tasks[static_cast<std::size_t>(item->number - 1)];
         if (mark.answered) {
             note(fillIn(texts::RepeatedAnswer, line, number));

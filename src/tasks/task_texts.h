@@ -71,8 +71,8 @@ inline constexpr char AnswersMissingColumn[] =
 inline constexpr char UnknownStudent[] = "Строка %1: студента «%2» нет в списке";
 inline constexpr char UnknownTask[] = "Строка %1: задания «%2» в варианте нет";
 inline constexpr char RepeatedAnswer[] = "Строка %1: второй ответ на задание %2; засчитан первый";
-inline constexpr char KindMismatch[] = "Строка %1: задание %2 в варианте — ";
-inline constexpr char KindMismatchKinds[] = "%1, а в строке — %2";
+// %3 and %4: the kind of the task in the variant and in the line.
+inline constexpr char KindMismatch[] = "Строка %1: задание %2 в варианте — %3, а в строке — %4";
 inline constexpr char NoAnswers[] = "«%1»: ни одного ответа";
 inline constexpr char MissingAnswer[] = "«%1»: нет ответа на задание %2";
 
