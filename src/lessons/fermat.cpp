@@ -40,7 +40,7 @@ std::unique_ptr<FermatSearch> FermatSearch::run(std::uint64_t r, const attacks::
     if (r % 4 != 2 && !table->search(r, keepGoing))
         return nullptr;
     table->conclude(r);
-    table->addConclusion(effortLine(groupedCount(table->m_steps, texts::StepNouns), watch.elapsed()));
+    table->addConclusion(wording::effortLine(groupedCount(table->m_steps, texts::StepNouns), watch.elapsed()));
     return table;
 }
 

@@ -40,7 +40,7 @@ std::unique_ptr<FixedBlocks> FixedBlocks::find(const cipher::BlockKey& key, cons
     table->addInput("S", key.exponent);
     const attacks::ModulusFactors factors = attacks::factorModulus(key.modulus);
     if (!factors.twoDistinctPrimes) {
-        table->addConclusion(files::fillIn(texts::NotTwoPrimes, grouped(key.modulus)));
+        table->addConclusion(files::fillIn(texts::NotTwoPrimes, grouped(key.modulus), texts::NoFactors));
         table->setAnswer(table->conclusion().back());
         return table;
     }
@@ -58,7 +58,7 @@ std::unique_ptr<FixedBlocks> FixedBlocks::find(const cipher::BlockKey& key, cons
     else if (table->m_count > keys::UnavoidableFixedBlocks)
         table->addConclusion(texts::FixedAvoidable);
     table->addConclusion(files::fillIn(texts::FixedBelow, grouped(table->m_below), grouped(table->m_shown.size())));
-    table->addConclusion(effortLine(texts::FixedWork, watch.elapsed()));
+    table->addConclusion(wording::effortLine(texts::FixedWork, watch.elapsed()));
     return table;
 }
 

@@ -33,9 +33,6 @@ std::string grouped(std::uint64_t value);
 // "<count> <noun>" with the count grouped: "2 147 418 111 шагов".
 std::string groupedCount(std::uint64_t count, const wording::NounForms& noun);
 
-// "Работа: <work>; время: <duration>", the last conclusion line of every lesson.
-std::string effortLine(std::string_view work, std::chrono::duration<double> elapsed);
-
 class LessonTable : public steps::StepTable {
 public:
     std::string_view title() const override { return m_title; }

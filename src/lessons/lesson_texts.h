@@ -9,14 +9,14 @@
 
 namespace lessons::texts {
 
-inline constexpr char Effort[] = "Работа: %1; время: %2";
 using attacks::texts::Blocks;
 using keys::texts::StepNouns;
 inline constexpr wording::NounForms ConvergentNouns{"подходящая дробь", "подходящие дроби", "подходящих дробей"};
 inline constexpr wording::NounForms PowerNouns{"возведение в степень", "возведения в степень", "возведений в степень"};
 inline constexpr wording::NounForms ProductNouns{"умножение", "умножения", "умножений"};
 
-inline constexpr char NotTwoPrimes[] = "R = %1 — не произведение двух разных простых: P и Q не найти";
+using attacks::texts::NotTwoPrimes;
+inline constexpr char NoFactors[] = "P и Q не найти";
 
 // Close primes: Fermat's method.
 inline constexpr char FermatTitle[] = "Метод Ферма: R = a² − b² = (a − b)·(a + b)";

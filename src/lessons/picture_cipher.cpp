@@ -110,7 +110,7 @@ std::vector<std::string> reportLines(const PictureCounts& counts, std::chrono::d
     return {
         files::fillIn(texts::PictureColours, grouped(counts.distinctColours), grouped(counts.distinctCipherBlocks)),
         files::fillIn(texts::PictureRepeats, wording::decimalText(share, 1)),
-        effortLine(groupedCount(counts.pixels, texts::Blocks), elapsed),
+        wording::effortLine(groupedCount(counts.pixels, texts::Blocks), elapsed),
     };
 }
 

@@ -103,7 +103,7 @@ std::unique_ptr<WienerAttack> WienerAttack::run(std::uint64_t r, std::uint64_t s
     table->addPreamble(files::fillIn(texts::WienerIdea, boundText(r)));
     table->tryConvergents(r, s);
     table->conclude(r);
-    table->addConclusion(effortLine(groupedCount(table->rowCount(), texts::ConvergentNouns), watch.elapsed()));
+    table->addConclusion(wording::effortLine(groupedCount(table->rowCount(), texts::ConvergentNouns), watch.elapsed()));
     return table;
 }
 

@@ -32,6 +32,9 @@ std::string decimalText(double value, int fractionDigits);
 // milliseconds with three below it ("0,042 мс"), so that a short computation does not read as "0,00 с".
 std::string durationText(std::chrono::duration<double> elapsed);
 
+// "Работа: <work>; время: <duration>", the last line of a lesson's or an attack's report.
+std::string effortLine(std::string_view work, std::chrono::duration<double> elapsed);
+
 // Measures a piece of work from the moment it is made, for durationText.
 class Stopwatch {
 public:
