@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <map>
 
 namespace tasks {
 
@@ -24,14 +24,15 @@ struct NumberedLine {
 
 std::vector<std::string> distinctLines(const std::vector<NumberedLine>& lines)
 {
-    std::set<std::string, std::less<>> seen;
+    std::map<std::string, std::size_t, std::less<>> seen; // a student and the line that named them first
     std::vector<std::string> students;
     for (const NumberedLine& line : lines) {
         const std::string_view student = trimBlanks(line.text);
         if (student.empty())
             continue;
-        if (!seen.emplace(student).second)
-            throw TaskError(files::fillIn(texts::ListLineRepeated, std::to_string(line.line), student));
+        if (const auto [earlier, isNew] = seen.emplace(student, line.line); !isNew)
+            throw TaskError(files::fillIn(texts::ListLineRepeated,
+                                          {std::to_string(line.line), std::to_string(earlier->second), student}));
         students.emplace_back(student);
     }
     if (students.empty())

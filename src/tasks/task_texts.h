@@ -55,7 +55,8 @@ inline constexpr char AnswersDocumentTitle[] = "Ответы";
 inline constexpr char EmptyWord[] = "Слово курса пусто: введите его";
 inline constexpr char EmptyList[] = "В списке студентов нет ни одной строки";
 inline constexpr char ListLineNotUtf8[] = "Строка %1 списка студентов — не текст в UTF-8";
-inline constexpr char ListLineRepeated[] = "Строка %1 списка студентов повторяет более раннюю строку: «%2»";
+// %1 the line, %2 the earlier line it repeats, %3 the student.
+inline constexpr char ListLineRepeated[] = "Строка %1 списка студентов повторяет строку %2: «%3»";
 inline constexpr char TextFileTooLarge[] = "Файл «%1» больше 4 МиБ: это не список студентов и не ответы";
 
 // Reading a CSV file; %1 is the line.

@@ -276,7 +276,7 @@ TEST(CliTasks, UsageListAndFolderErrors)
         {{"tasks", "check", "--seed", Word, "--students", list}, 2, "rsadesk-cli: не хватает аргумента ANSWERS.csv"},
         {{"tasks", "make", "--seed", Word, "--students", (folder.dir / "twice.txt").string(), "--out", out},
          1,
-         "rsadesk-cli: Строка 4 списка студентов повторяет более раннюю строку: «Иванов»\n"},
+         "rsadesk-cli: Строка 4 списка студентов повторяет строку 1: «Иванов»\n"},
         {{"tasks", "make", "--seed", Word, "--students", (folder.dir / "none.txt").string(), "--out", out},
          1,
          "rsadesk-cli: Не удалось открыть файл"},

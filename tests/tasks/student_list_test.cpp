@@ -35,8 +35,7 @@ TEST(StudentList, LinesWithoutBlanksAndBlankLines)
 
 TEST(StudentList, RefusalsNameTheLine)
 {
-    EXPECT_EQ(refusal("Иванов\n\nПетров\n  Иванов \n"),
-              "Строка 4 списка студентов повторяет более раннюю строку: «Иванов»");
+    EXPECT_EQ(refusal("Петров\nИванов\n\n  Иванов \n"), "Строка 4 списка студентов повторяет строку 2: «Иванов»");
     EXPECT_EQ(refusal("Иванов\nПет\xD0ров\n"), "Строка 2 списка студентов — не текст в UTF-8");
     EXPECT_EQ(refusal(" \n\t\r\n"), "В списке студентов нет ни одной строки");
 }
@@ -46,7 +45,7 @@ TEST(StudentList, ACsvListIsItsFirstColumn)
     EXPECT_EQ(tasks::readStudentCsv("\"Иванов, Иван\",ИБ-1\r\nПетрова;x,ИБ-2\r\n,\r\n"),
               (Lines{"Иванов, Иван", "Петрова;x"}));
     EXPECT_EQ(refusal("a,1\n\"b\",2\n a ,3\n", tasks::readStudentCsv),
-              "Строка 3 списка студентов повторяет более раннюю строку: «a»");
+              "Строка 3 списка студентов повторяет строку 1: «a»");
 
     testing_support::ScratchDir dir;
     testing_support::writeText(dir / "class.CSV", "Иванов,1\nПетрова,2\n");
