@@ -1,6 +1,5 @@
 #include "lessons/fixed_blocks.h"
 
-#include "attacks/block_inspector.h"
 #include "attacks/block_text.h"
 #include "attacks/codebook.h"
 #include "attacks/factoring.h"
@@ -10,6 +9,7 @@
 #include "files/text_fill.h"
 #include "keys/key_weaknesses.h"
 #include "lessons/lesson_texts.h"
+#include "wording/hex_bytes.h"
 
 #include <array>
 #include <numeric>
@@ -99,8 +99,7 @@ bool FixedBlocks::scan(const cipher::BlockKey& key, const attacks::KeepGoing& ke
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
         std::array<std::uint8_t, 3> bytes{};
         cipher::writeBlockValue(bytes.data(), bytes.size(), m_shown[i]);
-        addRow({i + 1, m_shown[i], attacks::hexBytes(bytes),
-                attacks::blockText({}, bytes, {}, attacks::TextEncoding::Utf8), power(m_shown[i])});
+        addRow({i + 1, m_shown[i], wording::hexBytes(bytes), attacks::blockText(bytes), power(m_shown[i])});
     }
     return true;
 }

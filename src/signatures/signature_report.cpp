@@ -1,9 +1,9 @@
 #include "signatures/signature_report.h"
 
-#include "attacks/block_inspector.h"
 #include "attacks/block_text.h"
 #include "files/text_fill.h"
 #include "signatures/signature_texts.h"
+#include "wording/hex_bytes.h"
 #include "wording/russian_numbers.h"
 
 #include <cmath>
@@ -118,8 +118,7 @@ std::vector<std::string> forgeryReport(const cipher::BlockKey& publicKey, const 
         fillIn(texts::ForgeryKey, keyNumbers(publicKey)),
         fillIn(texts::ForgeryChosen, number(forgery.s)),
         fillIn(texts::ForgeryBlock, number(forgery.m)),
-        fillIn(texts::ForgeryBytes, attacks::hexBytes(forgery.bytes),
-               attacks::blockText({}, forgery.bytes, {}, attacks::TextEncoding::Utf8)),
+        fillIn(texts::ForgeryBytes, wording::hexBytes(forgery.bytes), attacks::blockText(forgery.bytes)),
         fillIn(texts::ForgeryCheck, number(forgery.m)),
     };
 }
