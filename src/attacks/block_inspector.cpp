@@ -10,6 +10,8 @@
 #include "files/input_file.h"
 #include "files/system_reason.h"
 #include "files/text_fill.h"
+#include "wording/hex_bytes.h"
+#include "wording/russian_numbers.h"
 #include "wording/text_width.h"
 
 #include <algorithm>
@@ -93,7 +95,7 @@ std::string cell(const BlockRow& row, BlockColumn column)
     case BlockColumn::Offset:
         return std::to_string(row.offset);
     case BlockColumn::PlainBytes:
-        return known ? hexBytes(row.plainBytes) : std::string();
+        return known ? wording::hexBytes(row.plainBytes) : std::string();
     case BlockColumn::Text:
         return row.text;
     case BlockColumn::PlainValue:
@@ -103,12 +105,12 @@ std::string cell(const BlockRow& row, BlockColumn column)
     case BlockColumn::StaysItself:
         return staysItself(row) ? texts::StaysItself : "";
     case BlockColumn::CipherBytes:
-        return hexBytes(row.cipherBytes);
+        return wording::hexBytes(row.cipherBytes);
     case BlockColumn::Filler:
         if (row.fillerIsPadding)
             return fillIn(texts::Padding, std::to_string(row.filler.size()));
         if (!row.filler.empty())
-            return fillIn(texts::RandomFiller, hexBytes(row.filler));
+            return fillIn(texts::RandomFiller, wording::hexBytes(row.filler));
         return {};
     }
     return {};
@@ -118,12 +120,12 @@ std::unique_ptr<BlockInspector> BlockInspector::open(const std::filesystem::path
                                                      const BlockMapChoice& choice, const KeepGoing& keepGoing)
 {
     std::unique_ptr<BlockInspector> inspector(new BlockInspector(path, kind));
-    const auto start = std::chrono::steady_clock::now();
+    const wording::Stopwatch watch;
     std::optional<BlockMap> map = makeBlockMap(choice, keepGoing);
     if (!map)
         return nullptr;
     if (choice.way == BlockMapChoice::Way::Codebook)
-        inspector->m_codebookTime = std::chrono::steady_clock::now() - start;
+        inspector->m_codebookTime = watch.elapsed();
     inspector->setMap(std::move(*map));
     return inspector;
 }
@@ -243,7 +245,7 @@ std::size_t BlockInspector::cellWidth(BlockColumn column) const
     case BlockColumn::Offset:
         return digitCount(lastIndex * blockSize());
     case BlockColumn::PlainBytes:
-        return hexBytes(std::array<std::uint8_t, 3>{}).size();
+        return wording::hexBytes(std::array<std::uint8_t, 3>{}).size();
     case BlockColumn::Text:
         return 3; // a character at most per byte
     case BlockColumn::PlainValue:
@@ -256,25 +258,13 @@ std::size_t BlockInspector::cellWidth(BlockColumn column) const
     case BlockColumn::StaysItself:
         return wording::displayWidth(texts::StaysItself);
     case BlockColumn::CipherBytes:
-        return hexBytes(std::array<std::uint8_t, 4>{}).size();
+        return wording::hexBytes(std::array<std::uint8_t, 4>{}).size();
     case BlockColumn::Filler:
-        return std::max(wording::displayWidth(fillIn(texts::Padding, "2")),
-                        wording::displayWidth(fillIn(texts::RandomFiller, hexBytes(std::array<std::uint8_t, 3>{}))));
+        return std::max(
+            wording::displayWidth(fillIn(texts::Padding, "2")),
+            wording::displayWidth(fillIn(texts::RandomFiller, wording::hexBytes(std::array<std::uint8_t, 3>{}))));
     }
     return 0;
-}
-
-std::string hexBytes(std::span<const std::uint8_t> bytes)
-{
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        if (!text.empty())
-            text += ' ';
-        text += Digits[byte >> 4];
-        text += Digits[byte & 15];
-    }
-    return text;
 }
 
 } // namespace attacks

@@ -124,7 +124,4 @@ private:
     std::optional<std::chrono::duration<double>> m_codebookTime;
 };
 
-// "41 42 43"
-std::string hexBytes(std::span<const std::uint8_t> bytes);
-
 } // namespace attacks

@@ -99,4 +99,9 @@ std::string blockText(std::span<const std::uint8_t> before, std::span<const std:
     return text;
 }
 
+std::string blockText(std::span<const std::uint8_t> block, TextEncoding encoding)
+{
+    return blockText({}, block, {}, encoding);
+}
+
 } // namespace attacks

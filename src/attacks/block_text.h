@@ -29,5 +29,7 @@ inline constexpr std::size_t EncodingSampleBlocks = std::size_t{1} << 14;
 // The text of `block`, UTF-8; `before` and `after` are the blocks around it, empty where none is known.
 std::string blockText(std::span<const std::uint8_t> before, std::span<const std::uint8_t> block,
                       std::span<const std::uint8_t> after, TextEncoding encoding);
+// The same for a block shown alone.
+std::string blockText(std::span<const std::uint8_t> block, TextEncoding encoding = TextEncoding::Utf8);
 
 } // namespace attacks

@@ -7,22 +7,17 @@
 
 namespace cli {
 
-std::string limitMessage(std::string_view argument, std::string_view limit)
-{
-    return std::string(argument) + ": " + std::string(limit);
-}
-
 std::int64_t readIntegerArgument(std::string_view argument, std::string_view text, std::int64_t min, std::int64_t max)
 {
     const longnum::Int64Parse parsed = longnum::parseInt64Text(text);
     if (parsed.errorPos != 0 && !parsed.outOfRange)
-        throw InputError(limitMessage(argument, longnum::notAnIntegerMessage(text)));
+        throw InputError(steps::namedRefusal(argument, longnum::notAnIntegerMessage(text)));
     // A number beyond 64 bits lies beyond either limit, on the side of its sign.
     const bool below = parsed.outOfRange ? text.find('-') != std::string_view::npos : parsed.value < min;
     if (below)
-        throw InputError(limitMessage(argument, limit_texts::Below + longnum::int64ToText(min)));
+        throw InputError(steps::namedRefusal(argument, limit_texts::Below + longnum::int64ToText(min)));
     if (parsed.outOfRange || parsed.value > max)
-        throw InputError(limitMessage(argument, limit_texts::Above + longnum::int64ToText(max)));
+        throw InputError(steps::namedRefusal(argument, limit_texts::Above + longnum::int64ToText(max)));
     return parsed.value;
 }
 

@@ -4,6 +4,7 @@
 // ("<argument>: «x» не является целым числом", "<argument>: больше …", "<argument>: меньше …").
 
 #include "longnum/range_error.h"
+#include "steps/number_input.h"
 
 #include <cstdint>
 #include <limits>
@@ -19,9 +20,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// "<argument>: <limit>", as the command line reports an argument beyond its limit.
-std::string limitMessage(std::string_view argument, std::string_view limit);
-
 // Runs step; the arithmetic's range error inside it is reported as the argument and the limit it went beyond.
 template <class Step>
 decltype(auto) namingRangeError(std::string_view argument, std::string_view limit, Step&& step)
@@ -29,7 +27,7 @@ decltype(auto) namingRangeError(std::string_view argument, std::string_view limi
     try {
         return step();
     } catch (const longnum::RangeError&) {
-        throw InputError(limitMessage(argument, limit));
+        throw InputError(steps::namedRefusal(argument, limit));
     }
 }
 

@@ -25,28 +25,10 @@ namespace {
 enum class Direction { Encrypt, Decrypt };
 
 struct CipherOptions {
-    std::optional<std::string> keyFile;
-    std::optional<std::string> modulus;
-    std::optional<std::string> exponent;
+    KeyOptions key;
     std::string input;
     std::string output;
 };
-
-KeySource keySource(const CipherOptions& options, Direction direction)
-{
-    const bool encrypting = direction == Direction::Encrypt;
-    if (options.keyFile) {
-        if (*options.keyFile == StandardStream && options.input == StandardStream)
-            throw UsageError(texts::KeyAndInputFromStdin);
-        return withInput(*options.keyFile, [](files::InputFile& file) {
-            return KeySource{cipher::readKeyFile(file), file.path()};
-        });
-    }
-    // CLI11 has checked that -R and the exponent come together and never with -k.
-    if (!options.modulus)
-        throw UsageError(texts::KeyMissing + std::string(encrypting ? "-S" : "-X"));
-    return {{*options.modulus, encrypting ? *options.exponent : "", encrypting ? "" : *options.exponent}, {}};
-}
 
 cipher::PieceProgress pieceProgress(TerminalProgress& progress)
 {
@@ -72,13 +54,12 @@ void runWholeStream(files::InputFile& input, const files::OutputTarget& output, 
 int runCipherCommand(const CipherOptions& options, Io io, Direction direction)
 {
     const bool encrypting = direction == Direction::Encrypt;
+    if (!options.key.given())
+        throw UsageError(texts::KeyMissing + std::string(encrypting ? "-S" : "-X"));
     const cipher::BlockKey key =
-        readBlockKey(keySource(options, direction), encrypting ? cipher::KeyField::S : cipher::KeyField::X);
-    if (options.input != StandardStream && options.output != StandardStream)
-        files::refuseOutputOverInput(options.input, options.output);
-
+        readBlockKey(options.key.source({options.input}), encrypting ? cipher::KeyField::S : cipher::KeyField::X);
     // A FIFO or a device has nothing to replace as a whole: it gets the bytes as they come.
-    const files::OutputTarget output = outputTarget(options.output, {.throughStreams = true});
+    const files::OutputTarget output = outputTarget(options.output, {.throughStreams = true}, {options.input});
     TerminalProgress progress(io);
     withInput(options.input, [&](files::InputFile& file) {
         if (file.isStream())
@@ -100,15 +81,9 @@ void addCipherCommand(CommandSet& commands, Direction direction)
                      encrypting ? "encrypt (-k ФАЙЛ | -R R -S S) IN OUT" : "decrypt (-k ФАЙЛ | -R R -X X) IN OUT",
                      encrypting ? texts::EncryptSummary : texts::DecryptSummary,
                      [options, direction](Io io) { return runCipherCommand(*options, io, direction); });
-    CLI::Option* keyFile = command.add_option("-k", options->keyFile, texts::KeyFileOption)->type_name(texts::File);
-    CLI::Option* modulus = command.add_option("-R", options->modulus, texts::ModulusOption)->type_name(texts::Number);
-    CLI::Option* exponent = command
-                                .add_option(encrypting ? "-S" : "-X", options->exponent,
-                                            encrypting ? texts::PublicKeyOption : texts::SecretKeyOption)
-                                ->type_name(texts::Number);
-    keyFile->excludes(modulus)->excludes(exponent);
-    modulus->needs(exponent);
-    exponent->needs(modulus);
+    addKeyOptions(command, options->key, KeyFrom::FileOrNumbers,
+                  {encrypting ? ExponentOption{cipher::KeyField::S, texts::PublicKeyOption}
+                              : ExponentOption{cipher::KeyField::X, texts::SecretKeyOption}});
     command.add_option("IN", options->input, encrypting ? texts::PlainInput : texts::CipherInput)
         ->required()
         ->type_name("");

@@ -86,7 +86,7 @@ int runKeygen(const KeygenOptions& options, Io io)
     const cipher::KeyTexts lines = key.texts();
     // An existing key file may hold the only copy of the secret exponent for files already encrypted.
     if (options.keyFile) {
-        cipher::writeKeyFile(outputTarget(*options.keyFile, {.mayReplace = false}), lines);
+        cipher::writeKeyFile(outputTarget(*options.keyFile, {.mayReplace = false}, {}), lines);
     } else {
         io.out << lines.r << '\n' << lines.s << '\n' << lines.x << '\n';
     }

@@ -1,5 +1,6 @@
 #include "cli/argument_limits.h"
 #include "cli/cli_texts.h"
+#include "cli/command_output.h"
 #include "cli/commands.h"
 #include "cli/file_arguments.h"
 #include "cli/key_arguments.h"
@@ -39,12 +40,11 @@ attacks::KeepGoing barFor(TerminalProgress& progress, std::string_view label)
 }
 
 struct PublicKeyArguments {
-    std::string modulus;
-    std::string exponent;
+    KeyOptions options;
     std::string first;
     std::string second;
 
-    cipher::BlockKey key() const { return readBlockKey({{modulus, exponent, ""}, {}}, cipher::KeyField::S); }
+    cipher::BlockKey key() const { return readBlockKey(options.source(), cipher::KeyField::S); }
 };
 
 // "attack NAME -R R -S S" and what follows them in the synopsis.
@@ -52,8 +52,7 @@ CLI::App& addPublicKeyAttack(CommandSet& commands, CLI::App& attack, const std::
                              const char* summary, PublicKeyArguments& arguments, RunFn run)
 {
     CLI::App& command = commands.add(attack, name, "attack " + name + " -R R -S S" + more, summary, std::move(run));
-    command.add_option("-R", arguments.modulus, texts::ModulusOption)->required()->type_name(texts::Number);
-    command.add_option("-S", arguments.exponent, texts::PublicKeyOption)->required()->type_name(texts::Number);
+    addKeyOptions(command, arguments.options, KeyFrom::Numbers, {{cipher::KeyField::S, texts::PublicKeyOption}});
     return command;
 }
 
@@ -97,27 +96,18 @@ int runMultiply(const PublicKeyArguments& arguments, Io io)
 }
 
 struct PictureArguments {
-    std::optional<std::string> keyFile;
-    std::optional<std::string> modulus;
-    std::optional<std::string> exponent;
+    KeyOptions key;
     bool randomByte = false;
     std::string input;
     std::string output;
 };
 
-cipher::BlockKey pictureKey(const PictureArguments& arguments)
-{
-    // CLI11 has checked that -k comes alone, and -R and -S together.
-    if (arguments.keyFile)
-        return readBlockKey({cipher::readKeyFile(*arguments.keyFile), *arguments.keyFile}, cipher::KeyField::S);
-    if (!arguments.modulus)
-        throw UsageError(lesson_texts::PictureUsage);
-    return readBlockKey({{*arguments.modulus, *arguments.exponent, ""}, {}}, cipher::KeyField::S);
-}
-
 int runPicture(const PictureArguments& arguments, Io io)
 {
-    const cipher::BlockKey key = pictureKey(arguments);
+    if (!arguments.key.given())
+        throw UsageError(lesson_texts::PictureUsage);
+    const cipher::BlockKey key = readBlockKey(arguments.key.source({arguments.input}), cipher::KeyField::S);
+    const files::OutputTarget output = outputTarget(arguments.output, {}, {arguments.input});
     const paint::GuiApplicationScope application;
     const lessons::RgbPicture picture =
         withInput(arguments.input, [](files::InputFile& file) { return paint::readPicture(file); });
@@ -125,12 +115,8 @@ int runPicture(const PictureArguments& arguments, Io io)
     const auto encrypted = lessons::encryptPicture(
         picture, key, arguments.randomByte ? lessons::PictureBlocks::RandomByte : lessons::PictureBlocks::Pixels,
         keys::systemRandomBits(), barFor(progress, texts::BlocksPhase));
-    const files::OutputTarget output = outputTarget(arguments.output, {});
     paint::writePng(paint::pictureImage(encrypted->picture), output);
-    // The picture may take the standard output; the report then goes with the messages.
-    std::ostream& report = output.isStandardOutput ? io.err : io.out;
-    for (const std::string& line : encrypted->report)
-        report << line << '\n';
+    printLines(reportStream(io, {output}), encrypted->report);
     return 0;
 }
 
@@ -140,13 +126,7 @@ void addPictureCommand(CommandSet& commands)
     CLI::App& picture =
         commands.add("picture", "picture (-k ФАЙЛ | -R R -S S) [--random] IN OUT.png", lesson_texts::PictureSummary,
                      [arguments](Io io) { return runPicture(*arguments, io); });
-    CLI::Option* keyFile = picture.add_option("-k", arguments->keyFile, texts::KeyFileOption)->type_name(texts::File);
-    CLI::Option* modulus = picture.add_option("-R", arguments->modulus, texts::ModulusOption)->type_name(texts::Number);
-    CLI::Option* exponent =
-        picture.add_option("-S", arguments->exponent, texts::PublicKeyOption)->type_name(texts::Number);
-    keyFile->excludes(modulus)->excludes(exponent);
-    modulus->needs(exponent);
-    exponent->needs(modulus);
+    addKeyOptions(picture, arguments->key, KeyFrom::FileOrNumbers, {{cipher::KeyField::S, texts::PublicKeyOption}});
     picture.add_flag("--random", arguments->randomByte, lesson_texts::RandomFlag);
     picture.add_option("IN", arguments->input, lesson_texts::PictureInput)->required()->type_name("");
     picture.add_option("OUT", arguments->output, lesson_texts::PictureOutput)->required()->type_name("");

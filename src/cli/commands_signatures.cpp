@@ -5,6 +5,7 @@
 #include "cipher/key_file.h"
 #include "cli/argument_limits.h"
 #include "cli/cli_texts.h"
+#include "cli/command_output.h"
 #include "cli/file_arguments.h"
 #include "cli/key_arguments.h"
 #include "cli/signature_texts.h"
@@ -16,6 +17,7 @@
 #include "signatures/signature_file.h"
 #include "signatures/signature_report.h"
 #include "signatures/signature_texts.h"
+#include "wording/russian_numbers.h"
 
 #include <CLI/CLI.hpp>
 
@@ -35,21 +37,6 @@ namespace {
 using files::fillIn;
 namespace own = signature_texts;
 
-void printLines(std::ostream& out, const std::vector<std::string>& lines)
-{
-    for (const std::string& line : lines)
-        out << line << '\n';
-}
-
-// The report goes where the result does not.
-std::ostream& reportStream(Io io, std::initializer_list<const std::string*> outputs)
-{
-    for (const std::string* output : outputs)
-        if (*output == StandardStream)
-            return io.err;
-    return io.out;
-}
-
 signatures::FileFacts fileFacts(const std::string& name)
 {
     return withInput(name, [](files::InputFile& file) {
@@ -58,10 +45,7 @@ signatures::FileFacts fileFacts(const std::string& name)
 }
 
 struct SignOptions {
-    std::optional<std::string> keyFile;
-    std::optional<std::string> modulus;
-    std::optional<std::string> secretExponent;
-    std::optional<std::string> publicExponent;
+    KeyOptions key;
     std::string input;
     std::optional<std::string> output;
     bool force = false;
@@ -83,19 +67,16 @@ std::uint64_t foundPublicExponent(const cipher::BlockKey& secret, Io io)
     return *exponent;
 }
 
+// CLI11 has checked that -R and -X come together, -S only with them, and none of them with -k.
 SigningKey signingKey(const SignOptions& options, Io io)
 {
-    if (options.keyFile) {
-        const KeySource source{cipher::readKeyFile(*options.keyFile), *options.keyFile};
-        return {readBlockKey(source, cipher::KeyField::X), readBlockKey(source, cipher::KeyField::S).exponent};
-    }
-    // CLI11 has checked that -R and -X come together, -S only with them, and none of them with -k.
-    if (!options.modulus)
+    if (!options.key.given())
         throw UsageError(texts::KeyMissing + std::string("-X"));
-    const KeySource source{{*options.modulus, options.publicExponent.value_or(""), *options.secretExponent}, {}};
+    const KeySource source = options.key.source({options.input});
     const cipher::BlockKey secret = readBlockKey(source, cipher::KeyField::X);
-    return {secret, options.publicExponent ? readBlockKey(source, cipher::KeyField::S).exponent
-                                           : foundPublicExponent(secret, io)};
+    const bool publicExponentGiven = source.keyFile || options.key.publicExponent;
+    return {secret,
+            publicExponentGiven ? readBlockKey(source, cipher::KeyField::S).exponent : foundPublicExponent(secret, io)};
 }
 
 void refuseExistingSignature(const std::string& output)
@@ -111,21 +92,20 @@ int runSign(const SignOptions& options, Io io)
         throw UsageError(own::SignatureNameNeeded);
     const SigningKey key = signingKey(options, io);
     const std::string output = options.output.value_or(signatures::usualSignaturePath(options.input).string());
-    if (options.input != StandardStream && output != StandardStream)
-        files::refuseOutputOverInput(options.input, output);
+    // Without --force the writer refuses an existing name too, should one appear meanwhile.
+    const files::OutputTarget target =
+        outputTarget(output, {.mayReplace = options.force, .throughStreams = true}, {options.input});
     if (!options.force)
         refuseExistingSignature(output);
 
     const signatures::FileFacts file = fileFacts(options.input);
     const signatures::Signing signing = signatures::signDigest(file.digest.digest, key.secret, key.publicExponent);
-    std::ostream& report = reportStream(io, {&output});
+    std::ostream& report = reportStream(io, {target});
     printLines(report, signatures::signReport(file, key.secret, signing));
     if (!signing.verifies()) {
         io.err << signatures::texts::SignatureNotWritten << '\n';
         return 1;
     }
-    // Without --force the writer refuses an existing name too, should one appear meanwhile.
-    const files::OutputTarget target = outputTarget(output, {.mayReplace = options.force, .throughStreams = true});
     signatures::writeSignatureFile(target, {key.secret.modulus, key.publicExponent, signing.s});
     report << fillIn(signatures::texts::SignatureWritten, target.path.string()) << '\n';
     return 0;
@@ -136,24 +116,15 @@ void addSignCommand(CommandSet& commands)
     auto options = std::make_shared<SignOptions>();
     CLI::App& sign =
         commands.add("sign", own::SignSynopsis, own::SignSummary, [options](Io io) { return runSign(*options, io); });
-    CLI::Option* keyFile = sign.add_option("-k", options->keyFile, texts::KeyFileOption)->type_name(texts::File);
-    CLI::Option* modulus = sign.add_option("-R", options->modulus, texts::ModulusOption)->type_name(texts::Number);
-    CLI::Option* secret =
-        sign.add_option("-X", options->secretExponent, texts::SecretKeyOption)->type_name(texts::Number);
-    CLI::Option* exponent = sign.add_option("-S", options->publicExponent, own::SignExponent)->type_name(texts::Number);
-    keyFile->excludes(modulus)->excludes(secret)->excludes(exponent);
-    modulus->needs(secret);
-    secret->needs(modulus);
-    exponent->needs(modulus);
+    addKeyOptions(sign, options->key, KeyFrom::FileOrNumbers,
+                  {{cipher::KeyField::X, texts::SecretKeyOption}, {cipher::KeyField::S, own::SignExponent, false}});
     sign.add_option("IN", options->input, own::SignedFile)->required()->type_name("");
     sign.add_option("-o", options->output, own::SignOutput)->type_name(texts::File);
     sign.add_flag("--force", options->force, own::ForceFlag);
 }
 
 struct VerifyOptions {
-    std::optional<std::string> keyFile;
-    std::optional<std::string> modulus;
-    std::optional<std::string> publicExponent;
+    KeyOptions key;
     std::string input;
     std::string signature;
 };
@@ -161,12 +132,9 @@ struct VerifyOptions {
 // The verifier's key; none: the signature file's own.
 std::optional<cipher::BlockKey> verifierKey(const VerifyOptions& options)
 {
-    if (options.keyFile)
-        return readBlockKey({cipher::readKeyFile(*options.keyFile), *options.keyFile}, cipher::KeyField::S);
-    // CLI11 has checked that -R and -S come together and never with -k.
-    if (options.modulus)
-        return readBlockKey({{*options.modulus, *options.publicExponent, ""}, {}}, cipher::KeyField::S);
-    return std::nullopt;
+    if (!options.key.given())
+        return std::nullopt;
+    return readBlockKey(options.key.source({options.input, options.signature}), cipher::KeyField::S);
 }
 
 int runVerify(const VerifyOptions& options, Io io)
@@ -190,13 +158,7 @@ void addVerifyCommand(CommandSet& commands)
     auto options = std::make_shared<VerifyOptions>();
     CLI::App& verify = commands.add("verify", own::VerifySynopsis, own::VerifySummary,
                                     [options](Io io) { return runVerify(*options, io); });
-    CLI::Option* keyFile = verify.add_option("-k", options->keyFile, texts::KeyFileOption)->type_name(texts::File);
-    CLI::Option* modulus = verify.add_option("-R", options->modulus, texts::ModulusOption)->type_name(texts::Number);
-    CLI::Option* exponent =
-        verify.add_option("-S", options->publicExponent, texts::PublicKeyOption)->type_name(texts::Number);
-    keyFile->excludes(modulus)->excludes(exponent);
-    modulus->needs(exponent);
-    exponent->needs(modulus);
+    addKeyOptions(verify, options->key, KeyFrom::FileOrNumbers, {{cipher::KeyField::S, texts::PublicKeyOption}});
     verify.add_option("IN", options->input, own::VerifiedFile)->required()->type_name("");
     verify.add_option("ПОДПИСЬ", options->signature, own::SignatureFile)->required()->type_name("");
 }
@@ -208,25 +170,33 @@ struct CollideOptions {
     std::string second;
 };
 
+// Two names of one file would keep only the variant written last.
+void refuseOneFileTwice(const files::OutputTarget& first, const files::OutputTarget& second)
+{
+    const bool same = first.isStandardOutput || second.isStandardOutput
+                          ? first.isStandardOutput && second.isStandardOutput
+                          : files::sameFile(first.path, second.path);
+    if (same)
+        throw UsageError(own::SameVariantFiles);
+}
+
 int runCollide(const CollideOptions& options, Io io)
 {
     const auto modulus = static_cast<std::uint64_t>(
         readIntegerArgument(texts::ModulusOption, options.modulus, cipher::SmallestModulus, cipher::LargestModulus));
-    if (options.first == options.second)
-        throw UsageError(own::SameVariantFiles);
-    for (const std::string* output : {&options.first, &options.second})
-        if (options.input != StandardStream && *output != StandardStream)
-            files::refuseOutputOverInput(options.input, *output);
+    const files::OutputTarget first = outputTarget(options.first, {.throughStreams = true}, {options.input});
+    const files::OutputTarget second = outputTarget(options.second, {.throughStreams = true}, {options.input});
+    refuseOneFileTwice(first, second);
 
     const signatures::TextVariants variants(withInput(options.input, signatures::readCollisionText));
-    const auto started = std::chrono::steady_clock::now();
+    const wording::Stopwatch watch;
     const std::optional<signatures::Collision> collision = signatures::findCollision(variants, modulus);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    const files::OutputTarget first = outputTarget(options.first, {.throughStreams = true});
-    const files::OutputTarget second = outputTarget(options.second, {.throughStreams = true});
+    const std::chrono::duration<double> elapsed = watch.elapsed();
     files::writeTextFile(first, collision->first);
+    // A symbolic link that led nowhere may lead to the first variant now.
+    refuseOneFileTwice(first, second);
     files::writeTextFile(second, collision->second);
-    std::ostream& report = reportStream(io, {&options.first, &options.second});
+    std::ostream& report = reportStream(io, {first, second});
     printLines(report, signatures::collisionReport(variants, *collision, modulus, elapsed));
     report << fillIn(signatures::texts::VariantsWritten, first.path.string(), second.path.string()) << '\n';
     return 0;

@@ -97,7 +97,7 @@ int runMake(const MakeOptions& options, Io io)
 int runCheck(const CheckOptions& options, Io io)
 {
     const tasks::TaskSet set = taskSet(options);
-    const tasks::Marking marking = tasks::markAnswers(set, tasks::readTextFile(options.answers));
+    const tasks::Marking marking = tasks::markAnswerFile(set, options.answers);
     io.out << tasks::marksCsv(marking);
     for (const std::string& note : marking.notes)
         io.err << note << '\n';

@@ -5,6 +5,7 @@
 #include "files/atomic_file_writer.h"
 #include "files/input_file.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,9 @@ auto withInput(const std::string& name, Use use)
     return use(input);
 }
 
-// The output file of that name with those options, or the standard output.
-files::OutputTarget outputTarget(const std::string& name, files::WriteOptions options);
+// The output file of that name with those options, or the standard output. An output that is one of the command's
+// input files, under any name, is refused here (files::refuseOutputOverInput), before the command does any work.
+files::OutputTarget outputTarget(const std::string& name, files::WriteOptions options,
+                                 std::initializer_list<std::string_view> inputs);
 
 } // namespace cli

@@ -1,12 +1,17 @@
 #include "cli/key_arguments.h"
 
 #include "cli/argument_limits.h"
+#include "cli/cli.h"
 #include "cli/cli_texts.h"
+#include "cli/file_arguments.h"
 #include "cli/limit_texts.h"
 #include "files/file_error.h"
 #include "files/text_fill.h"
 #include "longnum/int_text.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -53,6 +58,47 @@ std::uint64_t readKeyNumber(const KeySource& source, cipher::KeyField field)
 }
 
 } // namespace
+
+KeySource KeyOptions::source(std::initializer_list<std::string_view> inputs) const
+{
+    if (!keyFile)
+        return {{modulus.value_or(""), publicExponent.value_or(""), secretExponent.value_or("")}, {}};
+    if (*keyFile == StandardStream && std::ranges::find(inputs, StandardStream) != inputs.end())
+        throw UsageError(texts::KeyAndInputFromStdin);
+    return withInput(*keyFile, [](files::InputFile& file) {
+        return KeySource{cipher::readKeyFile(file), file.path()};
+    });
+}
+
+void addKeyOptions(CLI::App& command, KeyOptions& options, KeyFrom from,
+                   std::initializer_list<ExponentOption> exponents)
+{
+    CLI::Option* keyFile = from == KeyFrom::FileOrNumbers
+                               ? command.add_option("-k", options.keyFile, texts::KeyFileOption)->type_name(texts::File)
+                               : nullptr;
+    CLI::Option* modulus = command.add_option("-R", options.modulus, texts::ModulusOption)->type_name(texts::Number);
+    if (keyFile)
+        keyFile->excludes(modulus);
+    else
+        modulus->required();
+    for (const ExponentOption& exponent : exponents) {
+        const bool publicKey = exponent.field == cipher::KeyField::S;
+        CLI::Option* option =
+            command
+                .add_option(publicKey ? "-S" : "-X", publicKey ? options.publicExponent : options.secretExponent,
+                            exponent.help)
+                ->type_name(texts::Number);
+        if (keyFile)
+            keyFile->excludes(option);
+        if (exponent.required && !keyFile) {
+            option->required();
+            continue;
+        }
+        option->needs(modulus);
+        if (exponent.required)
+            modulus->needs(option);
+    }
+}
 
 cipher::BlockKey readBlockKey(const KeySource& source, cipher::KeyField exponent)
 {

@@ -8,7 +8,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
+
+namespace CLI {
+class App;
+}
 
 namespace cli {
 
@@ -18,6 +25,37 @@ struct KeySource {
     cipher::KeyTexts texts;
     std::optional<std::filesystem::path> keyFile;
 };
+
+// The key options of a command as CLI11 reads them: -k ФАЙЛ, or -R with the exponents the command takes.
+struct KeyOptions {
+    std::optional<std::string> keyFile;
+    std::optional<std::string> modulus;
+    std::optional<std::string> publicExponent;
+    std::optional<std::string> secretExponent;
+
+    // Whether the line names a key; CLI11 has checked how its options go together.
+    bool given() const { return keyFile || modulus; }
+    // The key that the options name, once given(): the key file ("-" is the standard input, which none of the
+    // command's `inputs` may be then; UsageError otherwise) or the numbers.
+    KeySource source(std::initializer_list<std::string_view> inputs = {}) const;
+};
+
+// -S or -X with its help line. A required exponent and -R come together; an optional one only needs -R.
+struct ExponentOption {
+    cipher::KeyField field;
+    const char* help;
+    bool required = true;
+};
+
+enum class KeyFrom {
+    FileOrNumbers, // -k ФАЙЛ or -R with the exponents, never both; the command says what a line without a key lacks
+    Numbers,       // -R and the required exponents, which the line must give
+};
+
+// Binds the options to `options`: -k (for FileOrNumbers), -R and the exponents, in that order, with the checks
+// CLI11 makes of how they go together.
+void addKeyOptions(CLI::App& command, KeyOptions& options, KeyFrom from,
+                   std::initializer_list<ExponentOption> exponents);
 
 // R, and S or X: the key a cipher command runs with.
 cipher::BlockKey readBlockKey(const KeySource& source, cipher::KeyField exponent);

@@ -53,6 +53,24 @@ std::filesystem::path followLinks(std::filesystem::path path, int& error)
     return path;
 }
 
+bool sameExistingFile(const std::filesystem::path& first, const std::filesystem::path& second)
+{
+    struct stat one {};
+    struct stat other {};
+    return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev
+           && one.st_ino == other.st_ino;
+}
+
+// The absolute path without "." and "..", its existing part with the symbolic links followed.
+std::filesystem::path spelledOut(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::weakly_canonical(path, error);
+    if (error)
+        full = std::filesystem::absolute(path, error).lexically_normal();
+    return full;
+}
+
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -64,11 +82,13 @@ mode_t currentUmask()
 
 void refuseOutputOverInput(const std::filesystem::path& input, const std::filesystem::path& output)
 {
-    struct stat in {};
-    struct stat out {};
-    if (::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0 && in.st_dev == out.st_dev
-        && in.st_ino == out.st_ino)
+    if (sameExistingFile(input, output))
         throw FileError(fillIn(texts::OutputIsInput, input.string(), output.string()));
+}
+
+bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second)
+{
+    return sameExistingFile(first, second) || spelledOut(first) == spelledOut(second);
 }
 
 OutputTarget OutputTarget::standardOutput()
@@ -216,9 +236,8 @@ void AtomicFileWriter::commit()
     putInPlace();
     // Only in the target's place does the file get its final permissions: until then it is the owner's alone, so a
     // process killed meanwhile leaves nothing that others can read. After the owner, as a change of owner clears
-    // the set-user-ID and set-group-ID bits.
-    if (::fchmod(m_fd, finalMode()) != 0)
-        fail(errno);
+    // the set-user-ID and set-group-ID bits. A failure has nothing left to undo: the new contents stand in place.
+    static_cast<void>(::fchmod(m_fd, finalMode()));
     // The contents are on disk and in place; a late error of close() has nothing left to report.
     ::close(std::exchange(m_fd, -1));
 }

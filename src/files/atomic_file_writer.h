@@ -19,6 +19,10 @@ namespace files {
 // or an input that no longer does, is never the same file.
 void refuseOutputOverInput(const std::filesystem::path& input, const std::filesystem::path& output);
 
+// Whether two names lead to one file: the same path once spelt out (symbolic links followed as far as they exist),
+// or, for two files that exist, the same device and inode.
+bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second);
+
 // How an output is written.
 struct WriteOptions {
     enum class Access {
@@ -55,8 +59,10 @@ void ignoreFileSizeSignal();
 // Writes a file as a whole or not at all. The bytes go to a temporary file in the target's folder that no one else
 // can read: an anonymous one where the file system allows it, else a hidden named one that a signal ending the
 // process removes. commit() gives it the replaced file's owner, flushes it to disk, puts it in place of the target
-// and only then gives it its final permissions. Until then, and whenever anything fails, the target stays as it was and
-// no temporary file remains (also when the writer is destroyed without commit()). A FIFO, a character device or the
+// and only then gives it its final permissions. Until it is in place, and whenever anything fails before, the target
+// stays as it was and no temporary file remains (also when the writer is destroyed without commit()). Once in place,
+// the write is done: where the final permissions cannot be given (a file system that keeps none), the file stays
+// its owner's alone. A FIFO, a character device or the
 // standard output is written straight through when the target allows it. Every failure throws FileError naming
 // the target, among them an existing target that may not be written.
 // The process must ignore SIGXFSZ (ignoreFileSizeSignal), so that a file-size limit fails a write (EFBIG) instead of

@@ -1,7 +1,10 @@
 #include "files/text_lines.h"
 
 #include "files/file_error.h"
+#include "files/file_texts.h"
 #include "files/text_fill.h"
+
+#include <algorithm>
 
 namespace files {
 
@@ -18,7 +21,38 @@ std::string_view trimmed(std::string_view line)
     return line;
 }
 
-// The lines of a text, at most `wanted` of them.
+// A stream is read in pieces that double, starting with this one.
+constexpr std::uint64_t FirstStreamPiece = std::uint64_t{64} << 10;
+
+} // namespace
+
+std::string readWholeFile(InputFile& file, std::uint64_t maxSize, std::string_view tooLarge)
+{
+    const auto refusal = [&] { return FileError(fillIn(tooLarge, file.path().string())); };
+    const std::uint64_t expected = file.size();
+    if (expected > maxSize)
+        throw refusal();
+    // A plain file goes in one read of one byte more than its size, which shows a file that grew; whatever follows
+    // (a stream, a file that grew) in doubling pieces. Reading stops one byte beyond maxSize.
+    std::uint64_t piece = file.isStream() ? FirstStreamPiece : expected + 1;
+    std::string bytes;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        const auto wanted = static_cast<std::size_t>(std::min(piece, maxSize + 1 - had));
+        bytes.resize(had + wanted);
+        const std::size_t got = file.readInto({reinterpret_cast<std::uint8_t*>(bytes.data()) + had, wanted});
+        bytes.resize(had + got);
+        if (bytes.size() > maxSize)
+            throw refusal();
+        if (got < wanted)
+            break;
+        piece = bytes.size();
+    }
+    if (bytes.size() < expected)
+        throw FileError(fillIn(texts::CannotRead, file.path().string(), texts::ChangedWhileRead));
+    return bytes;
+}
+
 std::vector<std::string_view> splitLines(std::string_view text, std::size_t wanted)
 {
     std::vector<std::string_view> lines;
@@ -35,24 +69,13 @@ std::vector<std::string_view> splitLines(std::string_view text, std::size_t want
     return lines;
 }
 
-} // namespace
-
 std::vector<std::string> readLeadingLines(InputFile& file, std::size_t count, const LineFileRules& rules)
 {
-    const std::string name = file.path().string();
-    if (file.size() > rules.maxSize)
-        throw FileError(fillIn(rules.tooLarge, name));
-    // One byte more than allowed shows a file that grew after its size was taken.
-    std::vector<std::uint8_t> bytes(rules.maxSize + 1);
-    const std::size_t size = file.readInto(bytes);
-    if (size > rules.maxSize)
-        throw FileError(fillIn(rules.tooLarge, name));
-
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), size);
-    text = text.substr(0, text.find('\0'));
+    const std::string bytes = readWholeFile(file, rules.maxSize, rules.tooLarge);
+    const std::string_view text = std::string_view(bytes).substr(0, bytes.find('\0'));
     const std::vector<std::string_view> lines = splitLines(text, count);
     if (lines.size() < count)
-        throw FileError(fillIn(rules.tooShort, name, std::to_string(lines.size())));
+        throw FileError(fillIn(rules.tooShort, file.path().string(), std::to_string(lines.size())));
     std::vector<std::string> result;
     for (const std::string_view line : lines)
         result.emplace_back(trimmed(line));

@@ -344,7 +344,7 @@ void TasksWindow::btnCheckClick()
             if (!set)
                 return checked;
             try {
-                checked.marking = tasks::markAnswers(*set, tasks::readTextFile(path));
+                checked.marking = tasks::markAnswerFile(*set, path);
             } catch (const tasks::TaskError& error) {
                 checked.refusal = error.what();
             }

@@ -30,7 +30,7 @@ std::unique_ptr<BlockProducts> BlockProducts::show(const cipher::BlockKey& key, 
 {
     if (!cipher::isValidKey(key) || m1 >= key.modulus || m2 >= key.modulus)
         throw std::invalid_argument("BlockProducts: a key and two blocks below R");
-    const Stopwatch watch;
+    const wording::Stopwatch watch;
     std::unique_ptr<BlockProducts> table(new BlockProducts);
     const std::uint64_t r = key.modulus;
     const cipher::BlockPower encrypt(r, key.exponent);
@@ -62,14 +62,14 @@ std::unique_ptr<BlockProducts> BlockProducts::show(const cipher::BlockKey& key, 
     const attacks::ModulusFactors factors = attacks::factorModulus(r);
     const std::optional<std::uint64_t> secret = attacks::recoverSecretExponent(factors, key.exponent);
     if (!factors.twoDistinctPrimes)
-        table->addConclusion(files::fillIn(texts::NotTwoPrimes, grouped(r)));
+        table->addConclusion(files::fillIn(texts::NotTwoPrimes, grouped(r), texts::NoFactors));
     else if (!secret)
         table->addConclusion(texts::ProductsNoSecret);
     else
         table->blind(key, *secret, c1, c2, m2);
     const std::string work = files::fillIn(texts::ProductsWork, groupedCount(table->m_powers, texts::PowerNouns),
                                            groupedCount(table->m_products, texts::ProductNouns));
-    table->addConclusion(effortLine(work, watch.elapsed()));
+    table->addConclusion(wording::effortLine(work, watch.elapsed()));
     return table;
 }
 

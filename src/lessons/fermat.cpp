@@ -33,14 +33,14 @@ std::unique_ptr<FermatSearch> FermatSearch::run(std::uint64_t r, const attacks::
 {
     if (r < 2 || r > 0xFFFFFFFFu)
         throw std::invalid_argument("FermatSearch: R out of range");
-    const Stopwatch watch;
+    const wording::Stopwatch watch;
     std::unique_ptr<FermatSearch> table(new FermatSearch);
     table->addPreamble(files::fillIn(texts::FermatStart, grouped(r), grouped(primes::ceilSquareRoot(r))));
     table->addInput("R", r);
     if (r % 4 != 2 && !table->search(r, keepGoing))
         return nullptr;
     table->conclude(r);
-    table->addConclusion(effortLine(groupedCount(table->m_steps, texts::StepNouns), watch.elapsed()));
+    table->addConclusion(wording::effortLine(groupedCount(table->m_steps, texts::StepNouns), watch.elapsed()));
     return table;
 }
 

@@ -1,6 +1,5 @@
 #include "lessons/fixed_blocks.h"
 
-#include "attacks/block_inspector.h"
 #include "attacks/block_text.h"
 #include "attacks/codebook.h"
 #include "attacks/factoring.h"
@@ -10,6 +9,7 @@
 #include "files/text_fill.h"
 #include "keys/key_weaknesses.h"
 #include "lessons/lesson_texts.h"
+#include "wording/hex_bytes.h"
 
 #include <array>
 #include <numeric>
@@ -34,13 +34,13 @@ FixedBlocks::FixedBlocks() : LessonTable(texts::FixedTitle, fixedColumns) {}
 
 std::unique_ptr<FixedBlocks> FixedBlocks::find(const cipher::BlockKey& key, const attacks::KeepGoing& keepGoing)
 {
-    const Stopwatch watch;
+    const wording::Stopwatch watch;
     std::unique_ptr<FixedBlocks> table(new FixedBlocks);
     table->addInput("R", key.modulus);
     table->addInput("S", key.exponent);
     const attacks::ModulusFactors factors = attacks::factorModulus(key.modulus);
     if (!factors.twoDistinctPrimes) {
-        table->addConclusion(files::fillIn(texts::NotTwoPrimes, grouped(key.modulus)));
+        table->addConclusion(files::fillIn(texts::NotTwoPrimes, grouped(key.modulus), texts::NoFactors));
         table->setAnswer(table->conclusion().back());
         return table;
     }
@@ -58,7 +58,7 @@ std::unique_ptr<FixedBlocks> FixedBlocks::find(const cipher::BlockKey& key, cons
     else if (table->m_count > keys::UnavoidableFixedBlocks)
         table->addConclusion(texts::FixedAvoidable);
     table->addConclusion(files::fillIn(texts::FixedBelow, grouped(table->m_below), grouped(table->m_shown.size())));
-    table->addConclusion(effortLine(texts::FixedWork, watch.elapsed()));
+    table->addConclusion(wording::effortLine(texts::FixedWork, watch.elapsed()));
     return table;
 }
 
@@ -99,8 +99,7 @@ bool FixedBlocks::scan(const cipher::BlockKey& key, const attacks::KeepGoing& ke
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
         std::array<std::uint8_t, 3> bytes{};
         cipher::writeBlockValue(bytes.data(), bytes.size(), m_shown[i]);
-        addRow({i + 1, m_shown[i], attacks::hexBytes(bytes),
-                attacks::blockText({}, bytes, {}, attacks::TextEncoding::Utf8), power(m_shown[i])});
+        addRow({i + 1, m_shown[i], wording::hexBytes(bytes), attacks::blockText(bytes), power(m_shown[i])});
     }
     return true;
 }

@@ -30,11 +30,6 @@ std::string groupedCount(std::uint64_t count, const wording::NounForms& noun)
     return text;
 }
 
-std::string effortLine(std::string_view work, std::chrono::duration<double> elapsed)
-{
-    return files::fillIn(texts::Effort, work, wording::durationText(elapsed));
-}
-
 std::string LessonTable::cell(std::size_t row, std::size_t column, steps::Digits digits) const
 {
     const Cell& shown = m_rows.at(row).at(column);

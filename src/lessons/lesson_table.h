@@ -33,19 +33,6 @@ std::string grouped(std::uint64_t value);
 // "<count> <noun>" with the count grouped: "2 147 418 111 шагов".
 std::string groupedCount(std::uint64_t count, const wording::NounForms& noun);
 
-// Measures a lesson from its start.
-class Stopwatch {
-public:
-    Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
-    std::chrono::duration<double> elapsed() const { return std::chrono::steady_clock::now() - m_start; }
-
-private:
-    std::chrono::steady_clock::time_point m_start;
-};
-
-// "Работа: <work>; время: <duration>", the last conclusion line of every lesson.
-std::string effortLine(std::string_view work, std::chrono::duration<double> elapsed);
-
 class LessonTable : public steps::StepTable {
 public:
     std::string_view title() const override { return m_title; }

@@ -3,19 +3,20 @@
 // Every text of the lessons that the window and the command line both show, UTF-8; %1 and %2 are filled in with
 // files::fillIn.
 
+#include "attacks/attack_texts.h"
 #include "keys/key_texts.h"
 #include "wording/russian_numbers.h"
 
 namespace lessons::texts {
 
-inline constexpr char Effort[] = "Работа: %1; время: %2";
+using attacks::texts::Blocks;
 using keys::texts::StepNouns;
-inline constexpr wording::NounForms BlockNouns{"блок", "блока", "блоков"};
 inline constexpr wording::NounForms ConvergentNouns{"подходящая дробь", "подходящие дроби", "подходящих дробей"};
 inline constexpr wording::NounForms PowerNouns{"возведение в степень", "возведения в степень", "возведений в степень"};
 inline constexpr wording::NounForms ProductNouns{"умножение", "умножения", "умножений"};
 
-inline constexpr char NotTwoPrimes[] = "R = %1 — не произведение двух разных простых: P и Q не найти";
+using attacks::texts::NotTwoPrimes;
+inline constexpr char NoFactors[] = "P и Q не найти";
 
 // Close primes: Fermat's method.
 inline constexpr char FermatTitle[] = "Метод Ферма: R = a² − b² = (a − b)·(a + b)";
@@ -52,8 +53,7 @@ inline constexpr char PhiTooLarge[] = "φ ≥ R: это не φ";
 inline constexpr char NoSquareDiscriminant[] = "у уравнения нет целых корней";
 inline constexpr char KeyFound[] = "корни P = %1, Q = %2: ключ найден";
 inline constexpr char WienerFound[] = "X = d = %1 — секретный ключ по одному открытому";
-inline constexpr char WienerFactors[] = "P = %1, Q = %2";
-inline constexpr char WienerPhi[] = "φ = %1";
+inline constexpr char WienerFactors[] = "P = %1, Q = %2; φ = %3";
 inline constexpr char WienerSmall[] = "X = %1 < R^¼/3 ≈ %2: такой малый X выдают подходящие дроби S/R";
 inline constexpr char WienerNotSoSmall[] = "X = %1 не меньше R^¼/3 ≈ %2, но и его выдала подходящая дробь";
 inline constexpr char WienerNotApplicable[] =

@@ -26,11 +26,6 @@ constexpr std::size_t ChunkPixels = std::size_t{1} << 16;
 // Pixels between two looks at keepGoing: a few milliseconds of the block loop.
 constexpr std::size_t SlicePixels = std::size_t{1} << 20;
 
-void forChunks(std::size_t pixels, const std::function<void(std::size_t first, std::size_t count)>& work)
-{
-    attacks::runChunksInParallel(pixels, ChunkPixels, work, {});
-}
-
 // The picture's blocks into `blocks` (3 bytes a pixel). The random bytes come from a generator of our own per chunk,
 // seeded from `random`, so that the chunks can be filled side by side and the same seeds give the same bytes.
 void fillBlocks(const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random,
@@ -40,7 +35,7 @@ void fillBlocks(const RgbPicture& picture, PictureBlocks kind, const keys::Rando
     if (kind == PictureBlocks::RandomByte)
         for (std::size_t first = 0; first < picture.pixelCount(); first += ChunkPixels)
             seeds.push_back(random());
-    forChunks(picture.pixelCount(), [&](std::size_t first, std::size_t count) {
+    attacks::runChunksInParallel(picture.pixelCount(), ChunkPixels, [&](std::size_t first, std::size_t count) {
         std::memcpy(blocks.data() + 3 * first, picture.bytes.data() + 3 * first, 3 * count);
         if (seeds.empty())
             return;
@@ -100,7 +95,7 @@ bool encryptBlocks(CipherPicture& result, const RgbPicture& picture, PictureBloc
 RgbPicture colours(std::span<const std::uint32_t> blocks, int width, int height)
 {
     RgbPicture picture{width, height, std::vector<std::uint8_t>(3 * blocks.size())};
-    forChunks(blocks.size(), [&](std::size_t first, std::size_t count) {
+    attacks::runChunksInParallel(blocks.size(), ChunkPixels, [&](std::size_t first, std::size_t count) {
         for (std::size_t pixel = first; pixel < first + count; ++pixel)
             writeBlockColour(blocks[pixel], picture.bytes.data() + 3 * pixel);
     });
@@ -115,7 +110,7 @@ std::vector<std::string> reportLines(const PictureCounts& counts, std::chrono::d
     return {
         files::fillIn(texts::PictureColours, grouped(counts.distinctColours), grouped(counts.distinctCipherBlocks)),
         files::fillIn(texts::PictureRepeats, wording::decimalText(share, 1)),
-        effortLine(groupedCount(counts.pixels, texts::BlockNouns), elapsed),
+        wording::effortLine(groupedCount(counts.pixels, texts::Blocks), elapsed),
     };
 }
 
@@ -135,7 +130,7 @@ std::optional<CipherPicture> encryptPicture(const RgbPicture& picture, const cip
 {
     if (!cipher::isValidKey(key))
         throw std::invalid_argument("encryptPicture: the key cannot bring the blocks back");
-    const Stopwatch watch;
+    const wording::Stopwatch watch;
     CipherPicture result;
     result.blockBytes = files::allocateBytes(4 * picture.pixelCount());
     std::optional<ValueCounts> plainCounts;

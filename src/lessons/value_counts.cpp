@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,11 +19,6 @@ constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
 constexpr std::size_t BucketsPerGroup = 16;
 
 using Histogram = std::array<std::size_t, Buckets>;
-
-void runOnAllCores(std::size_t total, std::size_t chunk, const std::function<void(std::size_t, std::size_t)>& work)
-{
-    attacks::runChunksInParallel(total, chunk, work, {});
-}
 
 // A bit per value of a bucket for "seen" and one for "seen again".
 class Tally {
@@ -85,7 +79,7 @@ ValueCounts countInBuckets(std::size_t count, int valueBits, const Value& value)
     const int shift = valueBits - BucketBits;
     const auto lowMask = static_cast<std::uint32_t>((std::uint64_t{1} << shift) - 1);
     std::vector<Histogram> places((count + ChunkValues - 1) / ChunkValues);
-    runOnAllCores(count, ChunkValues, [&](std::size_t first, std::size_t n) {
+    attacks::runChunksInParallel(count, ChunkValues, [&](std::size_t first, std::size_t n) {
         Histogram& histogram = places[first / ChunkValues];
         histogram.fill(0);
         for (std::size_t i = first; i < first + n; ++i)
@@ -102,7 +96,7 @@ ValueCounts countInBuckets(std::size_t count, int valueBits, const Value& value)
 
     const files::ByteStorage storage = files::allocateBytes(4 * count);
     auto* sorted = reinterpret_cast<std::uint32_t*>(storage.bytes.get());
-    runOnAllCores(count, ChunkValues, [&](std::size_t first, std::size_t n) {
+    attacks::runChunksInParallel(count, ChunkValues, [&](std::size_t first, std::size_t n) {
         Histogram& next = places[first / ChunkValues];
         for (std::size_t i = first; i < first + n; ++i) {
             const std::uint32_t v = value(i);
@@ -111,7 +105,7 @@ ValueCounts countInBuckets(std::size_t count, int valueBits, const Value& value)
     });
 
     CountsOfChunks groups(Buckets / BucketsPerGroup);
-    runOnAllCores(Buckets, BucketsPerGroup, [&](std::size_t firstBucket, std::size_t n) {
+    attacks::runChunksInParallel(Buckets, BucketsPerGroup, [&](std::size_t firstBucket, std::size_t n) {
         Tally tally(shift);
         ValueCounts counts;
         for (std::size_t bucket = firstBucket; bucket < firstBucket + n; ++bucket) {

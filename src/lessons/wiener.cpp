@@ -94,7 +94,7 @@ std::unique_ptr<WienerAttack> WienerAttack::run(std::uint64_t r, std::uint64_t s
 {
     if (r < 2 || r > 0xFFFFFFFFu || s < 1 || s > 0x7FFFFFFFFFFFFFFFu)
         throw std::invalid_argument("WienerAttack: R or S out of range");
-    const Stopwatch watch;
+    const wording::Stopwatch watch;
     std::unique_ptr<WienerAttack> table(new WienerAttack);
     table->addPreamble(files::fillIn(texts::WienerKey, grouped(r), grouped(s)));
     table->addInput("R", r);
@@ -103,7 +103,7 @@ std::unique_ptr<WienerAttack> WienerAttack::run(std::uint64_t r, std::uint64_t s
     table->addPreamble(files::fillIn(texts::WienerIdea, boundText(r)));
     table->tryConvergents(r, s);
     table->conclude(r);
-    table->addConclusion(effortLine(groupedCount(table->rowCount(), texts::ConvergentNouns), watch.elapsed()));
+    table->addConclusion(wording::effortLine(groupedCount(table->rowCount(), texts::ConvergentNouns), watch.elapsed()));
     return table;
 }
 
@@ -138,8 +138,7 @@ void WienerAttack::conclude(std::uint64_t r)
     }
     addConclusion(files::fillIn(texts::WienerFound, grouped(*m_secret)));
     setAnswer(bareNumber("X", *m_secret));
-    addConclusion(files::fillIn(texts::WienerFactors, grouped(m_p), grouped(m_q)) + "; "
-                  + files::fillIn(texts::WienerPhi, grouped(m_phi)));
+    addConclusion(files::fillIn(texts::WienerFactors, {grouped(m_p), grouped(m_q), grouped(m_phi)}));
     addConclusion(files::fillIn(keys::isSmallForWiener(r, *m_secret) ? texts::WienerSmall : texts::WienerNotSoSmall,
                                 grouped(*m_secret), boundText(r)));
 }

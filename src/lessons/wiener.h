@@ -23,7 +23,6 @@ public:
     std::uint64_t p() const { return m_p; }
     std::uint64_t q() const { return m_q; }
     std::uint64_t phi() const { return m_phi; }
-    std::size_t convergentsTried() const { return rowCount(); }
 
 private:
     WienerAttack();

@@ -2,6 +2,7 @@
 
 #include "primes/miller_rabin.h"
 #include "primes/sieving_primes.h"
+#include "primes/square_root.h"
 
 #include <primesieve.hpp>
 
@@ -13,16 +14,6 @@
 namespace primes {
 
 namespace {
-
-std::uint64_t integerSqrt(std::uint64_t n)
-{
-    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
-    while (root > 0 && root > n / root)
-        --root;
-    while ((root + 1) <= n / (root + 1))
-        ++root;
-    return root;
-}
 
 // Hands out the primes of one range in batches, and remembers when the visitor asked to stop.
 class BatchSink {
@@ -67,7 +58,7 @@ class StrongTestLister {
 public:
     StrongTestLister(std::uint64_t firstOdd, std::uint64_t high)
         : m_high(high), m_segmentStart(firstOdd),
-          m_crossLimit(std::min<std::uint64_t>(integerSqrt(high), detail::sievingPrimeLimit)),
+          m_crossLimit(std::min<std::uint64_t>(floorSquareRoot(high), detail::sievingPrimeLimit)),
           m_sureBound((m_crossLimit + 1) * (m_crossLimit + 1)),
           m_tableLength(std::min<std::uint64_t>(segmentLength, (high - firstOdd) / 2 + 1)),
           m_isCandidate(std::make_unique<bool[]>(m_tableLength)), m_passed(std::make_unique<bool[]>(m_tableLength))

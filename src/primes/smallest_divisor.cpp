@@ -3,9 +3,9 @@
 #include "primes/montgomery.h"
 #include "primes/primality.h"
 #include "primes/sieving_primes.h"
+#include "primes/square_root.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -68,13 +68,8 @@ std::int64_t trialDivisionCount(std::int64_t n, std::int64_t divisor)
 {
     if (n < 2 || n > 0xFFFFFFFF || divisor < 2 || divisor > n)
         throw std::invalid_argument("trialDivisionCount: n or its divisor out of range");
-    auto bound = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
-    while (bound * bound > n)
-        --bound;
-    while ((bound + 1) * (bound + 1) <= n)
-        ++bound;
-    if (divisor < n)
-        bound = divisor;
+    const auto bound =
+        divisor < n ? divisor : static_cast<std::int64_t>(floorSquareRoot(static_cast<std::uint64_t>(n)));
     const auto& odd = detail::oddSievingPrimes;
     return 1 + std::upper_bound(odd.begin(), odd.end(), static_cast<std::uint32_t>(bound)) - odd.begin();
 }

@@ -1,7 +1,7 @@
 #include "signatures/collision.h"
 
-#include "files/file_error.h"
 #include "files/text_fill.h"
+#include "files/text_lines.h"
 #include "signatures/signature.h"
 #include "signatures/signature_texts.h"
 
@@ -24,37 +24,24 @@ struct LineSpan {
     std::size_t end; // before the line's CR or LF
 };
 
+// Where the lines of the text begin and end; an empty text is one empty line.
 std::vector<LineSpan> lineSpans(std::string_view text)
 {
-    std::vector<LineSpan> lines;
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t end = text.find_first_of("\r\n", begin);
-        if (end == std::string_view::npos) {
-            // A text that ends with a line end has no empty line after it, but an empty text is one empty line.
-            if (begin < text.size() || lines.empty())
-                lines.push_back({begin, text.size()});
-            return lines;
-        }
-        lines.push_back({begin, end});
-        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        begin = end + (crLf ? 2 : 1);
+    std::vector<LineSpan> spans;
+    for (const std::string_view line : files::splitLines(text)) {
+        const auto begin = static_cast<std::size_t>(line.data() - text.data());
+        spans.push_back({begin, begin + line.size()});
     }
+    if (spans.empty())
+        spans.push_back({0, 0});
+    return spans;
 }
 
 } // namespace
 
 std::string readCollisionText(files::InputFile& file)
 {
-    if (file.size() > MaxCollisionTextSize)
-        throw files::FileError(files::fillIn(texts::TextTooLarge, file.path().string()));
-    // One byte more than allowed shows a file that grew, or a stream that is too long.
-    std::string text(MaxCollisionTextSize + 1, '\0');
-    const std::size_t size = file.readInto(std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
-    if (size > MaxCollisionTextSize)
-        throw files::FileError(files::fillIn(texts::TextTooLarge, file.path().string()));
-    text.resize(size);
-    return text;
+    return files::readWholeFile(file, MaxCollisionTextSize, texts::TextTooLarge);
 }
 
 TextVariants::TextVariants(std::string text) : m_text(std::move(text))

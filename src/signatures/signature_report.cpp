@@ -1,9 +1,9 @@
 #include "signatures/signature_report.h"
 
-#include "attacks/block_inspector.h"
 #include "attacks/block_text.h"
 #include "files/text_fill.h"
 #include "signatures/signature_texts.h"
+#include "wording/hex_bytes.h"
 #include "wording/russian_numbers.h"
 
 #include <cmath>
@@ -24,8 +24,7 @@ std::string keyNumbers(const cipher::BlockKey& key)
 
 void addFileLines(std::vector<std::string>& lines, const FileFacts& file)
 {
-    const wording::NounForms bytes{texts::ByteOne, texts::ByteFew, texts::ByteMany};
-    lines.push_back(fillIn(texts::FileLine, file.name, wording::countText(file.digest.size, bytes)));
+    lines.push_back(fillIn(texts::FileLine, file.name, wording::countText(file.digest.size, wording::ByteNouns)));
     lines.push_back(fillIn(texts::Sha256Line, hashing::hexText(file.digest.digest)));
 }
 
@@ -72,8 +71,7 @@ void addDifferingLines(std::vector<std::string>& lines, const TextVariants& vari
             continue;
         const std::string content(variants.text().substr(line.begin, line.end - line.begin));
         for (const auto& [variant, ending] : {std::pair{"1", &first}, std::pair{"2", &second}})
-            lines.push_back(fillIn(texts::ShownLine, fillIn(texts::DifferingLine, number(line.number), variant),
-                                   content + marked(*ending)));
+            lines.push_back(fillIn(texts::DifferingLine, {number(line.number), variant, content + marked(*ending)}));
     }
 }
 
@@ -102,9 +100,8 @@ std::vector<std::string> verifyReport(const FileFacts& file, std::string_view si
 {
     std::vector<std::string> lines;
     addFileLines(lines, file);
-    lines.push_back(fillIn(texts::SignatureFileLine, signatureName,
-                           keyNumbers({signature.modulus, signature.publicExponent})
-                               + fillIn(texts::AndSignature, number(signature.value))));
+    lines.push_back(fillIn(texts::SignatureFileLine, {signatureName, number(signature.modulus),
+                                                      number(signature.publicExponent), number(signature.value)}));
     lines.push_back(keyFromSignature ? std::string(texts::KeyFromSignature)
                                      : fillIn(texts::VerifierKey, keyNumbers(verification.key)));
     if (verification.h)
@@ -121,7 +118,7 @@ std::vector<std::string> forgeryReport(const cipher::BlockKey& publicKey, const 
         fillIn(texts::ForgeryKey, keyNumbers(publicKey)),
         fillIn(texts::ForgeryChosen, number(forgery.s)),
         fillIn(texts::ForgeryBlock, number(forgery.m)),
-        fillIn(texts::ForgeryBytes, attacks::hexBytes(forgery.bytes), attacks::blockText({}, forgery.bytes, {}, attacks::TextEncoding::Utf8)),
+        fillIn(texts::ForgeryBytes, wording::hexBytes(forgery.bytes), attacks::blockText(forgery.bytes)),
         fillIn(texts::ForgeryCheck, number(forgery.m)),
     };
 }

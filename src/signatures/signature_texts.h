@@ -19,9 +19,6 @@ inline constexpr char NoCollision[] = "Совпадение не найдено 
 
 // A file and its hash.
 inline constexpr char FileLine[] = "Файл «%1»: %2";
-inline constexpr char ByteOne[] = "байт";
-inline constexpr char ByteFew[] = "байта";
-inline constexpr char ByteMany[] = "байт";
 inline constexpr char Sha256Line[] = "SHA-256: %1";
 inline constexpr char HashLine[] = "h = SHA-256 mod R = %1 (R = %2)";
 
@@ -35,8 +32,7 @@ inline constexpr char SignatureNotWritten[] = "Подпись не записа�
 
 // Verifying.
 inline constexpr char KeyNumbers[] = "R = %1, S = %2";
-inline constexpr char SignatureFileLine[] = "Файл подписи «%1»: %2";
-inline constexpr char AndSignature[] = ", s = %1";
+inline constexpr char SignatureFileLine[] = "Файл подписи «%1»: R = %2, S = %3, s = %4";
 inline constexpr char VerifierKey[] = "Ключ проверяющего: %1";
 inline constexpr char KeyFromSignature[] =
     "Ключ (R, S) взят из самого файла подписи. Такая проверка ничего не говорит о том, кто подписал: "
@@ -64,8 +60,8 @@ inline constexpr char VariantDigest[] = "Вариант %1: SHA-256 = %2";
 inline constexpr char CommonHash[] = "h = SHA-256 mod R у обоих вариантов = %1 (R = %2)";
 inline constexpr char DifferingEnds[] =
     "Варианты различаются невидимыми знаками в концах строк (· — пробел, → — табуляция):";
-inline constexpr char DifferingLine[] = "строка %1, вариант %2";
-inline constexpr char ShownLine[] = "%1: «%2»";
+// %3: the line with its invisible ending marked.
+inline constexpr char DifferingLine[] = "строка %1, вариант %2: «%3»";
 inline constexpr char VariantSigned[] = "Подпись варианта 1: s = h^X mod R = %1";
 inline constexpr char OtherVerifies[] = "Проверка варианта 2 той же подписью: s^S mod R = %1 = h — подпись верна";
 inline constexpr char OtherFails[] = "Проверка варианта 2 той же подписью: s^S mod R = %1 ≠ h = %2";

@@ -17,7 +17,7 @@ std::optional<mpz_class> readNumber(std::string_view text);
 // InputError naming the field: "<name>: <the reader's message>", or "<name>: больше 200 цифр".
 mpz_class readNamedNumber(std::string_view name, std::string_view text);
 
-// "<name>: <reason>", as a step table names the input it refuses.
+// "<name>: <reason>", as a step table names the input it refuses and the command line the argument.
 std::string namedRefusal(std::string_view name, std::string_view reason);
 
 } // namespace steps

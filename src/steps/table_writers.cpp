@@ -1,5 +1,6 @@
 #include "steps/table_writers.h"
 
+#include "files/csv_writer.h"
 #include "wording/text_width.h"
 
 #include <algorithm>
@@ -11,36 +12,28 @@ namespace {
 
 using wording::displayWidth;
 
-std::string csvField(const std::string& text)
+std::vector<std::string> titleCells(const StepTable& table)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
+    std::vector<std::string> cells;
+    for (const Column& column : table.columns())
+        cells.emplace_back(column.title);
+    return cells;
 }
 
-// The cells of one row, separated; cellText(column) gives each.
-template <class CellText>
-std::string joined(std::size_t columnCount, char separator, CellText cellText)
+std::vector<std::string> rowCells(const StepTable& table, std::size_t row, Digits digits)
 {
-    std::string record;
-    for (std::size_t column = 0; column < columnCount; ++column) {
-        if (column > 0)
-            record += separator;
-        record += cellText(column);
-    }
-    return record;
+    std::vector<std::string> cells;
+    for (std::size_t column = 0; column < table.columns().size(); ++column)
+        cells.push_back(table.cell(row, column, digits));
+    return cells;
 }
 
-template <class CellText>
-std::string csvRecord(std::size_t columnCount, CellText cellText)
+std::string tabSeparated(const std::vector<std::string>& cells)
 {
-    return joined(columnCount, ',', [&](std::size_t column) { return csvField(cellText(column)); }) + "\r\n";
+    std::string line;
+    for (std::size_t column = 0; column < cells.size(); ++column)
+        line += (column > 0 ? "\t" : "") + cells[column];
+    return line + '\n';
 }
 
 std::string csvComment(const StepTable& table)
@@ -62,25 +55,18 @@ std::string aligned(const std::string& text, std::size_t width, bool right)
 
 std::string toCsv(const StepTable& table)
 {
-    const auto columns = table.columns();
-    std::string csv = csvField(csvComment(table)) + "\r\n";
-    csv += csvRecord(columns.size(), [&](std::size_t column) { return std::string(columns[column].title); });
+    std::string csv = files::csvRecord({csvComment(table)}) + files::csvRecord(titleCells(table));
     for (std::size_t row = 0; row < table.rowCount(); ++row)
-        csv += csvRecord(columns.size(), [&](std::size_t column) { return table.cell(row, column, Digits::Bare); });
+        csv += files::csvRecord(rowCells(table, row, Digits::Bare));
     return csv;
 }
 
 std::string toPlainText(const StepTable& table)
 {
     const auto columns = table.columns();
-    std::vector<std::vector<std::string>> lines(1);
-    for (const Column& column : columns)
-        lines.front().emplace_back(column.title);
-    for (std::size_t row = 0; row < table.rowCount(); ++row) {
-        auto& cells = lines.emplace_back();
-        for (std::size_t column = 0; column < columns.size(); ++column)
-            cells.push_back(table.cell(row, column, Digits::Grouped));
-    }
+    std::vector<std::vector<std::string>> lines{titleCells(table)};
+    for (std::size_t row = 0; row < table.rowCount(); ++row)
+        lines.push_back(rowCells(table, row, Digits::Grouped));
     std::vector<std::size_t> widths(columns.size(), 0);
     for (const auto& cells : lines)
         for (std::size_t column = 0; column < cells.size(); ++column)
@@ -108,13 +94,9 @@ std::string toPlainText(const StepTable& table)
 
 std::string toTabSeparated(const StepTable& table, std::span<const std::size_t> rows)
 {
-    const auto columns = table.columns();
-    std::string text =
-        joined(columns.size(), '\t', [&](std::size_t column) { return std::string(columns[column].title); });
-    text += '\n';
+    std::string text = tabSeparated(titleCells(table));
     for (const std::size_t row : rows)
-        text += joined(columns.size(), '\t', [&](std::size_t column) { return table.cell(row, column, Digits::Bare); })
-                + '\n';
+        text += tabSeparated(rowCells(table, row, Digits::Bare));
     return text;
 }
 

@@ -3,13 +3,11 @@
 #include "files/text_fill.h"
 #include "tasks/task_error.h"
 #include "tasks/task_texts.h"
-#include "tasks/text_forms.h"
+#include "wording/text_encodings.h"
 
 namespace tasks {
 
 namespace {
-
-bool needsQuotes(const std::string& field) { return field.find_first_of(",\"\r\n") != std::string::npos; }
 
 char delimiterOf(std::string_view text)
 {
@@ -106,7 +104,7 @@ void requireUtf8(std::string_view text)
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        if (!isUtf8(text.substr(start, end - start)))
+        if (!wording::isUtf8(text.substr(start, end - start)))
             throw TaskError(files::fillIn(texts::CsvNotUtf8, std::to_string(line)));
         start = end + 1;
         ++line;
@@ -114,31 +112,6 @@ void requireUtf8(std::string_view text)
 }
 
 } // namespace
-
-std::string csvRecord(const std::vector<std::string>& fields)
-{
-    std::string record;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string& field = fields[i];
-        if (i > 0)
-            record += ',';
-        if (!needsQuotes(field)) {
-            record += field;
-            continue;
-        }
-        record += '"';
-        for (std::size_t from = 0;;) {
-            const std::size_t quote = field.find('"', from);
-            record.append(field, from, quote == std::string::npos ? std::string::npos : quote + 1 - from);
-            if (quote == std::string::npos)
-                break;
-            record += '"';
-            from = quote + 1;
-        }
-        record += '"';
-    }
-    return record + "\r\n";
-}
 
 std::string_view withoutByteOrderMark(std::string_view text)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-// CSV as the tasks write and read it: RFC 4180 in UTF-8. The reader also takes what spreadsheets write: LF line
-// ends, a byte order mark, and ";" between the fields (a spreadsheet in a Russian locale).
+// CSV as the tasks read it: RFC 4180 in UTF-8, as files::csvRecord writes it, and also what spreadsheets write: LF
+// line ends, a byte order mark, and ";" between the fields (a spreadsheet in a Russian locale).
 
 #include <cstddef>
 #include <string>
@@ -9,10 +9,6 @@
 #include <vector>
 
 namespace tasks {
-
-// One record: the fields joined by commas, a field in double quotes (its quotes doubled) when it holds a comma, a
-// quote, CR or LF; CR LF at the end.
-std::string csvRecord(const std::vector<std::string>& fields);
 
 struct CsvRecord {
     std::size_t line = 0; // where the record starts, from 1

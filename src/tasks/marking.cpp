@@ -1,7 +1,11 @@
 #include "tasks/marking.h"
 
+#include "files/csv_writer.h"
+#include "files/input_file.h"
 #include "files/text_fill.h"
+#include "files/text_lines.h"
 #include "tasks/csv_records.h"
+#include "tasks/student_list.h"
 #include "tasks/task_texts.h"
 #include "tasks/text_forms.h"
 
@@ -80,8 +84,11 @@ bool sameValue(const NamedValue& expected, std::string_view given)
 std::string keyName(std::string_view name)
 {
     const std::string small = smallLetters(trimBlanks(name));
-    static const std::map<std::string, std::string, std::less<>> Synonyms{
-        {"φ", "phi"}, {"ф", "phi"}, {"x^n mod m", "y"}, {"байты", "bytes"}, {"текст", "text"}};
+    static const std::map<std::string, std::string, std::less<>> Synonyms{{texts::PhiLabel, "phi"},
+                                                                          {"ф", "phi"},
+                                                                          {"x^n mod m", "y"},
+                                                                          {texts::BytesLabel, "bytes"},
+                                                                          {texts::TextLabel, "text"}};
     const auto synonym = Synonyms.find(small);
     return synonym != Synonyms.end() ? synonym->second : small;
 }
@@ -90,7 +97,7 @@ std::string keyName(std::string_view name)
 std::optional<std::pair<std::size_t, std::size_t>> namedText(std::string_view cell)
 {
     const std::string small = smallLetters(cell);
-    for (const std::string_view name : {std::string_view("text"), std::string_view("текст")}) {
+    for (const std::string_view name : {std::string_view("text"), std::string_view(texts::TextLabel)}) {
         for (std::size_t at = small.find(name); at != std::string::npos; at = small.find(name, at + 1)) {
             const std::string_view before = trimBlanks(std::string_view(small).substr(0, at));
             if (!before.empty() && before.back() != ';' && before.back() != ',')
@@ -258,8 +265,7 @@ public:
         if (columns.kind)
             if (const std::string_view kind = field(record, *columns.kind);
                 !kind.empty() && smallLetters(kind) != kindName(item->kind))
-                note(fillIn(texts::KindMismatch, line, number)
-                     + fillIn(texts::KindMismatchKinds, kindName(item->kind), kind));
+                note(fillIn(texts::KindMismatch, {line, number, kindName(item->kind), kind}));
         TaskMark& mark = state.marks.tasks[static_cast<std::size_t>(item->number - 1)];
         if (mark.answered) {
             note(fillIn(texts::RepeatedAnswer, line, number));
@@ -330,13 +336,19 @@ Marking markAnswers(const TaskSet& set, std::string_view answersCsv)
     return marker.finish();
 }
 
+Marking markAnswerFile(const TaskSet& set, const std::filesystem::path& path)
+{
+    files::InputFile file(path);
+    return markAnswers(set, files::readWholeFile(file, MaxClassFileSize, texts::TextFileTooLarge));
+}
+
 std::string marksCsv(const Marking& marking)
 {
-    std::string csv = csvRecord({"student", "task", "result"});
+    std::string csv = files::csvRecord({"student", "task", "result"});
     for (const StudentMarks& student : marking.students) {
         for (const TaskMark& mark : student.tasks)
-            csv += csvRecord({student.student, std::to_string(mark.number), mark.right ? "1" : "0"});
-        csv += csvRecord({student.student, "total", std::to_string(student.total())});
+            csv += files::csvRecord({student.student, std::to_string(mark.number), mark.right ? "1" : "0"});
+        csv += files::csvRecord({student.student, "total", std::to_string(student.total())});
     }
     return csv;
 }

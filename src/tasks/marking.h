@@ -8,6 +8,7 @@
 #include "tasks/task_items.h"
 #include "tasks/variant.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ struct Marking {
 // The answer file's task is its number in the variant or its kind's name; a kind column, when there is one, must
 // agree. Throws TaskError when the file is no CSV or lacks a column it needs.
 Marking markAnswers(const TaskSet& set, std::string_view answersCsv);
+// The same for the answer file at `path`; also throws files::FileError when it cannot be read or is larger than
+// MaxClassFileSize.
+Marking markAnswerFile(const TaskSet& set, const std::filesystem::path& path);
 
 // Whether a cell answers the task: the values in the answer key's order, with or without their names ("R=3233;
 // phi=3120; X=2753" or "3233; 3120; 2753"), separated by ";" or ","; a text last, running to the end of the cell.

@@ -6,9 +6,10 @@
 #include "steps/power_steps.h"
 #include "tasks/task_items.h"
 #include "tasks/task_texts.h"
+#include "wording/hex_bytes.h"
 #include "wording/text_width.h"
 
-#include <cctype>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -35,14 +36,11 @@ std::string shown(const NamedValue& value)
     switch (value.form) {
     case ValueForm::Number:
         return steps::numberText(mpz_class(value.value), 3, steps::Digits::Grouped);
-    case ValueForm::Bytes: { // "41 42 43"
-        std::string bytes;
-        for (std::size_t digit = 0; digit < value.value.size(); ++digit) {
-            if (digit > 0 && digit % 2 == 0)
-                bytes += ' ';
-            bytes += static_cast<char>(std::toupper(static_cast<unsigned char>(value.value[digit])));
-        }
-        return bytes;
+    case ValueForm::Bytes: { // the six hexadecimal digits of the answer key, shown as "41 42 43"
+        std::vector<std::uint8_t> bytes;
+        for (std::size_t digit = 0; digit + 1 < value.value.size(); digit += 2)
+            bytes.push_back(static_cast<std::uint8_t>(std::stoul(value.value.substr(digit, 2), nullptr, 16)));
+        return wording::hexBytes(bytes);
     }
     case ValueForm::File:
         return value.value;

@@ -1,23 +1,21 @@
 #include "tasks/student_list.h"
 
-#include "files/file_error.h"
 #include "files/input_file.h"
 #include "files/text_fill.h"
+#include "files/text_lines.h"
 #include "tasks/csv_records.h"
 #include "tasks/task_error.h"
 #include "tasks/task_texts.h"
 #include "tasks/text_forms.h"
+#include "wording/text_encodings.h"
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <map>
 
 namespace tasks {
 
 namespace {
-
-// Files larger than this are no list of a class and no answers of one.
-constexpr std::uint64_t MaxListSize = 4 * 1024 * 1024;
 
 struct NumberedLine {
     std::size_t line;
@@ -26,14 +24,15 @@ struct NumberedLine {
 
 std::vector<std::string> distinctLines(const std::vector<NumberedLine>& lines)
 {
-    std::set<std::string, std::less<>> seen;
+    std::map<std::string, std::size_t, std::less<>> seen; // a student and the line that named them first
     std::vector<std::string> students;
     for (const NumberedLine& line : lines) {
         const std::string_view student = trimBlanks(line.text);
         if (student.empty())
             continue;
-        if (!seen.emplace(student).second)
-            throw TaskError(files::fillIn(texts::ListLineRepeated, std::to_string(line.line), student));
+        if (const auto [earlier, isNew] = seen.emplace(student, line.line); !isNew)
+            throw TaskError(files::fillIn(texts::ListLineRepeated,
+                                          {std::to_string(line.line), std::to_string(earlier->second), student}));
         students.emplace_back(student);
     }
     if (students.empty())
@@ -58,7 +57,7 @@ std::vector<std::string> readStudentList(std::string_view text)
     for (std::size_t start = 0, line = 1; start < text.size(); ++line) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view content = text.substr(start, end - start);
-        if (!isUtf8(content))
+        if (!wording::isUtf8(content))
             throw TaskError(files::fillIn(texts::ListLineNotUtf8, std::to_string(line)));
         lines.push_back({line, std::string(content)});
         start = end + 1;
@@ -74,19 +73,10 @@ std::vector<std::string> readStudentCsv(std::string_view text)
     return distinctLines(lines);
 }
 
-std::string readTextFile(const std::filesystem::path& path)
-{
-    files::InputFile file(path);
-    if (file.size() > MaxListSize)
-        throw files::FileError(files::fillIn(texts::TextFileTooLarge, path.string()));
-    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
-    bytes.resize(file.readInto({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}));
-    return bytes;
-}
-
 std::vector<std::string> loadStudentList(const std::filesystem::path& path)
 {
-    const std::string bytes = readTextFile(path);
+    files::InputFile file(path);
+    const std::string bytes = files::readWholeFile(file, MaxClassFileSize, texts::TextFileTooLarge);
     return namedCsv(path) ? readStudentCsv(bytes) : readStudentList(bytes);
 }
 

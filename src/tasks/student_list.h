@@ -2,6 +2,7 @@
 
 // The list of a class: one student a line, as the teacher typed or keeps it.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,12 +18,11 @@ std::vector<std::string> readStudentList(std::string_view text);
 // The same for the first field of every record of a CSV file (csv_records.h), a spreadsheet's list.
 std::vector<std::string> readStudentCsv(std::string_view text);
 
-// The bytes of a small text file, a list or an answer file. Throws files::FileError when it cannot be read or is larger
-// than 4 MiB.
-std::string readTextFile(const std::filesystem::path& path);
+// A list of a class or a file of its answers is never larger (texts::TextFileTooLarge).
+inline constexpr std::uint64_t MaxClassFileSize = std::uint64_t{4} << 20;
 
 // The list in a file: a CSV file (named *.csv) by its first column, any other file by its lines. Throws
-// files::FileError when it cannot be read and TaskError as above.
+// files::FileError when it cannot be read or is larger than MaxClassFileSize, and TaskError as above.
 std::vector<std::string> loadStudentList(const std::filesystem::path& path);
 
 } // namespace tasks

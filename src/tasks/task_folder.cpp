@@ -92,10 +92,7 @@ std::string replaceQuestion(const std::filesystem::path& folder, const std::vect
     return existingFilesText(folder, existing, texts::ReplaceFile, texts::ReplaceFiles);
 }
 
-std::string variantCountText(std::size_t count)
-{
-    return wording::countText(count, {texts::VariantOne, texts::VariantFew, texts::VariantMany});
-}
+std::string variantCountText(std::size_t count) { return wording::countText(count, texts::VariantNouns); }
 
 std::string folderMadeText(const TaskSet& set, const std::filesystem::path& folder)
 {

@@ -1,8 +1,8 @@
 #include "tasks/task_items.h"
 
 #include "cipher/block_bytes.h"
+#include "files/csv_writer.h"
 #include "hashing/sha256.h"
-#include "tasks/csv_records.h"
 
 #include <array>
 
@@ -100,11 +100,11 @@ std::string blockBytes(std::uint64_t block)
 
 std::string answersCsv(const TaskSet& set)
 {
-    std::string csv = csvRecord({"student", "task", "kind", "given", "answer"});
+    std::string csv = files::csvRecord({"student", "task", "kind", "given", "answer"});
     for (const Variant& variant : set.variants)
         for (const TaskItem& task : taskItems(set, variant))
-            csv += csvRecord({variant.student, std::to_string(task.number), std::string(kindName(task.kind)),
-                              joinedValues(task.given), joinedValues(task.answer)});
+            csv += files::csvRecord({variant.student, std::to_string(task.number), std::string(kindName(task.kind)),
+                                     joinedValues(task.given), joinedValues(task.answer)});
     return csv;
 }
 

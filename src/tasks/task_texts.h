@@ -3,6 +3,8 @@
 // Every text of the tasks for a class, in UTF-8: the sheets, the errors of a list or an answer file, the notes of the
 // marking. The window and the command line both show them. %1 and %2 are filled in with files::fillIn.
 
+#include "wording/russian_numbers.h"
+
 namespace tasks::texts {
 
 inline constexpr char LevelHand[] = "Вручную";
@@ -53,7 +55,8 @@ inline constexpr char AnswersDocumentTitle[] = "Ответы";
 inline constexpr char EmptyWord[] = "Слово курса пусто: введите его";
 inline constexpr char EmptyList[] = "В списке студентов нет ни одной строки";
 inline constexpr char ListLineNotUtf8[] = "Строка %1 списка студентов — не текст в UTF-8";
-inline constexpr char ListLineRepeated[] = "Строка %1 списка студентов повторяет более раннюю строку: «%2»";
+// %1 the line, %2 the earlier line it repeats, %3 the student.
+inline constexpr char ListLineRepeated[] = "Строка %1 списка студентов повторяет строку %2: «%3»";
 inline constexpr char TextFileTooLarge[] = "Файл «%1» больше 4 МиБ: это не список студентов и не ответы";
 
 // Reading a CSV file; %1 is the line.
@@ -69,16 +72,14 @@ inline constexpr char AnswersMissingColumn[] =
 inline constexpr char UnknownStudent[] = "Строка %1: студента «%2» нет в списке";
 inline constexpr char UnknownTask[] = "Строка %1: задания «%2» в варианте нет";
 inline constexpr char RepeatedAnswer[] = "Строка %1: второй ответ на задание %2; засчитан первый";
-inline constexpr char KindMismatch[] = "Строка %1: задание %2 в варианте — ";
-inline constexpr char KindMismatchKinds[] = "%1, а в строке — %2";
+// %3 and %4: the kind of the task in the variant and in the line.
+inline constexpr char KindMismatch[] = "Строка %1: задание %2 в варианте — %3, а в строке — %4";
 inline constexpr char NoAnswers[] = "«%1»: ни одного ответа";
 inline constexpr char MissingAnswer[] = "«%1»: нет ответа на задание %2";
 
 // After the folder was written: %1 the folder, %2 the count of variants.
 inline constexpr char FolderMade[] = "Папка «%1»: %2";
-inline constexpr char VariantOne[] = "вариант";
-inline constexpr char VariantFew[] = "варианта";
-inline constexpr char VariantMany[] = "вариантов";
+inline constexpr wording::NounForms VariantNouns{"вариант", "варианта", "вариантов"};
 
 // Before any file is replaced: %1 the folder, %2 the names of its files that the set would replace, one or more; the
 // window asks then.

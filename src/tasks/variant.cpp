@@ -108,34 +108,34 @@ KeyNumbers drawKey(DrawStream& draw, Level level)
     return key;
 }
 
-// M of 2 or 3 digits (Hand) or of 30 to 60 (Tool); A below M of at least 2 or 30 digits, coprime to M.
+// M of 2 or 3 digits (Hand) or of 30 to 60 (Tool).
+mpz_class drawModulus(DrawStream& draw, Level level)
+{
+    if (level == Level::Hand)
+        return draw.between(20, 999);
+    const unsigned long digits = draw.integerBetween(30, 60);
+    return draw.between(power10(digits - 1), power10(digits) - 1);
+}
+
+// A below M of at least 2 or 30 digits, coprime to M.
 InverseNumbers drawInverse(DrawStream& draw, Level level)
 {
     InverseNumbers inverse;
-    if (level == Level::Hand) {
-        inverse.m = draw.between(20, 999);
-        inverse.a = coprimeBetween(draw, 10, inverse.m - 1, inverse.m);
-    } else {
-        const unsigned long digits = draw.integerBetween(30, 60);
-        inverse.m = draw.between(power10(digits - 1), power10(digits) - 1);
-        inverse.a = coprimeBetween(draw, power10(29), inverse.m - 1, inverse.m);
-    }
+    inverse.m = drawModulus(draw, level);
+    inverse.a = coprimeBetween(draw, level == Level::Hand ? mpz_class(10) : power10(29), inverse.m - 1, inverse.m);
     mpz_invert(inverse.x.get_mpz_t(), inverse.a.get_mpz_t(), inverse.m.get_mpz_t());
     return inverse;
 }
 
-// M as for the inverse, X in [2, M - 1], N in [10, 99] (Hand) or [2^64, 2^99 - 1] (Tool).
+// X in [2, M - 1], N in [10, 99] (Hand) or [2^64, 2^99 - 1] (Tool).
 PowerNumbers drawPower(DrawStream& draw, Level level)
 {
     PowerNumbers power;
+    power.m = drawModulus(draw, level);
+    power.x = draw.between(2, power.m - 1);
     if (level == Level::Hand) {
-        power.m = draw.between(20, 999);
-        power.x = draw.between(2, power.m - 1);
         power.n = draw.between(10, 99);
     } else {
-        const unsigned long digits = draw.integerBetween(30, 60);
-        power.m = draw.between(power10(digits - 1), power10(digits) - 1);
-        power.x = draw.between(2, power.m - 1);
         mpz_class low;
         mpz_class high;
         mpz_ui_pow_ui(low.get_mpz_t(), 2, 64);
@@ -212,13 +212,19 @@ private:
     std::set<std::string> m_taken;
 };
 
-BreakNumbers drawBreak(ListDraws& draws, const hashing::Sha256Digest& seed, const std::string& code)
+// A key of the list's level under `item`; no two keys of the list, of any item, share R.
+KeyNumbers distinctKey(ListDraws& draws, const hashing::Sha256Digest& seed, std::string_view item)
 {
     const Level level = draws.level();
-    BreakNumbers breaking;
-    breaking.key = draws.distinct<KeyNumbers>(
-        seed, "break-key", [level](DrawStream& draw) { return drawKey(draw, level); },
+    return draws.distinct<KeyNumbers>(
+        seed, item, [level](DrawStream& draw) { return drawKey(draw, level); },
         [](const KeyNumbers& key) { return std::vector{numberKey("R:", key.r)}; });
+}
+
+BreakNumbers drawBreak(ListDraws& draws, const hashing::Sha256Digest& seed, const std::string& code)
+{
+    BreakNumbers breaking;
+    breaking.key = distinctKey(draws, seed, "break-key");
     constexpr std::size_t SentenceCount = std::size(texts::BreakSentences);
     breaking.sentence = draws.distinct<std::size_t>(
         seed, "break-text", [](DrawStream& draw) { return draw.integerBetween(0, SentenceCount - 1); },
@@ -237,9 +243,7 @@ Variant drawVariant(ListDraws& draws, std::string_view word, const std::string& 
     const hashing::Sha256Digest& seed = variant.seed;
     variant.code = draws.distinctLabelled<std::string>(
         seed, "code", drawCode, [](const std::string& code) { return std::vector{"code:" + code}; });
-    variant.key = draws.distinct<KeyNumbers>(
-        seed, "key", [level](DrawStream& draw) { return drawKey(draw, level); },
-        [](const KeyNumbers& key) { return std::vector{numberKey("R:", key.r)}; });
+    variant.key = distinctKey(draws, seed, "key");
     variant.inverse = draws.distinct<InverseNumbers>(
         seed, "inverse", [level](DrawStream& draw) { return drawInverse(draw, level); },
         [](const InverseNumbers& inverse) {

@@ -10,7 +10,6 @@ namespace wording {
 
 namespace {
 
-constexpr NounForms Byte{"байт", "байта", "байт"};
 constexpr std::array<std::string_view, 6> binaryUnits{"КиБ", "МиБ", "ГиБ", "ТиБ", "ПиБ", "ЭиБ"};
 constexpr int fractionDigits = 2;
 
@@ -19,7 +18,7 @@ constexpr int fractionDigits = 2;
 std::string dataSizeText(std::uint64_t bytes)
 {
     if (bytes < 1024)
-        return countText(bytes, Byte);
+        return countText(bytes, ByteNouns);
     double value = static_cast<double>(bytes) / 1024;
     std::size_t unit = 0;
     // 1023.999 KiB would read "1024,00 КиБ": the unit goes up when the rounded value reaches 1024.

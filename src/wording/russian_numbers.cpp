@@ -1,5 +1,8 @@
 #include "wording/russian_numbers.h"
 
+#include "files/text_fill.h"
+#include "wording/wording_texts.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -40,6 +43,11 @@ std::string durationText(std::chrono::duration<double> elapsed)
     if (seconds >= 0.1)
         return decimalText(seconds, 2) + " с";
     return decimalText(seconds * 1000, 3) + " мс";
+}
+
+std::string effortLine(std::string_view work, std::chrono::duration<double> elapsed)
+{
+    return files::fillIn(texts::Effort, work, durationText(elapsed));
 }
 
 } // namespace wording

@@ -16,6 +16,9 @@ struct NounForms {
     std::string_view many; // 0, 5-20, 11-14, 25
 };
 
+// The bytes of a file, a block or a size, as every module counts them.
+inline constexpr NounForms ByteNouns{"байт", "байта", "байт"};
+
 // The form of `noun` that follows `count`.
 std::string_view nounFor(std::uint64_t count, const NounForms& noun);
 
@@ -28,5 +31,18 @@ std::string decimalText(double value, int fractionDigits);
 // A time as a student reads it: seconds with two digits after the comma from a tenth of a second on ("0,13 с"),
 // milliseconds with three below it ("0,042 мс"), so that a short computation does not read as "0,00 с".
 std::string durationText(std::chrono::duration<double> elapsed);
+
+// "Работа: <work>; время: <duration>", the last line of a lesson's or an attack's report.
+std::string effortLine(std::string_view work, std::chrono::duration<double> elapsed);
+
+// Measures a piece of work from the moment it is made, for durationText.
+class Stopwatch {
+public:
+    Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
+    std::chrono::duration<double> elapsed() const { return std::chrono::steady_clock::now() - m_start; }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+};
 
 } // namespace wording

@@ -62,6 +62,22 @@ std::optional<Utf8Character> utf8CharacterAt(std::span<const std::uint8_t> bytes
     return Utf8Character{code, length};
 }
 
+std::optional<Utf8Character> utf8CharacterAt(std::string_view text)
+{
+    return utf8CharacterAt(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool isUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<Utf8Character> character = utf8CharacterAt(text.substr(at));
+        if (!character)
+            return false;
+        at += character->length;
+    }
+    return true;
+}
+
 void appendUtf8(std::string& text, char32_t character)
 {
     const auto byte = [&text](char32_t value) { text += static_cast<char>(static_cast<std::uint8_t>(value)); };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace wording {
 
@@ -21,6 +22,10 @@ struct Utf8Character {
 // The UTF-8 character that `bytes` begin with; nothing when they do not begin with a whole, valid one (the shortest
 // form, no surrogate, at most U+10FFFF).
 std::optional<Utf8Character> utf8CharacterAt(std::span<const std::uint8_t> bytes);
+std::optional<Utf8Character> utf8CharacterAt(std::string_view text);
+
+// Whether the text is valid UTF-8 throughout, in the sense of utf8CharacterAt.
+bool isUtf8(std::string_view text);
 
 void appendUtf8(std::string& text, char32_t character);
 

@@ -1,9 +1,10 @@
 #include "attacks/block_inspector.h"
 #include "cipher/block_cipher.h"
 
-#include "cipher_test_support.h"
 #include "files/file_error.h"
+#include "support/cipher_test_support.h"
 #include "support/recording_hooks.h"
+#include "wording/hex_bytes.h"
 #include "wording/text_width.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +183,7 @@ TEST(BlockInspector, CellsAsTheFrontEndsShowThem)
         {0, BlockColumn::PlainValue, "4407873"},
         {0, BlockColumn::CipherValue, std::to_string(c)},
         {0, BlockColumn::StaysItself, ""},
-        {0, BlockColumn::CipherBytes, attacks::hexBytes(rows[0].cipherBytes)},
+        {0, BlockColumn::CipherBytes, wording::hexBytes(rows[0].cipherBytes)},
         {0, BlockColumn::Filler, ""},
         {2, BlockColumn::PlainBytes, "47 00 00"},
         {2, BlockColumn::Text, "G.."},
@@ -191,7 +192,7 @@ TEST(BlockInspector, CellsAsTheFrontEndsShowThem)
     for (const Case& check : cases)
         EXPECT_EQ(attacks::cell(rows[check.row], check.column), check.text)
             << "row " << check.row << ", column " << static_cast<int>(check.column);
-    EXPECT_EQ(attacks::hexBytes(Bytes{0x41, 0x00, 0x7F, 0xD0}), "41 00 7F D0");
+    EXPECT_EQ(wording::hexBytes(Bytes{0x41, 0x00, 0x7F, 0xD0}), "41 00 7F D0");
 
     BlockRow unknown;
     unknown.index = 12;

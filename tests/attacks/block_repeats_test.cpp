@@ -1,8 +1,8 @@
 #include "attacks/block_repeats.h"
 
 #include "cipher/block_bytes.h"
-#include "cipher_test_support.h"
 #include "files/file_error.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

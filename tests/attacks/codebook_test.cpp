@@ -3,10 +3,10 @@
 #include "cipher/block_cipher.h"
 #include "cipher/block_power.h"
 
-#include "cipher_test_support.h"
 #include "files/file_error.h"
 #include "files/file_texts.h"
 #include "files/text_fill.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +152,7 @@ TEST(CodebookAttack, BlocksOutsideTheCodebookLeaveTheOutputAsItWas)
     EXPECT_EQ(testing_support::readText(dir / "attacked"), "old");
     const std::vector<std::string> lines = attacks::reportLines(*report);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(lines[0].starts_with("Словарь: все 16777216 блоков зашифрованы ключом (R, S) за ")) << lines[0];
+    EXPECT_TRUE(lines[0].starts_with("Словарь: все 16 777 216 блоков зашифрованы ключом (R, S) за ")) << lines[0];
     EXPECT_EQ(lines[1], "Блоков, которых нет в словаре (файл повреждён или ключ не тот): 1 из 3");
     EXPECT_EQ(lines[2], "Расшифрованный файл не записан: без этих блоков он был бы неверным");
 }

@@ -1,6 +1,6 @@
 #include "attacks/factoring.h"
 
-#include "cipher_test_support.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST(Factoring, ReportLines)
         const std::string work = lines.back();
         lines.pop_back();
         EXPECT_EQ(lines, c.lines) << c.r;
-        EXPECT_EQ(work.substr(0, work.find(" за ")),
+        EXPECT_EQ(work.substr(0, work.find("; время: ")),
                   "Работа: "
                       + wording::countText(static_cast<std::uint64_t>(report.factors.trialDivisions),
                                            {"деление", "деления", "делений"}))
@@ -172,7 +172,7 @@ TEST(Factoring, ReportLines)
     }
     EXPECT_TRUE(attacks::reportLines(attacks::factorReport(4292870399, std::nullopt))
                     .back()
-                    .starts_with("Работа: 6595 делений за "));
+                    .starts_with("Работа: 6595 делений; время: "));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "cipher/block_kernels.h"
 #include "cipher/block_power.h"
 
-#include "cipher_test_support.h"
 #include "files/buffer_memory.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

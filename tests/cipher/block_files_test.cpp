@@ -1,9 +1,9 @@
 #include "cipher/block_files.h"
 
-#include "cipher_test_support.h"
 #include "files/file_error.h"
 #include "files/file_texts.h"
 #include "files/input_file.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

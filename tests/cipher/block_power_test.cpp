@@ -1,10 +1,10 @@
 #include "cipher/block_power.h"
 
-#include "cipher_test_support.h"
 #include "longnum/shifproc.h"
+#include "support/cipher_test_support.h"
+#include "support/gmp_oracle.h"
 #include "support/recording_hooks.h"
 
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -14,15 +14,8 @@
 namespace {
 
 using cipher::BlockPower;
+using testing_support::gmpPowMod;
 using testing_support::plainPowMod;
-
-std::uint64_t gmpPowMod(std::uint64_t value, std::uint64_t exponent, std::uint64_t modulus)
-{
-    mpz_class result;
-    const mpz_class base(std::to_string(value)), power(std::to_string(exponent)), mod(std::to_string(modulus));
-    mpz_powm(result.get_mpz_t(), base.get_mpz_t(), power.get_mpz_t(), mod.get_mpz_t());
-    return std::stoull(result.get_str());
-}
 
 // What the decimal long arithmetic gives for the same numbers.
 std::uint64_t stepenMod(std::uint64_t value, std::uint64_t exponent, std::uint64_t modulus)

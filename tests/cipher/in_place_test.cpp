@@ -5,9 +5,9 @@
 #include "cipher/block_files.h"
 #include "cipher/block_streams.h"
 
-#include "cipher_test_support.h"
 #include "files/file_error.h"
 #include "files/input_file.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

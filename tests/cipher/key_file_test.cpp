@@ -1,7 +1,7 @@
 #include "cipher/key_file.h"
 
-#include "cipher_test_support.h"
 #include "files/file_error.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

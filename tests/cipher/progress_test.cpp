@@ -2,7 +2,7 @@
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
-#include "cipher_test_support.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "cli_support.h"
 
-#include "cipher_test_support.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,12 @@ const std::string Trial = "Пробное деление R на простые �
 const std::string NotWritten = "Блоков, которых нет в словаре (файл повреждён или ключ не тот): 1 из 1\n"
                                "Расшифрованный файл не записан: без этих блоков он был бы неверным\n";
 
-// The report without its times, which differ from run to run: "за 0,42 с" becomes "за …".
+// The report without its times, which differ from run to run: "за 0,42 с" becomes "за …", and "время: 0,42 с"
+// "время: …".
 std::string withoutTimes(const std::string& text)
 {
-    static const std::regex time("за [0-9]+,[0-9]+ (мс|с)");
-    return std::regex_replace(text, time, "за …");
+    static const std::regex time("(за|время:) [0-9]+,[0-9]+ (мс|с)");
+    return std::regex_replace(text, time, "$1 …");
 }
 
 class CliAttacks : public ::testing::Test {
@@ -73,21 +74,22 @@ TEST_F(CliAttacks, ExitStatusAndMessages)
         {{"attack", "factor", R, "-S", S},
          0,
          Factored + "X = S⁻¹ mod φ = " + X + " — секретный ключ по одному открытому\n" + Trial
-             + "по очереди, не дальше √R ≈ 65520,0: первый делитель 65519\nРабота: 6595 делений за …\n",
+             + "по очереди, не дальше √R ≈ 65520,0: первый делитель 65519\nРабота: 6595 делений; время: …\n",
          ""},
         {{"attack", "factor", R},
          0,
-         Factored + Trial + "по очереди, не дальше √R ≈ 65520,0: первый делитель 65519\nРабота: 6595 делений за …\n",
+         Factored + Trial
+             + "по очереди, не дальше √R ≈ 65520,0: первый делитель 65519\nРабота: 6595 делений; время: …\n",
          ""},
         {{"attack", "factor", "4294967291"},
          1,
          "R = 4294967291 — простое число, а не произведение двух простых: φ(R) = R − 1 = 4294967290\n" + Trial
-             + "до √R ≈ 65536,0: делителя меньше R нет, значит, R простое\nРабота: 6542 деления за …\n",
+             + "до √R ≈ 65536,0: делителя меньше R нет, значит, R простое\nРабота: 6542 деления; время: …\n",
          ""},
         {{"attack", "factor", R, "-S", "65520"},
          1,
          Factored + "У S нет обратного по модулю φ: с таким S блоки не расшифровать\n" + Trial
-             + "по очереди, не дальше √R ≈ 65520,0: первый делитель 65519\nРабота: 6595 делений за …\n",
+             + "по очереди, не дальше √R ≈ 65520,0: первый делитель 65519\nРабота: 6595 делений; время: …\n",
          ""},
         {{"attack", "factor", "4294967296"}, 2, "", "rsadesk-cli: модуль R: больше 4294967295\n"},
         {{"attack", "factor", "1"}, 2, "", "rsadesk-cli: модуль R: меньше 2\n"},
@@ -102,13 +104,13 @@ TEST_F(CliAttacks, ExitStatusAndMessages)
 
         {{"attack", "codebook", "-R", R, "-S", S, path("cipher"), path("attacked")},
          0,
-         "Словарь: все 16777216 блоков зашифрованы ключом (R, S) за …, в памяти 1 МиБ\n"
+         "Словарь: все 16 777 216 блоков зашифрованы ключом (R, S) за …, в памяти 1 МиБ\n"
          "Файл расшифрован поиском в словаре, без X и без разложения R: 16 блоков за …\n"
          "Результат совпадает байт в байт с расшифровкой секретным ключом X\n",
          ""},
         {{"attack", "codebook", "-R", R, "-S", S, path("unknown"), path("old")},
          1,
-         "Словарь: все 16777216 блоков зашифрованы ключом (R, S) за …, в памяти 1 МиБ\n" + NotWritten,
+         "Словарь: все 16 777 216 блоков зашифрованы ключом (R, S) за …, в памяти 1 МиБ\n" + NotWritten,
          ""},
         {{"attack", "codebook", "-R", R, "-S", S, path("cipher"), path("cipher")},
          1,

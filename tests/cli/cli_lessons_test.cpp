@@ -204,12 +204,42 @@ TEST(CliLessons, PictureWritesTheCipherBlocksAsAPng)
     EXPECT_TRUE(QImage(QString::fromStdString((dir / "random.png").string())).size() == image.size());
 }
 
+// As cron or su runs it: Qt says nothing of its own on the standard error, and the run leaves nothing behind.
+TEST(CliLessons, PictureOfTheExecutableWithoutADisplay)
+{
+    const testing_support::ScratchDir dir;
+    QImage image(4, 2, QImage::Format_RGB888);
+    image.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "in.png").string())));
+    const testing_support::BareEnvironment bare;
+    const CliResult result = testing_support::runCliExecutable(
+        {"picture", "-R", R, "-S", S, (dir / "in.png").string(), (dir / "out.png").string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "out.png").string())).size(), image.size());
+    EXPECT_EQ(bare.temporaryFolder().names(), std::vector<std::string>{});
+}
+
 TEST(CliLessons, PictureRefusals)
 {
     const testing_support::ScratchDir dir;
     testing_support::writeText(dir / "notes.txt", "not a picture");
     const std::string in = (dir / "notes.txt").string();
     const std::string out = (dir / "out.png").string();
+    const std::string photo = (dir / "photo.png").string();
+    QImage image(4, 2, QImage::Format_RGB888);
+    image.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(image.save(QString::fromStdString(photo)));
+    const testing_support::Bytes photoBytes = testing_support::readBytes(photo);
+    const std::string link = (dir / "link.png").string();
+    std::filesystem::create_hard_link(photo, link);
+    // Sparse: it takes no memory until it is read, and it is refused before.
+    const std::string huge = (dir / "huge.png").string();
+    testing_support::writeText(huge, "");
+    std::filesystem::resize_file(huge, (std::uint64_t{256} << 20) + 1);
+    const auto overInput = [&](const std::string& output) {
+        return "rsadesk-cli: Файл «" + output + "» — это исходный файл «" + photo + "»";
+    };
     const std::vector<Case> cases{
         {{"picture", "-R", R, "-S", S, in, out},
          1,
@@ -218,9 +248,13 @@ TEST(CliLessons, PictureRefusals)
         {{"picture", "-R", R, "-S", S, (dir / "missing.png").string(), out}, 1, {}, "Не удалось открыть файл"},
         {{"picture", in, out}, 2, {}, "picture: дайте -k ФАЙЛ или -R R с -S S"},
         {{"picture", "-R", "12", "-S", S, in, out}, 2, {}, "rsadesk-cli: модуль R: меньше 16777216\n"},
+        {{"picture", "-R", R, "-S", S, huge, out}, 1, {}, "rsadesk-cli: Файл «" + huge + "» больше 256 МиБ"},
+        {{"picture", "-R", R, "-S", S, photo, photo}, 1, {}, overInput(photo)},
+        {{"picture", "-R", R, "-S", S, photo, link}, 1, {}, overInput(link)},
     };
     expectRefusals(cases);
     EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(testing_support::readBytes(photo), photoBytes);
 }
 
 } // namespace

@@ -237,6 +237,8 @@ TEST(CliCollide, RefusalsAndUsageErrors)
 {
     const Signed files;
     testing_support::writeText(files.dir / "long.txt", std::string((1 << 20) + 1, 'a'));
+    testing_support::writeText(files.dir / "old", "old");
+    std::filesystem::create_hard_link(files.dir / "old", files.dir / "old link");
     const std::string in = files.path("d.txt");
     const std::string out = files.path("v");
     expectCases({
@@ -254,9 +256,18 @@ TEST(CliCollide, RefusalsAndUsageErrors)
          {"attack", "collide", "-R", R, in, out, out},
          2,
          "rsadesk-cli: OUT1 и OUT2 должны быть разными файлами\n"},
+        {"one file under two spellings",
+         {"attack", "collide", "-R", R, in, out, (files.dir / "." / "v").string()},
+         2,
+         "rsadesk-cli: OUT1 и OUT2 должны быть разными файлами\n"},
+        {"one file under two hard links",
+         {"attack", "collide", "-R", R, in, files.path("old"), files.path("old link")},
+         2,
+         "rsadesk-cli: OUT1 и OUT2 должны быть разными файлами\n"},
         {"no R", {"attack", "collide", in, out, out + "2"}, 2, "rsadesk-cli: не хватает аргумента -R"},
     });
-    EXPECT_EQ(files.dir.names(), (std::vector<std::string>{"Keys.txt", "d.txt", "long.txt"}));
+    EXPECT_EQ(files.dir.names(), (std::vector<std::string>{"Keys.txt", "d.txt", "long.txt", "old", "old link"}));
+    EXPECT_EQ(testing_support::readText(files.dir / "old link"), "old");
 }
 
 // The exit codes reach the shell.

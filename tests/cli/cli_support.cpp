@@ -98,4 +98,6 @@ CliResult runCliExecutable(const std::vector<std::string>& args, StandardOutput 
     return result;
 }
 
+BareEnvironment::BareEnvironment() : m_tmpdir("TMPDIR", m_temporary.path().string()) {}
+
 } // namespace testing_support

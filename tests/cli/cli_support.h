@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/scratch_files.h"
+#include "support/test_environment.h"
+
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -37,5 +40,20 @@ pid_t spawnCli(const std::vector<std::string>& args, StandardOutput output, cons
 
 // Runs the built executable to its end, as spawnCli starts it.
 CliResult runCliExecutable(const std::vector<std::string>& args, StandardOutput output = StandardOutput::File);
+
+// For its lifetime, the environment of cron or su: no display and no XDG_RUNTIME_DIR, and a fresh temporary folder
+// (TMPDIR), so that a test sees what a run leaves there.
+class BareEnvironment {
+public:
+    BareEnvironment();
+    const ScratchDir& temporaryFolder() const { return m_temporary; }
+
+private:
+    ScratchDir m_temporary;
+    ScopedVariable m_display{"DISPLAY", std::nullopt};
+    ScopedVariable m_wayland{"WAYLAND_DISPLAY", std::nullopt};
+    ScopedVariable m_runtime{"XDG_RUNTIME_DIR", std::nullopt};
+    ScopedVariable m_tmpdir;
+};
 
 } // namespace testing_support

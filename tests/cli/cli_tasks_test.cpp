@@ -2,7 +2,7 @@
 // statuses.
 
 #include "cli_support.h"
-#include "task_test_support.h"
+#include "support/task_test_support.h"
 
 #include "support/scratch_files.h"
 
@@ -276,7 +276,7 @@ TEST(CliTasks, UsageListAndFolderErrors)
         {{"tasks", "check", "--seed", Word, "--students", list}, 2, "rsadesk-cli: не хватает аргумента ANSWERS.csv"},
         {{"tasks", "make", "--seed", Word, "--students", (folder.dir / "twice.txt").string(), "--out", out},
          1,
-         "rsadesk-cli: Строка 4 списка студентов повторяет более раннюю строку: «Иванов»\n"},
+         "rsadesk-cli: Строка 4 списка студентов повторяет строку 1: «Иванов»\n"},
         {{"tasks", "make", "--seed", Word, "--students", (folder.dir / "none.txt").string(), "--out", out},
          1,
          "rsadesk-cli: Не удалось открыть файл"},
@@ -307,12 +307,16 @@ TEST(CliTasks, AFolderWithTaskFilesIsNotReplacedWithoutAsking)
     EXPECT_TRUE(testing_support::readText(folder.out / "tasks.pdf").starts_with("%PDF"));
 }
 
+// As cron or su runs it: Qt says nothing of its own on the standard error, and the run leaves nothing behind.
 TEST(CliTasks, TheExecutableMakesTheFolderWithoutADisplay)
 {
     Folder folder;
+    const testing_support::BareEnvironment bare;
     const testing_support::CliResult made =
         runCliExecutable({"tasks", "make", "--seed", Word, "--students", folder.list.string(), "--out",
                           folder.out.string(), "--level", "hand"});
     EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.err, "");
+    EXPECT_EQ(bare.temporaryFolder().names(), std::vector<std::string>{});
     EXPECT_TRUE(testing_support::readText(folder.out / "answers.pdf").starts_with("%PDF"));
 }

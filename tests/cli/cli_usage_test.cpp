@@ -84,6 +84,26 @@ TEST(CliUsage, AKeyBeyondItsLimitsNamesTheArgumentAndTheLimit)
     });
 }
 
+// "-" names the standard input for -k as for every input, and one command reads it once.
+TEST(CliUsage, TheKeyFileAndAnInputAreNeverBothTheStandardInput)
+{
+    const std::string both = "rsadesk-cli: файл ключей и входной файл не могут оба быть стандартным вводом\n";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"encrypt", "-k", "-", "-", "out"},
+             {"decrypt", "-k", "-", "-", "out"},
+             {"sign", "-k", "-", "-", "-o", "out.sig"},
+             {"verify", "-k", "-", "-", "in.sig"},
+             {"verify", "-k", "-", "in", "-"},
+             {"picture", "-k", "-", "-", "out.png"},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliResult result = runCliInProcess(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with(both)) << result.err;
+    }
+}
+
 // A key is a whole number as every other: leading zeros beyond 200 digits, a sign or hexadecimal digits, in an argument
 // or in a key file.
 TEST(CliUsage, KeysAreWrittenAsEveryWholeNumber)

@@ -2,24 +2,30 @@
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
 #include "cipher/key_file.h"
-#include "cipher_test_support.h"
 #include "files/atomic_file_writer.h"
 #include "files/file_error.h"
 #include "files/file_texts.h"
 #include "files/system_reason.h"
 #include "files/text_fill.h"
+#include "support/cipher_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <grp.h>
 #include <iostream>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -188,6 +194,50 @@ TEST(AtomicFileWriter, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirPermission
     EXPECT_EQ(permissionsOf(dir / "kept"), 0640u);
     EXPECT_EQ(permissionsOf(dir / "secret"), 0600u);
     EXPECT_EQ(permissionsOf(dir / "new secret"), 0600u);
+}
+
+constexpr int NoSystemCallFilter = 11;
+
+// Makes every fchmod of this process fail with EPERM, as on a file system that keeps no permissions; false when the
+// kernel takes no filter.
+bool failEveryFchmod()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fchmod, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The final permissions come after the rename: when they cannot be given, the new contents stand in place all the
+// same, so the write is done and says so; the file stays its owner's alone.
+TEST(AtomicFileWriter, PermissionsThatCannotBeGivenInPlaceFailNothing)
+{
+    for (const WriteOptions& options : {Anonymous, Named}) {
+        SCOPED_TRACE(options.anonymousTemporary ? "anonymous" : "named");
+        const ScratchDir dir;
+        testing_support::writeBytes(dir / "target", OldContents);
+        ::chmod((dir / "target").c_str(), 0644);
+        const int status = inChildProcess([&] {
+            if (!failEveryFchmod())
+                return NoSystemCallFilter;
+            try {
+                files::writeTextFile({dir / "target", options}, "new");
+            } catch (const FileError&) {
+                return 1;
+            }
+            return 0;
+        });
+        if (status == NoSystemCallFilter)
+            GTEST_SKIP() << "the kernel takes no system call filter here";
+        EXPECT_EQ(status, 0) << "reported as a failed write";
+        EXPECT_EQ(testing_support::readText(dir / "target"), "new");
+        EXPECT_EQ(permissionsOf(dir / "target"), 0600u);
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"target"});
+    }
 }
 
 TEST(AtomicFileWriter, UnwritableTargetsAreLeftAsTheyWere)
@@ -522,6 +572,38 @@ TEST(RefuseOutputOverInput, TheSameFileUnderAnyNameIsRefusedAndLeftAsItWas)
         }
     }
     EXPECT_EQ(testing_support::readBytes(dir / "input"), input);
+}
+
+} // namespace
+
+namespace {
+
+// Two outputs of one command, which may not exist yet, are one file under any name.
+TEST(SameFile, AnyNameOfOneFileExistingOrNot)
+{
+    const ScratchDir dir;
+    testing_support::writeBytes(dir / "file", OldContents);
+    testing_support::writeBytes(dir / "other", OldContents);
+    std::filesystem::create_hard_link(dir / "file", dir / "hard");
+    std::filesystem::create_symlink(dir / "file", dir / "symbolic");
+    std::filesystem::create_directory(dir / "sub");
+    struct Case {
+        const char* label;
+        std::filesystem::path first;
+        std::filesystem::path second;
+        bool same;
+    };
+    const Case cases[] = {
+        {"a new name under two spellings", dir / "new", dir / "sub" / ".." / "." / "new", true},
+        {"a hard link", dir / "file", dir / "hard", true},
+        {"a symbolic link", dir / "symbolic", dir / "file", true},
+        {"two new names", dir / "new", dir / "sub" / "new", false},
+        {"two files with the same bytes", dir / "file", dir / "other", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(files::sameFile(c.first, c.second), c.same);
+    }
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // dialogs' values, the fields read as the dialogs read theirs and named in every refusal, long numbers wrapped so
 // that every column stays in view, rows copied under their titles and tables saved with their suffix.
 
-#include "csv_reader.h"
 #include "gui_fixture.h"
+#include "support/csv_reader.h"
 
 #include "gui/euclid_window.h"
 #include "gui/power_steps_window.h"

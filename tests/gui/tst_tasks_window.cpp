@@ -155,8 +155,7 @@ void TasksWindowTest::refusesWhatIsMissing()
     click(w.window, "btnCheck"); // break alone is no task by hand
     click(w.window, "btnSaveMarks");
     QCOMPARE(w.fixture.services.messages(),
-             (QStringList{"Слово курса пусто: введите его",
-                          "Строка 3 списка студентов повторяет более раннюю строку: «Иванов»",
+             (QStringList{"Слово курса пусто: введите его", "Строка 3 списка студентов повторяет строку 1: «Иванов»",
                           "Выберите хотя бы одно задание", "Сначала проверьте ответы"}));
     QVERIFY(w.fixture.services.fileDialogs.empty());
 }

@@ -10,7 +10,7 @@
 #include "gui/widget_table.h"
 
 #include "attacks/block_inspector.h"
-#include "cipher_test_support.h"
+#include "support/cipher_test_support.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -114,7 +114,7 @@ void WeakRsaTest::factorShowsTheSecretAndComparesItWithX()
     QCOMPARE(lines.value(2), QString("X = S⁻¹ mod φ = 1475213633 — секретный ключ по одному открытому"));
     QCOMPARE(lines.value(3), QString("Пробное деление R на простые числа 2, 3, 5, … по очереди, не дальше √R ≈ "
                                      "65520,0: первый делитель 65519"));
-    QVERIFY2(lines.value(4).startsWith("Работа: 6595 делений за 0,") && lines.value(4).endsWith("с"),
+    QVERIFY2(lines.value(4).startsWith("Работа: 6595 делений; время: 0,") && lines.value(4).endsWith("с"),
              qPrintable(lines.value(4)));
     QCOMPARE(lines.value(5), QString("Совпадает с X в главном окне"));
 
@@ -134,7 +134,7 @@ void WeakRsaTest::factorCallsAPrimeRPrime()
              QString("R = 4294967291 — простое число, а не произведение двух простых: φ(R) = R − 1 = 4294967290"));
     QCOMPARE(lines.value(1), QString("Пробное деление R на простые числа 2, 3, 5, … до √R ≈ 65536,0: делителя "
                                      "меньше R нет, значит, R простое"));
-    QVERIFY(lines.value(2).startsWith("Работа: 6542 деления за "));
+    QVERIFY(lines.value(2).startsWith("Работа: 6542 деления; время: "));
     QCOMPARE(lines.size(), 3);
 
     type(windows.weak, "edR", "");
@@ -160,7 +160,7 @@ void WeakRsaTest::codebookDecryptsWithoutTheSecret()
     QCOMPARE(fileBytes(windows.file("attacked.txt")), plain);
     const QStringList lines = memoLines(windows.weak, "memoResult");
     QCOMPARE(lines.size(), 3);
-    QVERIFY2(lines.value(0).startsWith("Словарь: все 16777216 блоков зашифрованы ключом (R, S) за "),
+    QVERIFY2(lines.value(0).startsWith("Словарь: все 16 777 216 блоков зашифрованы ключом (R, S) за "),
              qPrintable(lines.join('\n')));
     QVERIFY(lines.value(1).startsWith("Файл расшифрован поиском в словаре, без X и без разложения R: 535 блоков за "));
     QCOMPARE(lines.value(2), QString("Результат совпадает байт в байт с расшифровкой секретным ключом X"));

@@ -1,6 +1,6 @@
 #include "keys/key_check.h"
 
-#include "cipher_test_support.h"
+#include "support/cipher_test_support.h"
 #include "support/recording_hooks.h"
 
 #include <gtest/gtest.h>

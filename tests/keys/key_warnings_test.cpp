@@ -5,7 +5,8 @@
 #include "keys/key_draw.h"
 #include "keys/seeded_bits.h"
 
-#include "lesson_test_support.h"
+#include "support/gmp_oracle.h"
+#include "support/lesson_test_support.h"
 #include "support/test_environment.h"
 
 #include <gmpxx.h>

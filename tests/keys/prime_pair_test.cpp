@@ -4,8 +4,8 @@
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
-#include "cipher_test_support.h"
-#include "gmp_oracle.h"
+#include "support/cipher_test_support.h"
+#include "support/gmp_oracle.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "lessons/block_products.h"
 
-#include "lesson_test_support.h"
+#include "support/gmp_oracle.h"
+#include "support/lesson_test_support.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

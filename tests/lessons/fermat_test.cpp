@@ -1,8 +1,8 @@
 #include "lessons/fermat.h"
 
 #include "keys/key_weaknesses.h"
-#include "lesson_test_support.h"
 #include "lessons/lesson_texts.h"
+#include "support/lesson_test_support.h"
 #include "support/test_environment.h"
 
 #include <gmpxx.h>

@@ -1,8 +1,9 @@
 #include "lessons/fixed_blocks.h"
 
 #include "keys/key_weaknesses.h"
-#include "lesson_test_support.h"
 #include "lessons/lesson_texts.h"
+#include "support/gmp_oracle.h"
+#include "support/lesson_test_support.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

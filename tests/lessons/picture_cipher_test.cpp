@@ -3,8 +3,9 @@
 #include "cipher/block_bytes.h"
 #include "cipher/block_power.h"
 #include "keys/seeded_bits.h"
-#include "lesson_test_support.h"
 #include "lessons/value_counts.h"
+#include "support/gmp_oracle.h"
+#include "support/lesson_test_support.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

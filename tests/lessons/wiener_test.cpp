@@ -3,7 +3,7 @@
 #include "keys/key_draw.h"
 #include "keys/key_weaknesses.h"
 #include "keys/seeded_bits.h"
-#include "lesson_test_support.h"
+#include "support/lesson_test_support.h"
 #include "support/test_environment.h"
 
 #include <gmpxx.h>

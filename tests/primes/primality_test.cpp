@@ -1,4 +1,5 @@
-#include "gmp_oracle.h"
+#include "support/gmp_oracle.h"
+#include "support/test_environment.h"
 
 #include "longnum/int128.h"
 #include "primes/primality.h"

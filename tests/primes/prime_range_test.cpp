@@ -1,4 +1,5 @@
-#include "gmp_oracle.h"
+#include "support/gmp_oracle.h"
+#include "support/test_environment.h"
 
 #include "primes/primality.h"
 #include "primes/prime_range.h"

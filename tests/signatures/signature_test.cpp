@@ -7,8 +7,9 @@
 #include "signatures/signature_report.h"
 
 #include "cipher/block_bytes.h"
-#include "cipher_test_support.h"
 #include "files/file_error.h"
+#include "support/cipher_test_support.h"
+#include "support/gmp_oracle.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -35,14 +36,6 @@ std::uint64_t gmpHash(const hashing::Sha256Digest& digest, std::uint64_t modulus
     return std::stoull(h.get_str());
 }
 
-std::uint64_t gmpPower(std::uint64_t value, std::uint64_t exponent, std::uint64_t modulus)
-{
-    mpz_class result;
-    mpz_powm(result.get_mpz_t(), mpz_class(std::to_string(value)).get_mpz_t(),
-             mpz_class(std::to_string(exponent)).get_mpz_t(), mpz_class(std::to_string(modulus)).get_mpz_t());
-    return std::stoull(result.get_str());
-}
-
 hashing::Sha256Digest digestOf(const Bytes& bytes) { return hashing::sha256(std::span(bytes.data(), bytes.size())); }
 
 TEST(Signature, SignThenVerifyOnManyKeysAgreesWithGmp)
@@ -57,7 +50,7 @@ TEST(Signature, SignThenVerifyOnManyKeysAgreesWithGmp)
 
         const signatures::Signing signing = signatures::signDigest(digest, key.decrypt, key.encrypt.exponent);
         EXPECT_EQ(signing.h, gmpHash(digest, key.encrypt.modulus));
-        EXPECT_EQ(signing.s, gmpPower(signing.h, key.decrypt.exponent, key.decrypt.modulus));
+        EXPECT_EQ(signing.s, testing_support::gmpPowMod(signing.h, key.decrypt.exponent, key.decrypt.modulus));
         EXPECT_TRUE(signing.verifies());
 
         const Signature signature{key.encrypt.modulus, key.encrypt.exponent, signing.s};
@@ -140,7 +133,8 @@ TEST(Signature, VerificationSaysWhichCheckFailed)
     }
     const signatures::Verification wrong = signatures::verifyDigest(digest, rows[6].signature, std::nullopt);
     EXPECT_EQ(signatures::verdictLine("d.txt", rows[6].signature, wrong),
-              "Подпись файла «d.txt» неверна: s^S mod R = " + std::to_string(gmpPower(12345, 65537, Public.modulus))
+              "Подпись файла «d.txt» неверна: s^S mod R = "
+                  + std::to_string(testing_support::gmpPowMod(12345, 65537, Public.modulus))
                   + ", а h = " + std::to_string(signing.h) + " — файл изменён или подписан другим ключом");
 }
 
@@ -252,7 +246,7 @@ TEST(Forgery, AnySignatureVerifiesForTheBlockItMakes)
         const std::uint64_t s = random() % key.modulus;
         const signatures::BlockForgery forgery = signatures::forgeBlockSignature(key, s);
         EXPECT_EQ(forgery.s, s);
-        EXPECT_EQ(forgery.m, gmpPower(s, key.exponent, key.modulus));
+        EXPECT_EQ(forgery.m, testing_support::gmpPowMod(s, key.exponent, key.modulus));
         EXPECT_EQ(cipher::readBlockValue(forgery.bytes.data(), forgery.bytes.size()), forgery.m);
     }
     EXPECT_THROW(signatures::forgeBlockSignature(Public, Public.modulus), std::invalid_argument);

@@ -1,7 +1,7 @@
 // The table as CSV (read back by a strict reader as one table under a comment line), as a plain text table and as
 // tab-separated rows under their column titles.
 
-#include "csv_reader.h"
+#include "support/csv_reader.h"
 
 #include "steps/euclid_steps.h"
 #include "steps/power_steps.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace testing_support {
 
@@ -9,5 +11,18 @@ std::uint64_t testSeed(std::uint64_t fallback);
 
 // Whether the long randomised runs are wanted (RSADESK_SOAK=1).
 bool soakRequested();
+
+// Gives an environment variable a value, or unsets it (nullopt), for its lifetime.
+class ScopedVariable {
+public:
+    ScopedVariable(std::string name, const std::optional<std::string>& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_previous;
+};
 
 } // namespace testing_support

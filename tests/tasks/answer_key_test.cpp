@@ -1,6 +1,6 @@
 // The answer key, byte for byte: a change of the derivation cannot pass unnoticed.
 
-#include "task_test_support.h"
+#include "support/task_test_support.h"
 
 #include "support/scratch_files.h"
 #include "tasks/task_items.h"

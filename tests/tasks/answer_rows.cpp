@@ -1,6 +1,6 @@
 #include "answer_rows.h"
 
-#include "csv_reader.h"
+#include "support/csv_reader.h"
 
 #include <gmpxx.h>
 

@@ -1,8 +1,9 @@
 // Marking: the answer key handed in gives full marks; a changed cell, a missing row, an unknown student or task are
 // each reported exactly; answers are compared as numbers, bytes and texts.
 
-#include "task_test_support.h"
+#include "support/task_test_support.h"
 
+#include "files/csv_writer.h"
 #include "tasks/csv_records.h"
 #include "tasks/marking.h"
 #include "tasks/task_items.h"
@@ -36,7 +37,7 @@ std::string handedIn(const std::function<bool(std::vector<std::string>&)>& edit 
     std::string csv;
     for (tasks::CsvRecord& record : tasks::readCsv(tasks::answersCsv(toolSet())))
         if (!edit || record.line == 1 || edit(record.fields))
-            csv += tasks::csvRecord(record.fields);
+            csv += files::csvRecord(record.fields);
     return csv;
 }
 
@@ -68,7 +69,7 @@ TEST(Marking, AChangedCellAMissingRowAndAnUnknownStudent)
                                         return false;
                                     return true;
                                 })
-                                + tasks::csvRecord({"Кузнецов", "1", "key", "", "R=1"});
+                                + files::csvRecord({"Кузнецов", "1", "key", "", "R=1"});
     const tasks::Marking marking = tasks::markAnswers(toolSet(), answers);
     EXPECT_EQ(totals(marking), (std::vector{6, 5, 5}));
     EXPECT_FALSE(marking.students[1].tasks[1].right);

@@ -1,7 +1,7 @@
 // What the sheets say: the tasks with their givens and room for the answers, the answer key with the tables behind
 // the answers by hand and the key check with the program.
 
-#include "task_test_support.h"
+#include "support/task_test_support.h"
 
 #include "steps/euclid_steps.h"
 #include "tasks/sheets.h"

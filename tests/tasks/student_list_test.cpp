@@ -1,5 +1,6 @@
 // The list of a class and the CSV files of the tasks.
 
+#include "files/csv_writer.h"
 #include "tasks/csv_records.h"
 #include "tasks/student_list.h"
 #include "tasks/text_forms.h"
@@ -34,8 +35,7 @@ TEST(StudentList, LinesWithoutBlanksAndBlankLines)
 
 TEST(StudentList, RefusalsNameTheLine)
 {
-    EXPECT_EQ(refusal("Иванов\n\nПетров\n  Иванов \n"),
-              "Строка 4 списка студентов повторяет более раннюю строку: «Иванов»");
+    EXPECT_EQ(refusal("Петров\nИванов\n\n  Иванов \n"), "Строка 4 списка студентов повторяет строку 2: «Иванов»");
     EXPECT_EQ(refusal("Иванов\nПет\xD0ров\n"), "Строка 2 списка студентов — не текст в UTF-8");
     EXPECT_EQ(refusal(" \n\t\r\n"), "В списке студентов нет ни одной строки");
 }
@@ -45,7 +45,7 @@ TEST(StudentList, ACsvListIsItsFirstColumn)
     EXPECT_EQ(tasks::readStudentCsv("\"Иванов, Иван\",ИБ-1\r\nПетрова;x,ИБ-2\r\n,\r\n"),
               (Lines{"Иванов, Иван", "Петрова;x"}));
     EXPECT_EQ(refusal("a,1\n\"b\",2\n a ,3\n", tasks::readStudentCsv),
-              "Строка 3 списка студентов повторяет более раннюю строку: «a»");
+              "Строка 3 списка студентов повторяет строку 1: «a»");
 
     testing_support::ScratchDir dir;
     testing_support::writeText(dir / "class.CSV", "Иванов,1\nПетрова,2\n");
@@ -54,17 +54,10 @@ TEST(StudentList, ACsvListIsItsFirstColumn)
     EXPECT_EQ(tasks::loadStudentList(dir / "class.txt"), (Lines{"Иванов,1", "Петрова,2"}));
 }
 
-TEST(CsvRecords, FieldsAreQuotedWhereRfc4180WantsIt)
-{
-    EXPECT_EQ(tasks::csvRecord({"a", "b c", "d;e"}), "a,b c,d;e\r\n");
-    EXPECT_EQ(tasks::csvRecord({"a,b", "say \"hi\"", "two\nlines", ""}),
-              "\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");
-}
-
 TEST(CsvRecords, TheReaderTakesWhatTheWriterAndSpreadsheetsWrite)
 {
     const Lines fields{"Иванов", "x, y", "\"q\"", "line\r\nbreak", ""};
-    const auto records = tasks::readCsv(tasks::csvRecord(fields) + tasks::csvRecord({"b"}));
+    const auto records = tasks::readCsv(files::csvRecord(fields) + files::csvRecord({"b"}));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].fields, fields);
     EXPECT_EQ(records[1].line, 3u); // the quoted line break counts
@@ -93,9 +86,6 @@ TEST(CsvRecords, AnOpenQuoteIsRefusedWithItsLine)
 TEST(TextForms, SmallLettersAndBlanks)
 {
     EXPECT_EQ(tasks::smallLetters("КОТ Спит, ЁЖ и ΦΩ; ABC"), "кот спит, ёж и φω; abc");
+    EXPECT_EQ(tasks::smallLetters("Ё\xD0"), "ё\xD0"); // a byte that starts no character stays as it is
     EXPECT_EQ(tasks::trimBlanks("\xC2\xA0 a b\t\r\n"), "a b");
-    EXPECT_TRUE(tasks::isUtf8("Привет, φ"));
-    EXPECT_FALSE(tasks::isUtf8("\xC0\xAF"));     // an overlong '/'
-    EXPECT_FALSE(tasks::isUtf8("\xED\xA0\x80")); // a surrogate
-    EXPECT_FALSE(tasks::isUtf8("\xE2\x82"));     // cut short
 }

@@ -1,7 +1,7 @@
 // The folder a teacher gets: its files, the cipher files that decrypt to the texts, the same bytes run after run.
 
 #include "answer_rows.h"
-#include "task_test_support.h"
+#include "support/task_test_support.h"
 
 #include "hashing/sha256.h"
 #include "support/scratch_files.h"

@@ -2,7 +2,7 @@
 // variant that depends on nothing but the word and the student line (and, for a colliding item, the earlier lines).
 
 #include "answer_rows.h"
-#include "task_test_support.h"
+#include "support/task_test_support.h"
 
 #include "keys/key_check.h"
 #include "tasks/task_items.h"

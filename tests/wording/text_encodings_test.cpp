@@ -48,4 +48,13 @@ TEST(TextEncodings, Utf8CharactersBothWays)
         EXPECT_FALSE(wording::utf8CharacterAt(refused)) << refused.size();
 }
 
+TEST(TextEncodings, WholeTextsOfUtf8)
+{
+    EXPECT_TRUE(wording::isUtf8(""));
+    EXPECT_TRUE(wording::isUtf8("Привет, φ 𝄞"));
+    EXPECT_FALSE(wording::isUtf8("a\xC0\xAF"));      // an overlong '/'
+    EXPECT_FALSE(wording::isUtf8("b\xED\xA0\x80"));  // a surrogate
+    EXPECT_FALSE(wording::isUtf8("Привет\xE2\x82")); // cut short
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // the command line that writes a PDF page or a picture makes one for its run with this scope, on the offscreen
 // platform, so that it runs without a display.
 
+#include <filesystem>
 #include <memory>
 
 class QGuiApplication;
@@ -13,6 +14,8 @@ namespace paint {
 class GuiApplicationScope {
 public:
     // Makes an offscreen QGuiApplication when the process has no application object yet; otherwise does nothing.
+    // Where XDG_RUNTIME_DIR is not set (cron, su, containers), Qt would pick a runtime folder itself and say so in
+    // English on the standard error: the scope gives it a private one, which goes with the scope.
     GuiApplicationScope();
     ~GuiApplicationScope();
     GuiApplicationScope(const GuiApplicationScope&) = delete;
@@ -25,6 +28,7 @@ private:
     char m_platformFlag[10] = "-platform";
     char m_platform[10] = "offscreen";
     char* m_argv[4] = {m_program, m_platformFlag, m_platform, nullptr};
+    std::filesystem::path m_runtimeFolder; // the scope's own; empty when XDG_RUNTIME_DIR was set
     std::unique_ptr<QGuiApplication> m_application;
 };
 

@@ -2,6 +2,7 @@
 
 #include "files/file_error.h"
 #include "files/text_fill.h"
+#include "files/text_lines.h"
 #include "gui/paint/paint_texts.h"
 
 #include <QBuffer>
@@ -11,35 +12,24 @@
 #include <QPainter>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
-#include <vector>
+#include <string>
 
 namespace paint {
 
 namespace {
 
-constexpr std::size_t ReadPiece = std::size_t{1} << 20;
-
-std::vector<std::uint8_t> wholeFile(files::InputFile& file)
-{
-    std::vector<std::uint8_t> bytes;
-    for (;;) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + ReadPiece);
-        const std::size_t got = file.readInto(std::span(bytes).subspan(had));
-        bytes.resize(had + got);
-        if (got == 0)
-            return bytes;
-    }
-}
+// Qt's image readers allocate at most 256 MiB for an image (QImageReader::allocationLimit); a file larger than that
+// is no picture they would read, and the standard input does not fill the memory.
+constexpr std::uint64_t MaxPictureFileSize = std::uint64_t{256} << 20;
 
 } // namespace
 
 QImage readImage(files::InputFile& file)
 {
-    const std::vector<std::uint8_t> bytes = wholeFile(file);
-    QByteArray data =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    const std::string bytes = files::readWholeFile(file, MaxPictureFileSize, texts::PictureTooLarge);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);

@@ -12,7 +12,8 @@
 namespace paint {
 
 // The picture in the file, read to its end; files::FileError with texts::NotAPicture when its bytes are no picture
-// Qt can read (or one too large for its readers), and the file layer's messages when the file cannot be read.
+// Qt can read (or one too large for its readers), with texts::PictureTooLarge for a file or stream of more than
+// 256 MiB, and the file layer's messages when the file cannot be read.
 QImage readImage(files::InputFile& file);
 
 // The pixels of an image, row by row, three bytes each; transparency is dropped.

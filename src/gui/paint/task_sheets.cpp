@@ -318,11 +318,6 @@ void paintSheets(QPagedPaintDevice& device, const std::vector<tasks::Sheet>& she
     paintSheets(device, sheets, {});
 }
 
-std::string sheetsPdf(const std::vector<tasks::Sheet>& sheets, std::string_view title)
-{
-    return *pdfOf(sheets, title, {});
-}
-
 std::optional<tasks::FolderDocuments> taskDocuments(const tasks::TaskSet& set, const attacks::KeepGoing& keepGoing)
 {
     const auto total = static_cast<std::int64_t>(2 * set.variants.size());

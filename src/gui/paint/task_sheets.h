@@ -9,7 +9,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QImage;
@@ -21,10 +20,8 @@ namespace paint {
 // std::runtime_error with tasks::texts::NoCyrillicFont when it has none). A4 fits the device's page.
 void paintSheets(QPagedPaintDevice& device, const std::vector<tasks::Sheet>& sheets);
 
-// An A4 PDF with its fonts embedded and without a creation date, so the same sheets give the same bytes.
-std::string sheetsPdf(const std::vector<tasks::Sheet>& sheets, std::string_view title);
-
-// tasks.pdf and answers.pdf of a set. keepGoing gets (sheets done, sheets) and may stop the painting: then nothing.
+// tasks.pdf and answers.pdf of a set, A4 PDFs with their fonts embedded and without a creation date, so that the
+// same set gives the same bytes. keepGoing gets (sheets done, sheets) and may stop the painting: then nothing.
 std::optional<tasks::FolderDocuments> taskDocuments(const tasks::TaskSet& set,
                                                     const attacks::KeepGoing& keepGoing = {});
 

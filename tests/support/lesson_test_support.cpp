@@ -1,22 +1,10 @@
-#include "lesson_test_support.h"
+#include "support/lesson_test_support.h"
 
 #include "keys/seeded_bits.h"
-
-#include <gmpxx.h>
 
 #include <stdexcept>
 
 namespace testing_support {
-
-std::uint64_t gmpPowMod(std::uint64_t value, std::uint64_t exponent, std::uint64_t modulus)
-{
-    mpz_class result;
-    const mpz_class base(static_cast<unsigned long>(value));
-    const mpz_class power(static_cast<unsigned long>(exponent));
-    const mpz_class m(static_cast<unsigned long>(modulus));
-    mpz_powm(result.get_mpz_t(), base.get_mpz_t(), power.get_mpz_t(), m.get_mpz_t());
-    return result.get_ui();
-}
 
 keys::CheckedKey drawnKey(std::uint64_t seed, int modulusBits)
 {

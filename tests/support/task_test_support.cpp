@@ -1,4 +1,4 @@
-#include "task_test_support.h"
+#include "support/task_test_support.h"
 
 #include "hashing/sha256.h"
 #include "support/scratch_files.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the lessons' tests share: the independent answers of GMP, seeded draws of keys, and reading a lesson's table.
+// What the lessons' tests share: seeded draws of keys, and reading a lesson's table; GMP's answers are in
+// gmp_oracle.h.
 
 #include "keys/key_check.h"
 #include "keys/prime_pair.h"
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace testing_support {
-
-// value^exponent mod modulus by GMP.
-std::uint64_t gmpPowMod(std::uint64_t value, std::uint64_t exponent, std::uint64_t modulus);
 
 // A balanced key with S = 65537, drawn from the seeded generator.
 keys::CheckedKey drawnKey(std::uint64_t seed, int modulusBits = keys::LargestModulusBits);

@@ -1,4 +1,4 @@
-#include "cipher_test_support.h"
+#include "support/cipher_test_support.h"
 
 #include "cipher/block_cipher.h"
 
