@@ -15,6 +15,7 @@
 #include "signatures/signature.h"
 #include "signatures/signature_file.h"
 #include "signatures/signature_texts.h"
+#include "wording/russian_numbers.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -228,9 +229,9 @@ void SignatureWindow::btnCollideClick()
     const std::uint64_t modulus = publicKey->modulus;
     work().start<FoundCollision>(
         [variants, modulus](const attacks::KeepGoing& keepGoing) {
-            const auto started = std::chrono::steady_clock::now();
+            const wording::Stopwatch watch;
             std::optional<signatures::Collision> collision = signatures::findCollision(*variants, modulus, keepGoing);
-            return FoundCollision{std::move(collision), std::chrono::steady_clock::now() - started};
+            return FoundCollision{std::move(collision), watch.elapsed()};
         },
         [this, variants, publicKey = *publicKey, secretKey](FoundCollision& found) {
             if (!found.collision)
