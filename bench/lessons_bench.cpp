@@ -29,7 +29,7 @@ constexpr int Height = 3000;
 const lessons::RgbPicture& photo()
 {
     static const lessons::RgbPicture picture = [] {
-        lessons::RgbPicture made{Width, Height, std::vector<std::uint8_t>(3 * std::size_t{Width} * Height)};
+        lessons::RgbPicture made{Width, Height, lessons::PixelBytes(3 * std::size_t{Width} * Height)};
         std::mt19937 random(7);
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x) {
@@ -91,7 +91,7 @@ void fileCipher(benchmark::State& state)
 
 void blockLoop(benchmark::State& state)
 {
-    std::vector<std::uint8_t> input = photo().bytes;
+    std::vector<std::uint8_t> input(photo().bytes.begin(), photo().bytes.end());
     std::vector<std::uint8_t> output(input.size() / 3 * 4);
     cipher::BlockBuffers buffers;
     buffers.InputBytes = input;

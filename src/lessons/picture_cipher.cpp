@@ -1,17 +1,18 @@
 #include "lessons/picture_cipher.h"
 
-#include "attacks/factoring.h"
 #include "attacks/parallel_chunks.h"
 #include "cipher/block_bytes.h"
-#include "cipher/block_cipher.h"
-#include "cipher/block_files.h"
+#include "cipher/block_power.h"
 #include "files/text_fill.h"
 #include "keys/seeded_bits.h"
 #include "lessons/lesson_table.h"
 #include "lessons/lesson_texts.h"
 #include "lessons/value_counts.h"
+#include "primes/smallest_divisor.h"
 #include "wording/russian_numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <numeric>
@@ -21,86 +22,163 @@ namespace lessons {
 
 namespace {
 
-// Pixels handed to a core at a time.
+// Pixels handed to a core at a time, each with a generator of its own for the random bytes.
 constexpr std::size_t ChunkPixels = std::size_t{1} << 16;
-// Pixels between two looks at keepGoing: a few milliseconds of the block loop.
-constexpr std::size_t SlicePixels = std::size_t{1} << 20;
+// Pixels raised side by side, as the file cipher's block loop raises them: their values stay in the first cache.
+constexpr std::size_t RunPixels = 1024;
 
-// The picture's blocks into `blocks` (3 bytes a pixel). The random bytes come from a generator of our own per chunk,
-// seeded from `random`, so that the chunks can be filled side by side and the same seeds give the same bytes.
-void fillBlocks(const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random,
-                std::span<std::uint8_t> blocks)
+// The random bytes of one chunk's pixels, from a generator of our own seeded for the chunk, so that the chunks can be
+// filled side by side and the same seeds give the same bytes.
+class ChunkRandomBytes {
+public:
+    explicit ChunkRandomBytes(std::uint64_t seed) : m_bits(seed) {}
+
+    std::uint8_t next()
+    {
+        if (m_left == 0) {
+            m_word = m_bits();
+            m_left = 8;
+        }
+        --m_left;
+        return static_cast<std::uint8_t>(std::exchange(m_word, m_word >> 8));
+    }
+
+private:
+    keys::SeededBits m_bits;
+    std::uint64_t m_word = 0;
+    int m_left = 0;
+};
+
+std::vector<std::uint64_t> chunkSeeds(const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random)
 {
     std::vector<std::uint64_t> seeds;
     if (kind == PictureBlocks::RandomByte)
         for (std::size_t first = 0; first < picture.pixelCount(); first += ChunkPixels)
             seeds.push_back(random());
-    attacks::runChunksInParallel(picture.pixelCount(), ChunkPixels, [&](std::size_t first, std::size_t count) {
-        std::memcpy(blocks.data() + 3 * first, picture.bytes.data() + 3 * first, 3 * count);
-        if (seeds.empty())
-            return;
-        keys::SeededBits bits(seeds[first / ChunkPixels]);
-        std::uint64_t word = 0;
-        for (std::size_t pixel = first; pixel < first + count; ++pixel, word >>= 8) {
-            if ((pixel - first) % 8 == 0)
-                word = bits();
-            blocks[3 * pixel + 2] = static_cast<std::uint8_t>(word);
-        }
-    });
+    return seeds;
 }
 
-// x ↦ x^S mod R permutes the blocks below R when R is a product of two distinct primes and S is prime to λ. Then the
-// cipher blocks repeat exactly as the plaintext blocks do, and counting those (of 24 bits) is enough; any other key
-// has its cipher blocks counted themselves.
+std::uint32_t withRandomByte(std::uint32_t pixel, ChunkRandomBytes& random)
+{
+    return (pixel & 0xFFFF) | std::uint32_t{random.next()} << 16;
+}
+
+// x ↦ x^S mod R permutes the numbers below R, so that no two blocks share a cipher block, exactly when S = 1 or R is
+// squarefree and S is prime to p − 1 for each of its primes p. Then the cipher blocks repeat exactly as the plaintext
+// blocks do and the blocks of 24 bits are counted as they are made; any other key has its cipher blocks counted.
 bool permutesBlocks(const cipher::BlockKey& key)
 {
-    const attacks::ModulusFactors factors = attacks::factorModulus(key.modulus);
-    return factors.twoDistinctPrimes && std::gcd(key.exponent, factors.lambda) == 1;
-}
-
-// The plaintext in the tail of the output, as the file cipher's loaders lay it out: the loop writes each cipher block
-// over bytes it has read already. The plaintext blocks' counts when the key permutes the blocks, taken before.
-bool encryptBlocks(CipherPicture& result, const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random,
-                   const cipher::BlockKey& key, const attacks::KeepGoing& keepGoing,
-                   std::optional<ValueCounts>& plainCounts)
-{
-    const std::span<std::uint8_t> output = result.blockBytes.span();
-    const std::span<std::uint8_t> input = output.last(picture.bytes.size());
-    fillBlocks(picture, kind, random, input);
-    const ValueCounts colours = countBlockValues(picture.bytes);
-    result.counts.distinctColours = colours.distinct;
-    if (permutesBlocks(key))
-        plainCounts = kind == PictureBlocks::Pixels ? colours : countBlockValues(input);
-    const std::size_t pixels = picture.pixelCount();
-    for (std::size_t first = 0; first < pixels; first += SlicePixels) {
-        if (keepGoing && !keepGoing(static_cast<std::int64_t>(first), static_cast<std::int64_t>(pixels)))
+    if (key.exponent == 1)
+        return true;
+    for (auto n = static_cast<std::int64_t>(key.modulus); n > 1;) {
+        const std::int64_t prime = primes::smallestDivisor(n);
+        n /= prime;
+        if (n % prime == 0 || std::gcd(key.exponent, static_cast<std::uint64_t>(prime - 1)) != 1)
             return false;
-        const std::size_t count = std::min(SlicePixels, pixels - first);
-        cipher::BlockBuffers slice;
-        slice.InputBytes = input.subspan(3 * first, 3 * count);
-        slice.OutputBytes = output.subspan(4 * first, 4 * count);
-        slice.InputBlockCount = static_cast<std::int64_t>(count);
-        cipher::encryptBlocks(slice, key);
     }
-    // The loop stores each block least significant byte first: on a little-endian machine, the values as they lie.
-    if constexpr (std::endian::native != std::endian::little)
-        for (std::size_t block = 0; block < pixels; ++block) {
-            std::uint8_t* bytes = output.data() + 4 * block;
-            const std::uint32_t value = cipher::readBlockValue(bytes, 4);
-            std::memcpy(bytes, &value, 4);
-        }
     return true;
 }
 
-RgbPicture colours(std::span<const std::uint32_t> blocks, int width, int height)
+// A run's pixels as block values: on a little-endian machine one load a pixel, which takes its successor's first byte
+// along and masks it off; the picture's last pixel, which has no successor, byte by byte.
+void readPixels(const std::uint8_t* rgb, std::span<std::uint32_t> values, bool endsThePicture)
 {
-    RgbPicture picture{width, height, std::vector<std::uint8_t>(3 * blocks.size())};
-    attacks::runChunksInParallel(blocks.size(), ChunkPixels, [&](std::size_t first, std::size_t count) {
-        for (std::size_t pixel = first; pixel < first + count; ++pixel)
-            writeBlockColour(blocks[pixel], picture.bytes.data() + 3 * pixel);
-    });
-    return picture;
+    std::size_t whole = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        whole = values.size() - (endsThePicture ? 1 : 0);
+        for (std::size_t i = 0; i < whole; ++i) {
+            std::memcpy(&values[i], rgb + 3 * i, 4);
+            values[i] &= 0xFFFFFF;
+        }
+    }
+    for (std::size_t i = whole; i < values.size(); ++i)
+        values[i] = cipher::readBlockValue(rgb + 3 * i, 3);
 }
+
+// The colours of a run's cipher blocks: on a little-endian machine one store a pixel, whose fourth byte the next
+// store covers; the run's last pixel byte by byte, since the next pixel may be another thread's.
+void writeColours(std::span<const std::uint32_t> blocks, std::uint8_t* rgb)
+{
+    std::size_t whole = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        whole = blocks.size() - 1;
+        for (std::size_t i = 0; i < whole; ++i)
+            std::memcpy(rgb + 3 * i, &blocks[i], 4);
+    }
+    for (std::size_t i = whole; i < blocks.size(); ++i)
+        writeBlockColour(blocks[i], rgb + 3 * i);
+}
+
+// The tallies of a pass: the picture's colours, and its blocks with their random bytes when those tell the cipher
+// blocks' counts.
+enum TallyList : std::size_t { Colours, RandomisedBlocks };
+
+// One pass over the pixels, a chunk at a time on all cores: the blocks of a run of pixels are read, counted, raised
+// and shown as colours while they are in the first cache.
+class PicturePass {
+public:
+    PicturePass(const RgbPicture& picture, const cipher::BlockKey& key, PictureBlocks kind,
+                const keys::RandomBits& random, CipherPicture& result)
+        : m_picture(picture), m_power(key.modulus, key.exponent), m_seeds(chunkSeeds(picture, kind, random)),
+          m_permutes(permutesBlocks(key)), m_countRandomised(!m_seeds.empty() && m_permutes),
+          m_tallies(m_countRandomised ? 2 : 1), m_result(result)
+    {
+    }
+
+    bool run(const attacks::KeepGoing& keepGoing)
+    {
+        return attacks::runChunksInParallel(
+            m_picture.pixelCount(), ChunkPixels,
+            [this](std::size_t first, std::size_t count) {
+                m_tallies.withLane([&](std::span<BlockTally> lane) { runChunk(first, count, lane); });
+            },
+            keepGoing);
+    }
+
+    PictureCounts counts() const
+    {
+        const ValueCounts colours = m_tallies.counts(Colours);
+        const ValueCounts blocks = !m_permutes         ? countValues(m_result.blocks())
+                                   : m_countRandomised ? m_tallies.counts(RandomisedBlocks)
+                                                       : colours;
+        return {m_picture.pixelCount(), colours.distinct, blocks.distinct, m_picture.pixelCount() - blocks.single};
+    }
+
+private:
+    void runChunk(std::size_t first, std::size_t count, std::span<BlockTally> lane)
+    {
+        std::optional<ChunkRandomBytes> random;
+        if (!m_seeds.empty())
+            random.emplace(m_seeds[first / ChunkPixels]);
+        const std::uint8_t* pixels = m_picture.bytes.data();
+        auto* blocks = reinterpret_cast<std::uint32_t*>(m_result.blockBytes.bytes.get());
+        std::uint8_t* colours = m_result.picture.bytes.data();
+        std::array<std::uint32_t, RunPixels> values;
+        for (std::size_t start = first; start < first + count; start += RunPixels) {
+            const std::span<std::uint32_t> run = std::span(values).first(std::min(RunPixels, first + count - start));
+            readPixels(pixels + 3 * start, run, start + run.size() == m_picture.pixelCount());
+            for (const std::uint32_t value : run)
+                lane[Colours].add(value);
+            if (random)
+                for (std::uint32_t& value : run) {
+                    value = withRandomByte(value, *random);
+                    if (m_countRandomised)
+                        lane[RandomisedBlocks].add(value);
+                }
+            m_power.apply(run);
+            std::memcpy(blocks + start, run.data(), 4 * run.size());
+            writeColours(run, colours + 3 * start);
+        }
+    }
+
+    const RgbPicture& m_picture;
+    const cipher::BlockPower m_power;
+    const std::vector<std::uint64_t> m_seeds;
+    const bool m_permutes;
+    const bool m_countRandomised;
+    BlockTallies m_tallies;
+    CipherPicture& m_result;
+};
 
 std::vector<std::string> reportLines(const PictureCounts& counts, std::chrono::duration<double> elapsed)
 {
@@ -120,8 +198,14 @@ void writeBlockColour(std::uint32_t cipherBlock, std::uint8_t* rgb) { cipher::wr
 
 std::vector<std::uint8_t> pictureBlocks(const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random)
 {
-    std::vector<std::uint8_t> blocks(picture.bytes.size());
-    fillBlocks(picture, kind, random, blocks);
+    std::vector<std::uint8_t> blocks(picture.bytes.begin(), picture.bytes.end());
+    const std::vector<std::uint64_t> seeds = chunkSeeds(picture, kind, random);
+    for (std::size_t chunk = 0; chunk < seeds.size(); ++chunk) {
+        ChunkRandomBytes bytes(seeds[chunk]);
+        const std::size_t end = std::min(picture.pixelCount(), (chunk + 1) * ChunkPixels);
+        for (std::size_t pixel = chunk * ChunkPixels; pixel < end; ++pixel)
+            blocks[3 * pixel + 2] = bytes.next();
+    }
     return blocks;
 }
 
@@ -133,14 +217,11 @@ std::optional<CipherPicture> encryptPicture(const RgbPicture& picture, const cip
     const wording::Stopwatch watch;
     CipherPicture result;
     result.blockBytes = files::allocateBytes(4 * picture.pixelCount());
-    std::optional<ValueCounts> plainCounts;
-    if (!encryptBlocks(result, picture, kind, random, key, keepGoing, plainCounts))
+    result.picture = {picture.width, picture.height, PixelBytes(picture.bytes.size())};
+    PicturePass pass(picture, key, kind, random, result);
+    if (!pass.run(keepGoing))
         return std::nullopt;
-    result.picture = colours(result.blocks(), picture.width, picture.height);
-    const ValueCounts cipherCounts = plainCounts ? *plainCounts : countValues(result.blocks());
-    result.counts.pixels = picture.pixelCount();
-    result.counts.distinctCipherBlocks = cipherCounts.distinct;
-    result.counts.pixelsInRepeats = result.counts.pixels - cipherCounts.single;
+    result.counts = pass.counts();
     result.report = reportLines(result.counts, watch.elapsed());
     return result;
 }

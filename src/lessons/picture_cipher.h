@@ -1,7 +1,7 @@
 #pragma once
 
 // The picture through the cipher. A 3-byte block is one RGB pixel, so a picture's pixels, row by row, are a
-// plaintext: encrypted block by block with the file cipher's loop, equal pixels give equal cipher blocks and the
+// plaintext: encrypted block by block with the file cipher's kernel, equal pixels give equal cipher blocks and the
 // outline of the picture stays visible. With one random byte in every block (two bytes of colour and one random
 // byte, the idea behind padding in real RSA) equal pixels give different blocks, and the picture is gone.
 //
@@ -16,18 +16,51 @@
 #include "keys/prime_pair.h"
 
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lessons {
+
+// A picture's bytes taken as the file cipher takes its buffers (a large one on huge pages: a few page faults instead
+// of thousands) and left unset when the vector grows: whoever sizes a picture writes all its pixels.
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>&)
+    {
+    }
+
+    T* allocate(std::size_t count)
+    {
+        return reinterpret_cast<T*>(files::allocateBytes(count * sizeof(T)).bytes.release());
+    }
+    void deallocate(T* values, std::size_t) { files::StorageRelease()(reinterpret_cast<std::uint8_t*>(values)); }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments)
+    {
+        if constexpr (sizeof...(Arguments) == 0)
+            ::new (static_cast<void*>(place)) U;
+        else
+            ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+
+    friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
+
+using PixelBytes = std::vector<std::uint8_t, PixelAllocator<std::uint8_t>>;
 
 // A picture as the cipher sees it: width·height pixels row by row, three bytes each (R, G, B).
 struct RgbPicture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> bytes;
+    PixelBytes bytes;
 
     std::size_t pixelCount() const { return bytes.size() / 3; }
 };
@@ -65,8 +98,8 @@ void writeBlockColour(std::uint32_t cipherBlock, std::uint8_t* rgb);
 // a generator of our own per 65536 pixels, and for Pixels it is not called.
 std::vector<std::uint8_t> pictureBlocks(const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random);
 
-// Encrypts the picture's blocks with the public key (cipher::isValidKey, std::invalid_argument otherwise) through
-// the file cipher's block loop on all cores, and counts what the picture shows. keepGoing sees the pixels done;
+// Encrypts the picture's blocks with the public key (cipher::isValidKey, std::invalid_argument otherwise) with the
+// file cipher's kernel on all cores, and counts what the picture shows, in one pass. keepGoing sees the pixels done;
 // nothing when it stopped the work.
 std::optional<CipherPicture> encryptPicture(const RgbPicture& picture, const cipher::BlockKey& key, PictureBlocks kind,
                                             const keys::RandomBits& random, const attacks::KeepGoing& keepGoing = {});

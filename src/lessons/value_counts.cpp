@@ -1,11 +1,11 @@
 #include "lessons/value_counts.h"
 
 #include "attacks/parallel_chunks.h"
-#include "cipher/block_bytes.h"
 #include "files/buffer_memory.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -19,6 +19,18 @@ constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
 constexpr std::size_t BucketsPerGroup = 16;
 
 using Histogram = std::array<std::size_t, Buckets>;
+
+// The "met" bit of each value of a tally's word.
+constexpr std::uint64_t MetBits = 0x5555555555555555u;
+
+// The set bits of a word whose set bits all lie in even places, as the usual count goes on once it has added the bits
+// of each pair (the build may lack the processor's own count).
+std::uint64_t evenBitCount(std::uint64_t bits)
+{
+    bits = (bits & 0x3333333333333333u) + (bits >> 2 & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return bits * 0x0101010101010101u >> 56;
+}
 
 // A bit per value of a bucket for "seen" and one for "seen again".
 class Tally {
@@ -126,10 +138,52 @@ ValueCounts countValues(std::span<const std::uint32_t> values)
     return countInBuckets(values.size(), 32, [values](std::size_t i) { return values[i]; });
 }
 
-ValueCounts countBlockValues(std::span<const std::uint8_t> blocks)
+BlockTally::BlockTally() : m_bits(files::allocateBytes(8 * Words)) { std::memset(m_bits.bytes.get(), 0, m_bits.size); }
+
+void BlockTallies::withLane(const std::function<void(std::span<BlockTally> lane)>& work)
 {
-    return countInBuckets(blocks.size() / 3, 24,
-                          [blocks](std::size_t i) { return cipher::readBlockValue(blocks.data() + 3 * i, 3); });
+    std::vector<BlockTally>* lane = nullptr;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_free.empty()) {
+            lane = m_free.back();
+            m_free.pop_back();
+        }
+    }
+    if (lane == nullptr) {
+        // Cleared outside the lock, so that new lanes are cleared side by side.
+        auto made = std::make_unique<std::vector<BlockTally>>(m_listCount);
+        const std::lock_guard lock(m_mutex);
+        lane = m_lanes.emplace_back(std::move(made)).get();
+    }
+    work(*lane);
+    const std::lock_guard lock(m_mutex);
+    m_free.push_back(lane);
+}
+
+ValueCounts BlockTallies::counts(std::size_t list) const
+{
+    constexpr std::size_t ChunkWords = std::size_t{1} << 12;
+    std::vector<const std::uint64_t*> lanes;
+    for (const auto& lane : m_lanes)
+        lanes.push_back((*lane)[list].wordsOfBits().data());
+    CountsOfChunks chunks(BlockTally::Words / ChunkWords);
+    attacks::runChunksInParallel(BlockTally::Words, ChunkWords, [&](std::size_t first, std::size_t count) {
+        std::array<std::uint64_t, ChunkWords> merged{};
+        // Met in two lanes is met again.
+        for (const std::uint64_t* lane : lanes)
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::uint64_t bits = lane[first + i];
+                merged[i] |= bits | (merged[i] & bits & MetBits) << 1;
+            }
+        ValueCounts counts;
+        for (std::size_t i = 0; i < count; ++i) {
+            counts.distinct += evenBitCount(merged[i] & MetBits);
+            counts.single += evenBitCount(merged[i] & MetBits & ~(merged[i] >> 1));
+        }
+        chunks[first / ChunkWords] = counts;
+    });
+    return chunks.sum();
 }
 
 } // namespace lessons

@@ -180,16 +180,25 @@ TEST(PictureCipher, ValueCountsAgreeWithAPlainCount)
     EXPECT_EQ(counts.distinct, expected.distinct);
     EXPECT_EQ(counts.single, expected.single);
 
-    std::vector<std::uint8_t> blocks(3 * values.size());
+    // The 24-bit values in two lanes and a second list, as threads would add them: a value met once in each lane
+    // is met twice.
+    lessons::BlockTallies tallies(2);
     std::vector<std::uint32_t> low;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        cipher::writeBlockValue(blocks.data() + 3 * i, 3, values[i]);
-        low.push_back(values[i] & 0xFFFFFF);
-    }
-    const lessons::ValueCounts blockCounts = lessons::countBlockValues(blocks);
+    tallies.withLane([&](std::span<lessons::BlockTally> first) {
+        tallies.withLane([&](std::span<lessons::BlockTally> second) {
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                low.push_back(values[i] & 0xFFFFFF);
+                (i % 2 == 0 ? first : second)[0].add(low.back());
+                first[1].add(0xABCDEF);
+            }
+        });
+    });
     const PlainCounts expectedBlocks = plainCounts(low);
-    EXPECT_EQ(blockCounts.distinct, expectedBlocks.distinct);
-    EXPECT_EQ(blockCounts.single, expectedBlocks.single);
+    EXPECT_EQ(tallies.counts(0).distinct, expectedBlocks.distinct);
+    EXPECT_EQ(tallies.counts(0).single, expectedBlocks.single);
+    EXPECT_EQ(tallies.counts(1).distinct, 1u);
+    EXPECT_EQ(tallies.counts(1).single, 0u);
+    EXPECT_EQ(lessons::BlockTallies(1).counts(0).distinct, 0u);
     EXPECT_EQ(lessons::countValues({}).distinct, 0u);
 }
 
