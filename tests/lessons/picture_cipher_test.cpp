@@ -165,6 +165,69 @@ TEST(PictureCipher, AnExponentThatMergesBlocksIsCountedOnTheCipherBlocks)
     EXPECT_EQ(cipher.counts.pixelsInRepeats, picture.pixelCount() - expected.single);
 }
 
+// The counts are taken from the pixels only when x^S permutes the numbers below R; every other key has its cipher
+// blocks counted. Against a plain count of the blocks: two distinct primes, a prime R, three primes (S prime to every
+// p - 1, or not), and R = 101² · 1657, under which S = 7 sends every multiple of 101 · 1657 to 0 while S = 1 keeps
+// every block.
+TEST(PictureCipher, CountsAgreeWithTheCipherBlocksUnderEveryKindOfKey)
+{
+    std::mt19937 random(static_cast<std::mt19937::result_type>(testing_support::testSeed(74)));
+    const RgbPicture picture = pictureOf(256, 64, [&](int x, int y) {
+        const int i = 256 * y + x;
+        if (i % 3 == 0)
+            return static_cast<std::uint32_t>(i / 3 % 101) * 101 * 1657;
+        return static_cast<std::uint32_t>(i % 3 == 1 ? random() & 0xFFFFFF : random() % 2000);
+    });
+    std::vector<std::uint32_t> pixels;
+    for (std::size_t i = 0; i < picture.pixelCount(); ++i)
+        pixels.push_back(pixel(picture, i));
+    const PlainCounts colours = plainCounts(pixels);
+    const std::vector<cipher::BlockKey> keys{
+        PublicKey,      {4292870399u, 3}, {16777259, 3},  {16777259, 2},
+        {18181979u, 3}, {18181979u, 131}, {16903057u, 7}, {16903057u, 1},
+    };
+    for (const cipher::BlockKey& key : keys) {
+        const auto cipher =
+            lessons::encryptPicture(picture, key, PictureBlocks::Pixels, keys::seededRandomBits(1)).value();
+        for (std::size_t i = 0; i < picture.pixelCount(); i += 97)
+            ASSERT_EQ(cipher.blocks()[i], testing_support::gmpPowMod(pixel(picture, i), key.exponent, key.modulus));
+        const PlainCounts expected = plainCounts(cipher.blocks());
+        EXPECT_EQ(cipher.counts.distinctCipherBlocks, expected.distinct) << key.modulus << " " << key.exponent;
+        EXPECT_EQ(cipher.counts.pixelsInRepeats, picture.pixelCount() - expected.single) << key.modulus;
+        EXPECT_EQ(cipher.counts.distinctColours, colours.distinct);
+    }
+    const auto merged =
+        lessons::encryptPicture(picture, {16903057u, 7}, PictureBlocks::Pixels, keys::seededRandomBits(1)).value();
+    EXPECT_LT(merged.counts.distinctCipherBlocks, colours.distinct - 99);
+}
+
+// Pictures whose counts are known: a single pixel, one colour throughout, and every colour once, with and without
+// the random byte (all 2^24 colours stay 2^24 colours whatever the random bytes).
+TEST(PictureCipher, PicturesOfOnePixelOneColourAndEveryColour)
+{
+    struct Case {
+        RgbPicture picture;
+        PictureBlocks kind;
+        std::uint64_t colours, blocks, inRepeats;
+    };
+    const RgbPicture everyColour = pictureOf(4096, 4096, [](int x, int y) { return std::uint32_t(y) << 12 | x; });
+    const std::vector<Case> cases{
+        {pictureOf(1, 1, [](int, int) { return 0x123456u; }), PictureBlocks::Pixels, 1, 1, 0},
+        {pictureOf(300, 200, [](int, int) { return 0xC0FFEEu; }), PictureBlocks::Pixels, 1, 1, 60000},
+        {everyColour, PictureBlocks::Pixels, 1u << 24, 1u << 24, 0},
+    };
+    for (const Case& test : cases) {
+        const lessons::CipherPicture cipher = encrypted(test.picture, test.kind);
+        EXPECT_EQ(cipher.counts.pixels, test.picture.pixelCount());
+        EXPECT_EQ(cipher.counts.distinctColours, test.colours) << test.picture.width;
+        EXPECT_EQ(cipher.counts.distinctCipherBlocks, test.blocks) << test.picture.width;
+        EXPECT_EQ(cipher.counts.pixelsInRepeats, test.inRepeats) << test.picture.width;
+        const std::size_t last = test.picture.pixelCount() - 1;
+        EXPECT_EQ(pixel(cipher.picture, last), cipher.blocks()[last] & 0xFFFFFF);
+    }
+    EXPECT_EQ(encrypted(everyColour, PictureBlocks::RandomByte).counts.distinctColours, 1u << 24);
+}
+
 // Values of every top byte, some once and some many times, against a plain count.
 TEST(PictureCipher, ValueCountsAgreeWithAPlainCount)
 {
