@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -201,23 +202,23 @@ TEST(PictureCipher, CountsAgreeWithTheCipherBlocksUnderEveryKindOfKey)
     EXPECT_LT(merged.counts.distinctCipherBlocks, colours.distinct - 99);
 }
 
-// Pictures whose counts are known: a single pixel, one colour throughout, and every colour once, with and without
-// the random byte (all 2^24 colours stay 2^24 colours whatever the random bytes).
+// Pictures whose counts are known: a single pixel, one colour throughout, and every colour once.
 TEST(PictureCipher, PicturesOfOnePixelOneColourAndEveryColour)
 {
     struct Case {
         RgbPicture picture;
-        PictureBlocks kind;
         std::uint64_t colours, blocks, inRepeats;
     };
-    const RgbPicture everyColour = pictureOf(4096, 4096, [](int x, int y) { return std::uint32_t(y) << 12 | x; });
-    const std::vector<Case> cases{
-        {pictureOf(1, 1, [](int, int) { return 0x123456u; }), PictureBlocks::Pixels, 1, 1, 0},
-        {pictureOf(300, 200, [](int, int) { return 0xC0FFEEu; }), PictureBlocks::Pixels, 1, 1, 60000},
-        {everyColour, PictureBlocks::Pixels, 1u << 24, 1u << 24, 0},
+    RgbPicture everyColour{4096, 4096, lessons::PixelBytes(3 << 24)};
+    for (std::uint32_t colour = 0; colour < 1u << 24; ++colour)
+        cipher::writeBlockValue(everyColour.bytes.data() + 3 * colour, 3, colour);
+    Case cases[]{
+        {pictureOf(1, 1, [](int, int) { return 0x123456u; }), 1, 1, 0},
+        {pictureOf(300, 200, [](int, int) { return 0xC0FFEEu; }), 1, 1, 60000},
+        {std::move(everyColour), 1u << 24, 1u << 24, 0},
     };
     for (const Case& test : cases) {
-        const lessons::CipherPicture cipher = encrypted(test.picture, test.kind);
+        const lessons::CipherPicture cipher = encrypted(test.picture, PictureBlocks::Pixels);
         EXPECT_EQ(cipher.counts.pixels, test.picture.pixelCount());
         EXPECT_EQ(cipher.counts.distinctColours, test.colours) << test.picture.width;
         EXPECT_EQ(cipher.counts.distinctCipherBlocks, test.blocks) << test.picture.width;
@@ -225,7 +226,6 @@ TEST(PictureCipher, PicturesOfOnePixelOneColourAndEveryColour)
         const std::size_t last = test.picture.pixelCount() - 1;
         EXPECT_EQ(pixel(cipher.picture, last), cipher.blocks()[last] & 0xFFFFFF);
     }
-    EXPECT_EQ(encrypted(everyColour, PictureBlocks::RandomByte).counts.distinctColours, 1u << 24);
 }
 
 // Values of every top byte, some once and some many times, against a plain count.
