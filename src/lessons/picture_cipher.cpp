@@ -28,25 +28,23 @@ constexpr std::size_t ChunkPixels = std::size_t{1} << 16;
 constexpr std::size_t RunPixels = 1024;
 
 // The random bytes of one chunk's pixels, from a generator of our own seeded for the chunk, so that the chunks can be
-// filled side by side and the same seeds give the same bytes.
+// filled side by side and the same seeds give the same bytes: the bytes of each number drawn, lowest first.
 class ChunkRandomBytes {
 public:
     explicit ChunkRandomBytes(std::uint64_t seed) : m_bits(seed) {}
 
-    std::uint8_t next()
+    // The next bytes.size() bytes; a multiple of 8 but at the chunk's end.
+    void fill(std::span<std::uint8_t> bytes)
     {
-        if (m_left == 0) {
-            m_word = m_bits();
-            m_left = 8;
+        for (std::size_t start = 0; start < bytes.size(); start += 8) {
+            std::uint64_t word = m_bits();
+            for (std::size_t i = start; i < std::min(start + 8, bytes.size()); ++i, word >>= 8)
+                bytes[i] = static_cast<std::uint8_t>(word);
         }
-        --m_left;
-        return static_cast<std::uint8_t>(std::exchange(m_word, m_word >> 8));
     }
 
 private:
     keys::SeededBits m_bits;
-    std::uint64_t m_word = 0;
-    int m_left = 0;
 };
 
 std::vector<std::uint64_t> chunkSeeds(const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random)
@@ -56,11 +54,6 @@ std::vector<std::uint64_t> chunkSeeds(const RgbPicture& picture, PictureBlocks k
         for (std::size_t first = 0; first < picture.pixelCount(); first += ChunkPixels)
             seeds.push_back(random());
     return seeds;
-}
-
-std::uint32_t withRandomByte(std::uint32_t pixel, ChunkRandomBytes& random)
-{
-    return (pixel & 0xFFFF) | std::uint32_t{random.next()} << 16;
 }
 
 // x ↦ x^S mod R permutes the numbers below R, so that no two blocks share a cipher block, exactly when S = 1 or R is
@@ -109,9 +102,13 @@ void writeColours(std::span<const std::uint32_t> blocks, std::uint8_t* rgb)
         writeBlockColour(blocks[i], rgb + 3 * i);
 }
 
-// The tallies of a pass: the picture's colours, and its blocks with their random bytes when those tell the cipher
-// blocks' counts.
-enum TallyList : std::size_t { Colours, RandomisedBlocks };
+// What a thread counts of its pixels: the colours as a set, and the tally of the plaintext blocks when the key lets
+// them tell the cipher blocks' counts. Without a random byte the blocks are the colours, and their tally alone tells
+// both.
+struct PictureLane {
+    std::optional<BlockSet> colours;
+    std::optional<BlockTally> blocks;
+};
 
 // One pass over the pixels, a chunk at a time on all cores: the blocks of a run of pixels are read, counted, raised
 // and shown as colours while they are in the first cache.
@@ -120,8 +117,7 @@ public:
     PicturePass(const RgbPicture& picture, const cipher::BlockKey& key, PictureBlocks kind,
                 const keys::RandomBits& random, CipherPicture& result)
         : m_picture(picture), m_power(key.modulus, key.exponent), m_seeds(chunkSeeds(picture, kind, random)),
-          m_permutes(permutesBlocks(key)), m_countRandomised(!m_seeds.empty() && m_permutes),
-          m_tallies(m_countRandomised ? 2 : 1), m_result(result)
+          m_permutes(permutesBlocks(key)), m_lanes([this] { return newLane(); }), m_result(result)
     {
     }
 
@@ -130,22 +126,41 @@ public:
         return attacks::runChunksInParallel(
             m_picture.pixelCount(), ChunkPixels,
             [this](std::size_t first, std::size_t count) {
-                m_tallies.withLane([&](std::span<BlockTally> lane) { runChunk(first, count, lane); });
+                m_lanes.withLane([&](PictureLane& lane) { runChunk(first, count, lane); });
             },
             keepGoing);
     }
 
     PictureCounts counts() const
     {
-        const ValueCounts colours = m_tallies.counts(Colours);
-        const ValueCounts blocks = !m_permutes         ? countValues(m_result.blocks())
-                                   : m_countRandomised ? m_tallies.counts(RandomisedBlocks)
-                                                       : colours;
-        return {m_picture.pixelCount(), colours.distinct, blocks.distinct, m_picture.pixelCount() - blocks.single};
+        std::vector<const BlockSet*> colours;
+        std::vector<const BlockTally*> blocks;
+        for (const PictureLane* lane : m_lanes.lanes()) {
+            if (lane->colours)
+                colours.push_back(&*lane->colours);
+            if (lane->blocks)
+                blocks.push_back(&*lane->blocks);
+        }
+        const ValueCounts blockCounts = m_permutes ? countTallies(blocks) : countValues(m_result.blocks());
+        const std::size_t pixels = m_picture.pixelCount();
+        const std::uint64_t distinctColours = separateColours() ? countDistinct(colours) : blockCounts.distinct;
+        return {pixels, distinctColours, blockCounts.distinct, pixels - blockCounts.single};
     }
 
 private:
-    void runChunk(std::size_t first, std::size_t count, std::span<BlockTally> lane)
+    bool separateColours() const { return !m_seeds.empty() || !m_permutes; }
+
+    PictureLane newLane() const
+    {
+        PictureLane lane;
+        if (separateColours())
+            lane.colours.emplace();
+        if (m_permutes)
+            lane.blocks.emplace();
+        return lane;
+    }
+
+    void runChunk(std::size_t first, std::size_t count, PictureLane& lane)
     {
         std::optional<ChunkRandomBytes> random;
         if (!m_seeds.empty())
@@ -154,17 +169,21 @@ private:
         auto* blocks = reinterpret_cast<std::uint32_t*>(m_result.blockBytes.bytes.get());
         std::uint8_t* colours = m_result.picture.bytes.data();
         std::array<std::uint32_t, RunPixels> values;
+        std::array<std::uint8_t, RunPixels> randomBytes;
         for (std::size_t start = first; start < first + count; start += RunPixels) {
             const std::span<std::uint32_t> run = std::span(values).first(std::min(RunPixels, first + count - start));
             readPixels(pixels + 3 * start, run, start + run.size() == m_picture.pixelCount());
-            for (const std::uint32_t value : run)
-                lane[Colours].add(value);
-            if (random)
-                for (std::uint32_t& value : run) {
-                    value = withRandomByte(value, *random);
-                    if (m_countRandomised)
-                        lane[RandomisedBlocks].add(value);
-                }
+            if (lane.colours)
+                for (const std::uint32_t value : run)
+                    lane.colours->add(value);
+            if (random) {
+                random->fill(std::span(randomBytes).first(run.size()));
+                for (std::size_t i = 0; i < run.size(); ++i)
+                    run[i] = (run[i] & 0xFFFF) | std::uint32_t{randomBytes[i]} << 16;
+            }
+            if (lane.blocks)
+                for (const std::uint32_t value : run)
+                    lane.blocks->add(value);
             m_power.apply(run);
             std::memcpy(blocks + start, run.data(), 4 * run.size());
             writeColours(run, colours + 3 * start);
@@ -175,8 +194,7 @@ private:
     const cipher::BlockPower m_power;
     const std::vector<std::uint64_t> m_seeds;
     const bool m_permutes;
-    const bool m_countRandomised;
-    BlockTallies m_tallies;
+    ThreadLanes<PictureLane> m_lanes;
     CipherPicture& m_result;
 };
 
@@ -200,11 +218,13 @@ std::vector<std::uint8_t> pictureBlocks(const RgbPicture& picture, PictureBlocks
 {
     std::vector<std::uint8_t> blocks(picture.bytes.begin(), picture.bytes.end());
     const std::vector<std::uint64_t> seeds = chunkSeeds(picture, kind, random);
+    std::vector<std::uint8_t> bytes;
     for (std::size_t chunk = 0; chunk < seeds.size(); ++chunk) {
-        ChunkRandomBytes bytes(seeds[chunk]);
-        const std::size_t end = std::min(picture.pixelCount(), (chunk + 1) * ChunkPixels);
-        for (std::size_t pixel = chunk * ChunkPixels; pixel < end; ++pixel)
-            blocks[3 * pixel + 2] = bytes.next();
+        const std::size_t first = chunk * ChunkPixels;
+        bytes.resize(std::min(ChunkPixels, picture.pixelCount() - first));
+        ChunkRandomBytes(seeds[chunk]).fill(bytes);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            blocks[3 * (first + i) + 2] = bytes[i];
     }
     return blocks;
 }

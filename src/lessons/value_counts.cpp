@@ -23,13 +23,22 @@ using Histogram = std::array<std::size_t, Buckets>;
 // The "met" bit of each value of a tally's word.
 constexpr std::uint64_t MetBits = 0x5555555555555555u;
 
-// The set bits of a word whose set bits all lie in even places, as the usual count goes on once it has added the bits
-// of each pair (the build may lack the processor's own count).
-std::uint64_t evenBitCount(std::uint64_t bits)
+// The sum of a word's 2-bit fields, as the usual count of set bits goes on once it has added the bits of each pair
+// (the build may lack the processor's own count).
+std::uint64_t sumOfPairs(std::uint64_t pairs)
 {
-    bits = (bits & 0x3333333333333333u) + (bits >> 2 & 0x3333333333333333u);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return bits * 0x0101010101010101u >> 56;
+    pairs = (pairs & 0x3333333333333333u) + (pairs >> 2 & 0x3333333333333333u);
+    pairs = (pairs + (pairs >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return pairs * 0x0101010101010101u >> 56;
+}
+
+std::uint64_t bitCount(std::uint64_t bits) { return sumOfPairs(bits - (bits >> 1 & MetBits)); }
+
+files::ByteStorage clearedBytes(std::size_t size)
+{
+    files::ByteStorage storage = files::allocateBytes(size);
+    std::memset(storage.bytes.get(), 0, storage.size);
+    return storage;
 }
 
 // A bit per value of a bucket for "seen" and one for "seen again".
@@ -131,6 +140,29 @@ ValueCounts countInBuckets(std::size_t count, int valueBits, const Value& value)
     return groups.sum();
 }
 
+// The words of many lanes merged one by one, and the counts of the merged words, on all cores.
+template <class Merge, class Count>
+ValueCounts countMerged(const std::vector<const std::uint64_t*>& lanes, std::size_t words, const Merge& merge,
+                        const Count& count)
+{
+    constexpr std::size_t ChunkWords = std::size_t{1} << 12;
+    CountsOfChunks chunks(words / ChunkWords);
+    attacks::runChunksInParallel(words, ChunkWords, [&](std::size_t first, std::size_t n) {
+        std::array<std::uint64_t, ChunkWords> merged{};
+        for (const std::uint64_t* lane : lanes)
+            for (std::size_t i = 0; i < n; ++i)
+                merged[i] = merge(merged[i], lane[first + i]);
+        ValueCounts counts;
+        for (std::size_t i = 0; i < n; ++i) {
+            const ValueCounts word = count(merged[i]);
+            counts.distinct += word.distinct;
+            counts.single += word.single;
+        }
+        chunks[first / ChunkWords] = counts;
+    });
+    return chunks.sum();
+}
+
 } // namespace
 
 ValueCounts countValues(std::span<const std::uint32_t> values)
@@ -138,52 +170,34 @@ ValueCounts countValues(std::span<const std::uint32_t> values)
     return countInBuckets(values.size(), 32, [values](std::size_t i) { return values[i]; });
 }
 
-BlockTally::BlockTally() : m_bits(files::allocateBytes(8 * Words)) { std::memset(m_bits.bytes.get(), 0, m_bits.size); }
+BlockSet::BlockSet() : m_bits(clearedBytes(8 * Words)) {}
 
-void BlockTallies::withLane(const std::function<void(std::span<BlockTally> lane)>& work)
+BlockTally::BlockTally() : m_bits(clearedBytes(8 * Words)) {}
+
+std::uint64_t countDistinct(std::span<const BlockSet* const> sets)
 {
-    std::vector<BlockTally>* lane = nullptr;
-    {
-        const std::lock_guard lock(m_mutex);
-        if (!m_free.empty()) {
-            lane = m_free.back();
-            m_free.pop_back();
-        }
-    }
-    if (lane == nullptr) {
-        // Cleared outside the lock, so that new lanes are cleared side by side.
-        auto made = std::make_unique<std::vector<BlockTally>>(m_listCount);
-        const std::lock_guard lock(m_mutex);
-        lane = m_lanes.emplace_back(std::move(made)).get();
-    }
-    work(*lane);
-    const std::lock_guard lock(m_mutex);
-    m_free.push_back(lane);
+    std::vector<const std::uint64_t*> words;
+    for (const BlockSet* set : sets)
+        words.push_back(set->wordsOfBits().data());
+    return countMerged(
+               words, BlockSet::Words, [](std::uint64_t merged, std::uint64_t bits) { return merged | bits; },
+               [](std::uint64_t merged) {
+                   return ValueCounts{bitCount(merged), 0};
+               })
+        .distinct;
 }
 
-ValueCounts BlockTallies::counts(std::size_t list) const
+ValueCounts countTallies(std::span<const BlockTally* const> tallies)
 {
-    constexpr std::size_t ChunkWords = std::size_t{1} << 12;
-    std::vector<const std::uint64_t*> lanes;
-    for (const auto& lane : m_lanes)
-        lanes.push_back((*lane)[list].wordsOfBits().data());
-    CountsOfChunks chunks(BlockTally::Words / ChunkWords);
-    attacks::runChunksInParallel(BlockTally::Words, ChunkWords, [&](std::size_t first, std::size_t count) {
-        std::array<std::uint64_t, ChunkWords> merged{};
-        // Met in two lanes is met again.
-        for (const std::uint64_t* lane : lanes)
-            for (std::size_t i = 0; i < count; ++i) {
-                const std::uint64_t bits = lane[first + i];
-                merged[i] |= bits | (merged[i] & bits & MetBits) << 1;
-            }
-        ValueCounts counts;
-        for (std::size_t i = 0; i < count; ++i) {
-            counts.distinct += evenBitCount(merged[i] & MetBits);
-            counts.single += evenBitCount(merged[i] & MetBits & ~(merged[i] >> 1));
-        }
-        chunks[first / ChunkWords] = counts;
-    });
-    return chunks.sum();
+    std::vector<const std::uint64_t*> words;
+    for (const BlockTally* tally : tallies)
+        words.push_back(tally->wordsOfBits().data());
+    return countMerged(
+        words, BlockTally::Words,
+        [](std::uint64_t merged, std::uint64_t bits) { return merged | bits | (merged & bits & MetBits) << 1; },
+        [](std::uint64_t merged) {
+            return ValueCounts{sumOfPairs(merged & MetBits), sumOfPairs(merged & MetBits & ~(merged >> 1))};
+        });
 }
 
 } // namespace lessons

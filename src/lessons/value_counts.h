@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace lessons {
@@ -23,55 +24,105 @@ struct ValueCounts {
 // Values below 2^32.
 ValueCounts countValues(std::span<const std::uint32_t> values);
 
-// Two bits for every value of a 3-byte block: met, met again.
+// One bit for every value of a 3-byte block: met. The 256 values that share their first two bytes lie together, in
+// the order of their third byte: a colour and the same colour with a random byte in its place are near, and so are
+// the near colours of neighbouring pixels.
+class BlockSet {
+public:
+    static constexpr std::size_t Words = (std::size_t{1} << 24) / 64;
+
+    // No value met.
+    BlockSet();
+
+    void add(std::uint32_t blockValue)
+    {
+        words()[(blockValue & 0xFFFF) << 2 | (blockValue >> 22 & 3)] |= std::uint64_t{1} << (blockValue >> 16 & 63);
+    }
+
+    std::span<const std::uint64_t> wordsOfBits() const { return {words(), Words}; }
+
+private:
+    std::uint64_t* words() const { return reinterpret_cast<std::uint64_t*>(m_bits.bytes.get()); }
+
+    files::ByteStorage m_bits;
+};
+
+// Two bits for every value of a 3-byte block, met and met again, laid out as a BlockSet's bits: the values that share
+// their first two bytes fill one cache line.
 class BlockTally {
 public:
     static constexpr std::size_t Words = (std::size_t{1} << 24) / 32;
 
-    // All values unmet.
+    // No value met.
     BlockTally();
 
     // Without branches: whether a value was met before is as good as random.
     void add(std::uint32_t blockValue)
     {
-        const std::uint32_t place = placeOf(blockValue);
-        std::uint64_t& word = words()[place / 32];
-        const std::uint64_t met = std::uint64_t{1} << (2 * (place % 32));
+        std::uint64_t& word = words()[(blockValue & 0xFFFF) << 3 | (blockValue >> 21 & 7)];
+        const std::uint64_t met = std::uint64_t{1} << (2 * (blockValue >> 16 & 31));
         word |= met | (word & met) << 1;
     }
 
     std::span<const std::uint64_t> wordsOfBits() const { return {words(), Words}; }
 
 private:
-    // The third byte lowest: values that differ in it alone (a colour and the same colour with a random byte in its
-    // place) share a cache line, and so do the near colours of neighbouring pixels.
-    static std::uint32_t placeOf(std::uint32_t blockValue)
-    {
-        return (blockValue >> 16 & 0xFF) | (blockValue & 0xFFFF) << 8;
-    }
     std::uint64_t* words() const { return reinterpret_cast<std::uint64_t*>(m_bits.bytes.get()); }
 
     files::ByteStorage m_bits;
 };
 
-// Tallies for a pass over many blocks on many threads: a piece of the work takes a lane of tallies no other thread
-// has meanwhile (no atomics, no cache line shared), and the lanes are merged at the end. A lane holds one tally for
-// each list the pass counts; lanes are made as threads first need them, as many as ran at once.
-class BlockTallies {
+// The values met in any of the sets (each filled by a thread of its own), counted on all cores.
+std::uint64_t countDistinct(std::span<const BlockSet* const> sets);
+
+// The tallies taken together, on all cores: a value met in two of them is met again.
+ValueCounts countTallies(std::span<const BlockTally* const> tallies);
+
+// Work shared among threads, each piece with a lane of counts of its own that no other thread has meanwhile (no
+// atomics, no cache line shared). Lanes are made as threads first need them, as many as ran at once.
+template <class Lane>
+class ThreadLanes {
 public:
-    explicit BlockTallies(std::size_t listCount) : m_listCount(listCount) {}
+    explicit ThreadLanes(std::function<Lane()> make) : m_make(std::move(make)) {}
 
-    // Runs work with a lane of its own: lane[i] is the tally of list i.
-    void withLane(const std::function<void(std::span<BlockTally> lane)>& work);
+    void withLane(const std::function<void(Lane& lane)>& work)
+    {
+        Lane* lane = takeFree();
+        if (lane == nullptr) {
+            // Made outside the lock, so that new lanes are cleared side by side.
+            auto made = std::make_unique<Lane>(m_make());
+            const std::lock_guard lock(m_mutex);
+            lane = m_lanes.emplace_back(std::move(made)).get();
+        }
+        work(*lane);
+        const std::lock_guard lock(m_mutex);
+        m_free.push_back(lane);
+    }
 
-    // The counts of list i over all lanes, merged on all cores; once the pass is done.
-    ValueCounts counts(std::size_t list) const;
+    // Once the work is done.
+    std::vector<const Lane*> lanes() const
+    {
+        std::vector<const Lane*> lanes;
+        for (const auto& lane : m_lanes)
+            lanes.push_back(lane.get());
+        return lanes;
+    }
 
 private:
-    std::size_t m_listCount;
+    Lane* takeFree()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_free.empty())
+            return nullptr;
+        Lane* lane = m_free.back();
+        m_free.pop_back();
+        return lane;
+    }
+
+    std::function<Lane()> m_make;
     std::mutex m_mutex;
-    std::vector<std::unique_ptr<std::vector<BlockTally>>> m_lanes;
-    std::vector<std::vector<BlockTally>*> m_free;
+    std::vector<std::unique_ptr<Lane>> m_lanes;
+    std::vector<Lane*> m_free;
 };
 
 } // namespace lessons

@@ -238,30 +238,28 @@ TEST(PictureCipher, ValueCountsAgreeWithAPlainCount)
                                     : static_cast<std::uint32_t>(random() % 5000) << 20);
     values.push_back(0);
     values.push_back(0xFFFFFFFFu);
+    values.insert(values.end(), {0x00ABCDEFu, 0x00ABCDEFu}); // once in each of the tallies below
     const lessons::ValueCounts counts = lessons::countValues(values);
     const PlainCounts expected = plainCounts(values);
     EXPECT_EQ(counts.distinct, expected.distinct);
     EXPECT_EQ(counts.single, expected.single);
 
-    // The 24-bit values in two lanes and a second list, as threads would add them: a value met once in each lane
-    // is met twice.
-    lessons::BlockTallies tallies(2);
+    // The 24-bit values in two tallies and two sets, as two threads would add them: a value met once in each is met
+    // twice.
+    lessons::BlockTally tallies[2];
+    lessons::BlockSet sets[2];
     std::vector<std::uint32_t> low;
-    tallies.withLane([&](std::span<lessons::BlockTally> first) {
-        tallies.withLane([&](std::span<lessons::BlockTally> second) {
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                low.push_back(values[i] & 0xFFFFFF);
-                (i % 2 == 0 ? first : second)[0].add(low.back());
-                first[1].add(0xABCDEF);
-            }
-        });
-    });
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        low.push_back(values[i] & 0xFFFFFF);
+        tallies[i % 2].add(low.back());
+        sets[i % 2].add(low.back());
+    }
     const PlainCounts expectedBlocks = plainCounts(low);
-    EXPECT_EQ(tallies.counts(0).distinct, expectedBlocks.distinct);
-    EXPECT_EQ(tallies.counts(0).single, expectedBlocks.single);
-    EXPECT_EQ(tallies.counts(1).distinct, 1u);
-    EXPECT_EQ(tallies.counts(1).single, 0u);
-    EXPECT_EQ(lessons::BlockTallies(1).counts(0).distinct, 0u);
+    const lessons::ValueCounts tallied = lessons::countTallies(std::vector{&tallies[0], &tallies[1]});
+    EXPECT_EQ(tallied.distinct, expectedBlocks.distinct);
+    EXPECT_EQ(tallied.single, expectedBlocks.single);
+    EXPECT_EQ(lessons::countDistinct(std::vector{&sets[0], &sets[1]}), expectedBlocks.distinct);
+    EXPECT_EQ(lessons::countTallies({}).distinct, 0u);
     EXPECT_EQ(lessons::countValues({}).distinct, 0u);
 }
 
