@@ -1,6 +1,12 @@
 // The picture through the cipher against the file cipher on the same bytes, measured in the same run: a 12-megapixel
 // photo (4000 × 3000 pixels, 36 MB of RGB) encrypted pixel by pixel with its counts, against encrypting a 36 MB file
 // with the file cipher (load, block loop, write, as the window does) and against the block loop alone.
+//
+// Each side is what its user waits for past the part both share. The file cipher's file is its input and its output:
+// loading it and writing the cipher file (to the disk, as the window's file is) belong to it. The picture starts from
+// its pixels in memory and ends with the cipher picture, its blocks and the report line; reading and writing images
+// are Qt's decoders and encoders, the same whatever becomes of the pixels and many times the lesson itself (writing
+// the cipher picture of a 12-megapixel photo as PNG takes about a second).
 
 #include "cipher/block_cipher.h"
 #include "cipher/block_files.h"
@@ -74,6 +80,18 @@ void picture(benchmark::State& state)
     }
 }
 
+// Both pictures, as the window makes them for one photo.
+void lesson(benchmark::State& state)
+{
+    const keys::RandomBits random = keys::seededRandomBits(1);
+    photo();
+    for (auto _ : state)
+        for (const auto kind : {lessons::PictureBlocks::Pixels, lessons::PictureBlocks::RandomByte}) {
+            const auto cipher = lessons::encryptPicture(photo(), PublicKey, kind, random);
+            benchmark::DoNotOptimize(cipher->counts.distinctCipherBlocks);
+        }
+}
+
 // The photo's bytes as a file through the file cipher, as the window encrypts a file.
 void fileCipher(benchmark::State& state)
 {
@@ -108,10 +126,13 @@ void printRatios(const bench::RatioReporter& reporter)
     const std::string file = "fileCipher/iterations:3/repeats:3/real_time";
     const std::string loop = "blockLoop/iterations:3/repeats:3/real_time";
     std::printf("\n");
+    // About as long as the file cipher on the same bytes, with or without the random byte.
     bench::printGoal(reporter, "12-megapixel picture / file cipher encrypting its 36 MB",
-                     "picture/random:0/iterations:3/repeats:3/real_time", file, 2.0);
+                     "picture/random:0/iterations:3/repeats:3/real_time", file, 1.25);
     bench::printGoal(reporter, "the same with a random byte per block / file cipher encrypting its 36 MB",
-                     "picture/random:1/iterations:3/repeats:3/real_time", file, 2.5);
+                     "picture/random:1/iterations:3/repeats:3/real_time", file, 1.25);
+    bench::printGoal(reporter, "both pictures, as the window makes them / file cipher encrypting its 36 MB",
+                     "lesson/iterations:3/repeats:3/real_time", file, 2.5);
     if (const auto ratio = reporter.ratio("picture/random:0/iterations:3/repeats:3/real_time", loop))
         std::printf("12-megapixel picture / the file cipher's block loop alone over 36 MB: %.2f\n", *ratio);
 }
@@ -126,6 +147,7 @@ BENCHMARK(picture)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Repetitions(3);
+BENCHMARK(lesson)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(fileCipher)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(blockLoop)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 

@@ -99,8 +99,8 @@ void writeBlockColour(std::uint32_t cipherBlock, std::uint8_t* rgb);
 std::vector<std::uint8_t> pictureBlocks(const RgbPicture& picture, PictureBlocks kind, const keys::RandomBits& random);
 
 // Encrypts the picture's blocks with the public key (cipher::isValidKey, std::invalid_argument otherwise) with the
-// file cipher's kernel on all cores, and counts what the picture shows, in one pass. keepGoing sees the pixels done;
-// nothing when it stopped the work.
+// file cipher's kernel on all cores, counting what the picture shows as it goes (a key that may give two blocks one
+// cipher block has its cipher blocks counted after). keepGoing sees the pixels done; nothing when it stopped the work.
 std::optional<CipherPicture> encryptPicture(const RgbPicture& picture, const cipher::BlockKey& key, PictureBlocks kind,
                                             const keys::RandomBits& random, const attacks::KeepGoing& keepGoing = {});
 
