@@ -26,7 +26,8 @@
 namespace lessons {
 
 // A picture's bytes taken as the file cipher takes its buffers (a large one on huge pages: a few page faults instead
-// of thousands) and left unset when the vector grows: whoever sizes a picture writes all its pixels.
+// of thousands) and left unset when the vector is sized, not filled with zeros first: whoever sizes a picture writes
+// all its pixels.
 template <class T>
 struct PixelAllocator {
     using value_type = T;
