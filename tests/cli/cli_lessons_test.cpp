@@ -220,6 +220,33 @@ TEST(CliLessons, PictureOfTheExecutableWithoutADisplay)
     EXPECT_EQ(bare.temporaryFolder().names(), std::vector<std::string>{});
 }
 
+// A cut-off BMP or JPEG still decodes, grey or black where the file ends; it is refused, and only in Russian.
+TEST(CliLessons, PictureCutOffIsRefused)
+{
+    const testing_support::ScratchDir dir;
+    QImage image(64, 48, QImage::Format_RGB888);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 4, y * 5, (x * y) % 256));
+    for (const char* format : {"BMP", "JPEG"}) {
+        SCOPED_TRACE(format);
+        const std::string whole = (dir / (std::string("whole.") + format)).string();
+        const std::string cut = (dir / (std::string("cut.") + format)).string();
+        ASSERT_TRUE(image.save(QString::fromStdString(whole), format));
+        const testing_support::Bytes bytes = testing_support::readBytes(whole);
+        testing_support::writeBytes(cut, testing_support::Bytes(bytes.begin(), bytes.begin() + bytes.size() / 2));
+        const std::string out = (dir / "out.png").string();
+
+        const CliResult wholeRun = testing_support::runCliExecutable({"picture", "-R", R, "-S", S, whole, out});
+        EXPECT_EQ(wholeRun.status, 0) << wholeRun.err;
+        const CliResult cutRun = testing_support::runCliExecutable({"picture", "-R", R, "-S", S, cut, out});
+        EXPECT_EQ(cutRun.status, 1);
+        EXPECT_EQ(cutRun.out, "");
+        EXPECT_EQ(cutRun.err, "rsadesk-cli: Файл «" + cut
+                                  + "» обрезан: картинка в нём кончается раньше, чем сказано в её начале\n");
+    }
+}
+
 TEST(CliLessons, PictureRefusals)
 {
     const testing_support::ScratchDir dir;

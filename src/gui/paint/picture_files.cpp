@@ -10,11 +10,17 @@
 #include <QFont>
 #include <QImageReader>
 #include <QPainter>
+#include <QtGlobal>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace paint {
 
@@ -23,6 +29,72 @@ namespace {
 // Qt's image readers allocate at most 256 MiB for an image (QImageReader::allocationLimit); a file larger than that
 // is no picture they would read, and the standard input does not fill the memory.
 constexpr std::uint64_t MaxPictureFileSize = std::uint64_t{256} << 20;
+
+thread_local std::vector<QString>* t_readerMessages = nullptr;
+std::atomic<QtMessageHandler> g_otherMessages{nullptr};
+
+void keepReaderMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (t_readerMessages != nullptr)
+        t_readerMessages->push_back(message);
+    else if (const QtMessageHandler other = g_otherMessages.load())
+        other(type, context, message);
+}
+
+// Qt's image readers speak English on the standard error (libpng's "Read Error", libjpeg's warnings); what they say
+// while this thread reads is kept here instead, and the verdict is told in Russian.
+class ReaderMessages {
+public:
+    ReaderMessages()
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] { g_otherMessages = qInstallMessageHandler(&keepReaderMessages); });
+        t_readerMessages = &m_messages;
+    }
+    ~ReaderMessages() { t_readerMessages = nullptr; }
+    ReaderMessages(const ReaderMessages&) = delete;
+    ReaderMessages& operator=(const ReaderMessages&) = delete;
+
+    // libjpeg fills what a cut-off file lacks with grey and only warns.
+    bool saidDataEndedEarly() const
+    {
+        for (const QString& message : m_messages)
+            if (message.contains(QStringLiteral("premature end"), Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<QString> m_messages;
+};
+
+std::uint32_t littleEndianAt(std::string_view bytes, std::size_t at, std::size_t width)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i)
+        value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    return value;
+}
+
+// Qt's BMP reader fills what a cut-off file lacks with black and reports success; an uncompressed BMP tells its size.
+bool bmpEndsEarly(std::string_view bytes)
+{
+    constexpr std::size_t InfoHeaderEnd = 34;
+    if (bytes.size() < InfoHeaderEnd || !bytes.starts_with("BM") || littleEndianAt(bytes, 14, 4) < 40)
+        return false;
+    const std::uint32_t compression = littleEndianAt(bytes, 30, 4);
+    constexpr std::uint32_t Uncompressed = 0, BitFields = 3;
+    if (compression != Uncompressed && compression != BitFields)
+        return false;
+    const auto width = static_cast<std::int32_t>(littleEndianAt(bytes, 18, 4));
+    const auto height = static_cast<std::int32_t>(littleEndianAt(bytes, 22, 4));
+    const std::uint64_t bitsPerPixel = littleEndianAt(bytes, 28, 2);
+    const std::uint64_t rowBytes =
+        (std::uint64_t{static_cast<std::uint32_t>(std::abs(width))} * bitsPerPixel + 31) / 32 * 4;
+    const std::uint64_t pixelsEnd =
+        littleEndianAt(bytes, 10, 4) + rowBytes * static_cast<std::uint32_t>(std::abs(height));
+    return bytes.size() < pixelsEnd;
+}
 
 } // namespace
 
@@ -33,9 +105,12 @@ QImage readImage(files::InputFile& file)
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    const ReaderMessages messages;
     QImage image = reader.read();
     if (image.isNull())
         throw files::FileError(files::fillIn(texts::NotAPicture, file.path().string()));
+    if (messages.saidDataEndedEarly() || bmpEndsEarly(bytes))
+        throw files::FileError(files::fillIn(texts::PictureCutOff, file.path().string()));
     return image;
 }
 
