@@ -8,7 +8,7 @@ namespace cli::attack_texts {
 inline constexpr char AttackSynopsis[] = "attack (factor | codebook | collide | fermat | wiener | fixed | multiply) …";
 inline constexpr char AttackSummary[] =
     "почему учебный RSA слаб: разложить R, расшифровать файл словарём без X, подделать подпись, уроки Ферма и Винера, "
-    "блоки, которые остаются собой, произведения блоков";
+    "блоки, которые остаются неизменными, произведения блоков";
 inline constexpr char FactorSummary[] =
     "разложить R на P и Q; с -S найти и секретный ключ X (код выхода 1, если R не модуль ключа или X нет)";
 inline constexpr char FactorExponent[] = "открытый ключ S: найти по нему X";

@@ -16,7 +16,7 @@ inline constexpr char FermatSummary[] =
     "разложить R методом Ферма: a от ⌈√R⌉ вверх, пока a² − R не станет квадратом (быстро, когда P и Q близки)";
 inline constexpr char WienerSummary[] = "атака Винера: найти малый секретный ключ X по подходящим дробям S/R";
 inline constexpr char FixedSummary[] =
-    "сколько блоков шифр оставляет собой (m^S = m mod R), и первые 100 таких блоков из трёх байт";
+    "сколько блоков шифр оставляет неизменными (m^S = m mod R), и первые 100 таких блоков из трёх байт";
 inline constexpr char MultiplySummary[] =
     "произведение шифров — шифр произведения блоков M1 и M2, и расшифровка вслепую";
 inline constexpr char BlockM1[] = "первый блок, меньше R";

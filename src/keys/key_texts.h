@@ -46,9 +46,9 @@ inline constexpr char RoundTripFails[] = "Блок «ABC» → шифр %1 → �
 
 // What the lessons say about a key that passed. The count is followed by one of the two sentences on it, which the
 // lesson on blocks that stay themselves shows too.
-inline constexpr char FixedBlockCount[] = "Блоков, которые шифр оставляет собой (m^S = m mod R): %1";
+inline constexpr char FixedBlockCount[] = "Блоков, которые шифр оставляет неизменными (m^S = m mod R): %1";
 inline constexpr char FixedUnavoidable[] =
-    "Это неизбежные 9: по модулю P и по модулю Q собой остаются 0, 1 и −1 при любом нечётном S";
+    "Это неизбежные 9: по модулю P и по модулю Q неизменными остаются 0, 1 и −1 при любом нечётном S";
 inline constexpr char FixedAvoidable[] =
     "Это больше неизбежных 9: у S − 1 с P − 1 или с Q − 1 общий делитель больше 2, такое S лучше сменить";
 inline constexpr wording::NounForms StepNouns{"шаг", "шага", "шагов"};

@@ -61,7 +61,7 @@ inline constexpr char WienerNotApplicable[] =
     "X < R^¼/3 ≈ %1 (и P < Q < 2P)";
 
 // Blocks that stay themselves.
-inline constexpr char FixedTitle[] = "Блоки, которые шифр оставляет собой: m^S = m (mod R)";
+inline constexpr char FixedTitle[] = "Блоки, которые шифр оставляет неизменными: m^S = m (mod R)";
 inline constexpr char FixedKey[] = "R = P·Q = %1, S = %2";
 inline constexpr char FixedGcds[] = "НОД(S − 1, P − 1) = %1, НОД(S − 1, Q − 1) = %2";
 inline constexpr char FixedNumber[] = "№";

@@ -208,7 +208,7 @@ TEST(BlockInspector, CellsAsTheFrontEndsShowThem)
     std::vector<std::string> titles;
     for (const attacks::BlockColumnTitle& column : attacks::blockColumns())
         titles.emplace_back(column.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Блок", "Смещение", "Байты текста", "Текст", "m", "c", "Собой",
+    EXPECT_EQ(titles, (std::vector<std::string>{"Блок", "Смещение", "Байты текста", "Текст", "m", "c", "Неизменен",
                                                 "Байты шифра", "Заполнитель"}));
 
     // Cipher files with every filler, read with a wrong X too: no cell is wider than its column says.

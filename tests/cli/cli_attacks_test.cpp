@@ -204,7 +204,7 @@ TEST_F(CliAttacks, InspectPrintsTheRowsAskedFor)
         runCliInProcess({"inspect", "-R", R, "-S", S, "--from", "1", "--count", "2", path("plain")});
     ASSERT_EQ(plainRows.status, 0) << plainRows.err;
     const std::string header =
-        "Блок  Смещение  Байты текста  Текст         m           c  Собой  Байты шифра  Заполнитель\n";
+        "Блок  Смещение  Байты текста  Текст         m           c  Неизменен  Байты шифра  Заполнитель\n";
     EXPECT_EQ(plainRows.out.substr(0, plainRows.out.find('\n') + 1), header);
     const std::string rows = plainRows.out.substr(header.size());
     EXPECT_EQ(
@@ -229,8 +229,8 @@ TEST_F(CliAttacks, InspectPrintsTheRowsAskedFor)
         fixedRows.push_back(line);
     ASSERT_EQ(fixedRows.size(), 4u) << fixed.out;
     EXPECT_EQ(fixedRows[1].find("c = m"), std::string::npos) << fixedRows[1];
-    EXPECT_TRUE(fixedRows[2].ends_with("       65520       65520  c = m  F0 FF 00 00")) << fixedRows[2];
-    EXPECT_TRUE(fixedRows[3].ends_with("           1           1  c = m  01 00 00 00")) << fixedRows[3];
+    EXPECT_TRUE(fixedRows[2].ends_with("       65520       65520  c = m      F0 FF 00 00")) << fixedRows[2];
+    EXPECT_TRUE(fixedRows[3].ends_with("           1           1  c = m      01 00 00 00")) << fixedRows[3];
 
     const auto withX = runCliInProcess({"inspect", "-R", R, "-X", X, "--cipher", path("cipher")});
     const auto withCodebook = runCliInProcess({"inspect", "-R", R, "-S", S, "--cipher", path("cipher")});

@@ -37,7 +37,7 @@ const QString goodKeyLines[] = {
     "да  X = 35910881 — секретный ключ, решение S·X = 1 (mod φ)",
     "да  Проверка: S·X mod φ = 1",
     "да  Блок «ABC» = 4407873 → шифр 69890284 → снова «ABC»",
-    "!   Блоков, которые шифр оставляет собой (m^S = m mod R): 27. Это больше неизбежных 9: у S − 1 с P − 1 или с "
+    "!   Блоков, которые шифр оставляет неизменными (m^S = m mod R): 27. Это больше неизбежных 9: у S − 1 с P − 1 или с "
     "Q − 1 общий делитель больше 2, такое S лучше сменить",
     "!   P и Q слишком близки: метод Ферма раскладывает R за 1 шаг, возьмите P и Q подальше друг от друга",
 };
@@ -147,9 +147,9 @@ void KeyWizardTest::checkNamesEachFault()
 
 void KeyWizardTest::checkSaysWhatTheLessonsBreak_data()
 {
-    const QString fixedPrefix = "Блоков, которые шифр оставляет собой (m^S = m mod R): ";
+    const QString fixedPrefix = "Блоков, которые шифр оставляет неизменными (m^S = m mod R): ";
     const QString unavoidable =
-        ". Это неизбежные 9: по модулю P и по модулю Q собой остаются 0, 1 и −1 при любом нечётном S";
+        ". Это неизбежные 9: по модулю P и по модулю Q неизменными остаются 0, 1 и −1 при любом нечётном S";
     QTest::addColumn<QStringList>("key");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("close primes and 27 blocks that stay themselves")

@@ -319,7 +319,7 @@ void WeakRsaTest::inspectorMarksBlocksThatStayThemselves()
         QCOMPARE(coloured, (QList<bool>{false, true, true, false, true}));
         QCOMPARE(cell(windows.inspector, 1, attacks::BlockColumn::CipherValue), QString("65520"));
         QCOMPARE(model->headerData(static_cast<int>(attacks::BlockColumn::StaysItself), Qt::Horizontal).toString(),
-                 QString("Собой"));
+                 QString("Неизменен"));
         // The colour is what the view paints: a pixel in the middle of a marked row's empty filler cell.
         auto* table = find<QTableView>(windows.inspector, "tableBlocks");
         const QImage shown = table->viewport()->grab().toImage();
