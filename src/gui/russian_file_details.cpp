@@ -6,7 +6,11 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,11 +26,18 @@ QVariant RussianFileDetails::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !files || (index.column() != sizeColumn && index.column() != dateColumn))
         return QIdentityProxyModel::data(index, role);
     const QModelIndex source = mapToSource(index);
-    if (files->isDir(source))
-        return QIdentityProxyModel::data(index, role);
     if (index.column() == sizeColumn)
-        return qtText(wording::dataSizeText(static_cast<std::uint64_t>(files->size(source))));
+        return files->isDir(source) ? QIdentityProxyModel::data(index, role)
+                                    : qtText(wording::dataSizeText(static_cast<std::uint64_t>(files->size(source))));
     return QLocale(QLocale::Russian, QLocale::Russia).toString(files->lastModified(source), QLocale::ShortFormat);
 }
 
-void showRussianFileDetails(QFileDialog& dialog) { dialog.setProxyModel(new RussianFileDetails(&dialog)); }
+void showRussianFileDetails(QFileDialog& dialog)
+{
+    dialog.setProxyModel(new RussianFileDetails(&dialog));
+    // Qt sizes the column for its own shorter words; "1023,99 МиБ" is the longest size shown.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const int widest = list->fontMetrics().horizontalAdvance(QStringLiteral("1023,99 МиБ"));
+        list->header()->resizeSection(sizeColumn, std::max(list->header()->sectionSize(sizeColumn), widest + 16));
+    }
+}

@@ -86,5 +86,8 @@ QWidget* AppWindows::messageParent() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    // A practice window reads the key as the main window does; its refusal belongs over it.
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
     return m_form1.get();
 }

@@ -72,6 +72,14 @@ WeakRsaWindow::WeakRsaWindow(UiServices& services, KeyEditsSource keyEdits, QWid
 
 void WeakRsaWindow::showLines(const QStringList& lines) { memoResult->setPlainText(lines.join(u'\n')); }
 
+std::optional<cipher::BlockKey> WeakRsaWindow::readPublicKey()
+{
+    std::optional<cipher::BlockKey> key = keys().publicKey();
+    if (!key)
+        memoResult->clear();
+    return key;
+}
+
 std::optional<QString> WeakRsaWindow::openCipherFile() { return services().openFileName(this, m_openDialog); }
 
 // A report comes back only from a work that was not stopped, and a work gives none only when stopped.
@@ -87,7 +95,7 @@ void WeakRsaWindow::runReport(std::function<std::optional<Report>(const attacks:
 
 void WeakRsaWindow::btnFactorClick()
 {
-    const auto key = keys().publicKey();
+    const auto key = readPublicKey();
     if (!key)
         return;
     const attacks::FactorReport report = attacks::factorReport(key->modulus, key->exponent);
@@ -101,7 +109,7 @@ void WeakRsaWindow::btnFactorClick()
 
 void WeakRsaWindow::btnCodebookClick()
 {
-    const auto key = keys().publicKey();
+    const auto key = readPublicKey();
     if (!key)
         return;
     const std::optional<QString> input = openCipherFile();
@@ -118,7 +126,7 @@ void WeakRsaWindow::btnCodebookClick()
 
 void WeakRsaWindow::btnRepeatsClick()
 {
-    const auto key = keys().publicKey();
+    const auto key = readPublicKey();
     if (!key)
         return;
     const std::optional<QString> input = openCipherFile();

@@ -24,6 +24,8 @@ private:
     void btnRepeatsClick();
 
     std::optional<QString> openCipherFile();
+    // A refused key also clears the report, which would otherwise stand under the refused numbers.
+    std::optional<cipher::BlockKey> readPublicKey();
     void showLines(const QStringList& lines);
     // Runs the work with the old results cleared; its report lines come back to the memo.
     template <class Report>

@@ -149,17 +149,25 @@ void RealServicesTest::fileDialogShowsSizesAndDatesInRussian()
     const QTemporaryDir folder;
     writeFile(QDir(folder.path()).filePath(QStringLiteral("small.bin")), 163);
     writeFile(QDir(folder.path()).filePath(QStringLiteral("big.bin")), 1536);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     QtUiServices services;
     FileDialogState state;
     state.directory = folder.path();
     QString small;
     QString big;
     QString date;
+    QString folderDate;
+    int sizeWidth = 0;
+    int longestSizeWidth = 0;
     whenShown<QFileDialog>([&](QFileDialog& dialog) {
         dialog.setViewMode(QFileDialog::Detail);
         small = shownFor(dialog, QStringLiteral("small.bin"), 1);
         big = shownFor(dialog, QStringLiteral("big.bin"), 1);
         date = shownFor(dialog, QStringLiteral("big.bin"), 3);
+        folderDate = shownFor(dialog, QStringLiteral("sub"), 3);
+        const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        sizeWidth = list->columnWidth(1);
+        longestSizeWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("1023,99 МиБ"));
         dialog.resize(640, 320);
         render(dialog, QStringLiteral("file_dialog.png"));
         dialog.reject();
@@ -168,8 +176,10 @@ void RealServicesTest::fileDialogShowsSizesAndDatesInRussian()
     QCOMPARE(QLocale::system().name(), QStringLiteral("en_US"));
     QCOMPARE(small, QStringLiteral("163 байта"));
     QCOMPARE(big, QStringLiteral("1,50 КиБ"));
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(date).hasMatch(),
-             qPrintable(date));
+    const QRegularExpression russianDate(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
+    QVERIFY2(russianDate.match(date).hasMatch(), qPrintable(date));
+    QVERIFY2(russianDate.match(folderDate).hasMatch(), qPrintable(folderDate));
+    QVERIFY2(sizeWidth > longestSizeWidth, qPrintable(QString::number(sizeWidth)));
 }
 
 // The style makes its standard icons at their first drawing: they are still the style's, at every size asked for.

@@ -137,10 +137,16 @@ void WeakRsaTest::factorCallsAPrimeRPrime()
     QVERIFY(lines.value(2).startsWith("Работа: 6542 деления; время: "));
     QCOMPARE(lines.size(), 3);
 
+    // A refused R: the message over this window, and no report of the last R under it.
+    windows.weak.show();
+    windows.weak.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.weak));
     type(windows.weak, "edR", "");
     windows.fixture.services.clearLog();
     click(windows.weak, "btnFactor");
     QCOMPARE(windows.fixture.services.messages(), QStringList{"Неправильное в позиции 1 число в окошке R"});
+    QCOMPARE(windows.fixture.services.messageParentGeometries, std::vector<QRect>{windows.weak.geometry()});
+    QCOMPARE(memoLines(windows.weak, "memoResult"), QStringList());
 }
 
 // The old results go at once, the window shows that it is busy, and the report comes when the work is done.
