@@ -10,8 +10,10 @@
 #include "wording/text_encodings.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
+#include <string_view>
 
 namespace tasks {
 
@@ -38,6 +40,20 @@ std::vector<std::string> distinctLines(const std::vector<NumberedLine>& lines)
     if (students.empty())
         throw TaskError(texts::EmptyList);
     return students;
+}
+
+// What a spreadsheet's column of names is titled, in small letters without blanks and punctuation.
+constexpr std::array<std::string_view, 15> NameColumnTitles{
+    "фио",  "фамилия", "фамилияимя", "фамилияимяотчество", "студент",  "студенты", "учащийся", "ученик", "имя",
+    "name", "names",   "student",    "students",           "fullname", "surname"};
+
+bool isNameColumnTitle(std::string_view field)
+{
+    std::string letters;
+    for (const char c : smallLetters(trimBlanks(field)))
+        if (std::isalpha(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80) != 0)
+            letters += c;
+    return std::find(NameColumnTitles.begin(), NameColumnTitles.end(), letters) != NameColumnTitles.end();
 }
 
 bool namedCsv(const std::filesystem::path& path)
@@ -67,8 +83,11 @@ std::vector<std::string> readStudentList(std::string_view text)
 
 std::vector<std::string> readStudentCsv(std::string_view text)
 {
+    std::vector<CsvRecord> records = readCsv(text);
+    if (!records.empty() && isNameColumnTitle(records.front().fields.front()))
+        records.erase(records.begin());
     std::vector<NumberedLine> lines;
-    for (CsvRecord& record : readCsv(text))
+    for (CsvRecord& record : records)
         lines.push_back({record.line, std::move(record.fields.front())});
     return distinctLines(lines);
 }

@@ -15,7 +15,8 @@ namespace tasks {
 // earlier one (with both line numbers), and a list without a line.
 std::vector<std::string> readStudentList(std::string_view text);
 
-// The same for the first field of every record of a CSV file (csv_records.h), a spreadsheet's list.
+// The same for the first field of every record of a CSV file (csv_records.h), a spreadsheet's list; a first record
+// whose first field is the column's title ("ФИО", "Студент", "Фамилия, имя", "Name"…) is no student.
 std::vector<std::string> readStudentCsv(std::string_view text);
 
 // A list of a class or a file of its answers is never larger (texts::TextFileTooLarge).

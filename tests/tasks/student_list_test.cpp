@@ -47,6 +47,12 @@ TEST(StudentList, ACsvListIsItsFirstColumn)
     EXPECT_EQ(refusal("a,1\n\"b\",2\n a ,3\n", tasks::readStudentCsv),
               "Строка 3 списка студентов повторяет строку 1: «a»");
 
+    for (const char* title : {"ФИО", " Ф. И. О. ", "фамилия, имя", "Фамилия Имя Отчество", "СТУДЕНТ", "Name"})
+        EXPECT_EQ(tasks::readStudentCsv(files::csvRecord({title, "Группа"}) + "Иванов,ИБ-1\r\n"), Lines{"Иванов"})
+            << title;
+    EXPECT_EQ(tasks::readStudentCsv("Иванов,1\nФИО,2\n"), (Lines{"Иванов", "ФИО"}));
+    EXPECT_EQ(refusal("ФИО;Группа\r\n", tasks::readStudentCsv), "В списке студентов нет ни одной строки");
+
     testing_support::ScratchDir dir;
     testing_support::writeText(dir / "class.CSV", "Иванов,1\nПетрова,2\n");
     testing_support::writeText(dir / "class.txt", "Иванов,1\nПетрова,2\n");
