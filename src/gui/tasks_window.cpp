@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -379,10 +380,14 @@ void TasksWindow::showMarks(tasks::Marking marking)
             auto* item = new QTableWidgetItem(cells[column]);
             if (column > 0)
                 item->setTextAlignment(Qt::AlignCenter);
+            else
+                item->setToolTip(cells[column]);
             tableMarks->setItem(row, column, item);
         }
     }
     tableMarks->resizeColumnsToContents();
+    // A long name is cut short, so that the marks stay in view beside it.
+    tableMarks->setColumnWidth(0, std::min(tableMarks->columnWidth(0), tableMarks->width() * 2 / 5));
     memoNotes->setPlainText(qtLines(marking.notes).join(u'\n'));
     labelStatus->setText(qtText(texts::Marked).arg(marking.students.size()).arg(marking.notes.size()));
     tabs->setCurrentIndex(1);

@@ -76,6 +76,7 @@ private slots:
     void previewShowsTheChosenStudentsSheet();
     void printsThroughThePrintDialog();
     void checksAnswersAndSavesTheMarks();
+    void aLongNameLeavesTheMarksInView();
     void stopEndsTheWorkWithNothingWritten();
     void opensAListFromACsvFile();
     void tabGoesDownTheLeftHalfThenTheRight();
@@ -237,6 +238,22 @@ void TasksWindowTest::checksAnswersAndSavesTheMarks()
     w.clickAndWait("btnCheck");
     QCOMPARE(w.fixture.services.messages(),
              QStringList{"В первой строке файла ответов нет столбца «student» (нужны student, task, answer)"});
+}
+
+void TasksWindowTest::aLongNameLeavesTheMarksInView()
+{
+    Window w;
+    const QString longName = "Сидоров Пётр Алексеевич-" + QString("Длиннофамильный-").repeated(6);
+    find<QPlainTextEdit>(w.window, "memoStudents")->setPlainText(Students[0] + "\n" + longName);
+    const tasks::TaskSet set =
+        tasks::makeTaskSet(coreText(Word), {coreText(Students[0]), coreText(longName)}, tasks::Level::Tool, {});
+    w.fixture.workingDirectory.writeFile("handed.csv", QByteArray::fromStdString(tasks::answersCsv(set)));
+    w.fixture.services.fileAnswers = {w.path("handed.csv")};
+    w.clickAndWait("btnCheck");
+    const auto* table = find<QTableWidget>(w.window, "tableMarks");
+    QCOMPARE(table->item(1, 0)->toolTip(), longName);
+    QVERIFY(table->columnWidth(0) <= table->width() * 2 / 5);
+    QVERIFY(table->columnWidth(0) >= table->fontMetrics().horizontalAdvance(Students[0]));
 }
 
 void TasksWindowTest::stopEndsTheWorkWithNothingWritten()
