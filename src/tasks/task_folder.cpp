@@ -79,9 +79,14 @@ std::vector<std::filesystem::path> existingFolderFiles(const TaskSet& set, const
 std::string existingFilesText(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing,
                               std::string_view afterOne, std::string_view afterMany)
 {
+    // A class of hundreds would make a question taller than the screen.
+    constexpr std::size_t MaxNamesListed = 6;
     std::string names;
-    for (const std::filesystem::path& name : existing)
-        names += (names.empty() ? "" : ", ") + name.generic_string();
+    for (std::size_t i = 0; i < std::min(existing.size(), MaxNamesListed); ++i)
+        names += (names.empty() ? "" : ", ") + existing[i].generic_string();
+    if (existing.size() > MaxNamesListed)
+        names +=
+            files::fillIn(texts::AndMoreFiles, wording::countText(existing.size() - MaxNamesListed, texts::FileNouns));
     const bool one = existing.size() == 1;
     return files::fillIn(one ? texts::FolderHasFile : texts::FolderHasFiles, folder.string(), names)
            + std::string(one ? afterOne : afterMany);

@@ -85,6 +85,9 @@ inline constexpr wording::NounForms VariantNouns{"вариант", "вариан
 // window asks then.
 inline constexpr char FolderHasFile[] = "В папке «%1» уже есть файл заданий: %2.";
 inline constexpr char FolderHasFiles[] = "В папке «%1» уже есть файлы заданий: %2.";
+// After the first few names: %1 how many more files.
+inline constexpr char AndMoreFiles[] = " и ещё %1";
+inline constexpr wording::NounForms FileNouns{"файл", "файла", "файлов"};
 inline constexpr char ReplaceFile[] = " Заменить его?";
 inline constexpr char ReplaceFiles[] = " Заменить их?";
 

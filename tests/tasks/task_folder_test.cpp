@@ -75,3 +75,18 @@ TEST(TaskFolder, WithoutBreakNoCipherFiles)
     EXPECT_FALSE(std::filesystem::exists(dir / "files"));
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"answers.csv", "answers.pdf", "tasks.pdf"}));
 }
+
+// A large class: the question names a few files and counts the rest, so that it fits on the screen.
+TEST(TaskFolder, TheReplaceQuestionCountsWhatItDoesNotName)
+{
+    const Paths six{"a", "b", "c", "d", "e", "f"};
+    EXPECT_EQ(tasks::replaceQuestion("lab", six),
+              "В папке «lab» уже есть файлы заданий: a, b, c, d, e, f. Заменить их?");
+    Paths many = six;
+    for (int i = 0; i < 2998; ++i)
+        many.emplace_back("files/" + std::to_string(i) + ".rsa");
+    EXPECT_EQ(tasks::replaceQuestion("lab", many),
+              "В папке «lab» уже есть файлы заданий: a, b, c, d, e, f и ещё 2998 файлов. Заменить их?");
+    EXPECT_EQ(tasks::replaceQuestion("lab", Paths(many.begin(), many.begin() + 7)),
+              "В папке «lab» уже есть файлы заданий: a, b, c, d, e, f и ещё 1 файл. Заменить их?");
+}
