@@ -92,8 +92,18 @@ LessonsWindow::LessonsWindow(UiServices& services, KeyEditsSource keyEdits, keys
                   });
 }
 
+// A lesson shown under numbers that no longer made it would mix two keys on one screen.
+void LessonsWindow::clearLesson()
+{
+    labelLesson->clear();
+    memoInputs->clear();
+    memoConclusion->clear();
+    m_model->setTable(nullptr);
+}
+
 void LessonsWindow::btnSmallKeyClick()
 {
+    clearLesson();
     const keys::CheckedKey key = keys::makeSmallSecretKey(keys::LargestModulusBits, m_random);
     keys().r->setText(QString::number(key.r));
     keys().s->setText(QString::number(key.s));
@@ -103,6 +113,7 @@ void LessonsWindow::btnSmallKeyClick()
 // Fermat's method needs R alone.
 void LessonsWindow::btnFermatClick()
 {
+    clearLesson();
     const std::optional<std::uint64_t> r = keys().modulus();
     if (!r)
         return;
@@ -111,6 +122,7 @@ void LessonsWindow::btnFermatClick()
 
 void LessonsWindow::btnWienerClick()
 {
+    clearLesson();
     const std::optional<cipher::BlockKey> key = keys().publicKey();
     if (!key)
         return;
@@ -119,6 +131,7 @@ void LessonsWindow::btnWienerClick()
 
 void LessonsWindow::btnFixedClick()
 {
+    clearLesson();
     const std::optional<cipher::BlockKey> key = keys().publicKey();
     if (!key)
         return;
@@ -127,6 +140,7 @@ void LessonsWindow::btnFixedClick()
 
 void LessonsWindow::btnMultiplyClick()
 {
+    clearLesson();
     const std::optional<cipher::BlockKey> key = keys().publicKey();
     if (!key)
         return;

@@ -35,6 +35,7 @@ private:
     void btnFixedClick();
     void btnMultiplyClick();
 
+    void clearLesson();
     void run(Lesson lesson);
     void showTable(std::unique_ptr<steps::StepTable> table);
 

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 PracticeWorkWindow::PracticeWorkWindow(UiServices& services, KeyEditsSource keyEdits, const PracticeWindowLook& look,
                                        std::initializer_list<std::span<const ControlSpec>> tables, const Work& work,
                                        QWidget* parent)
@@ -53,6 +55,12 @@ void PracticeWorkWindow::waitForWork() { m_work->waitForFinished(); }
 
 void PracticeWorkWindow::setRunning(bool running)
 {
+    if (running) {
+        const auto focused = std::find(m_runButtons.begin(), m_runButtons.end(), focusWidget());
+        m_focusedRunButton = focused == m_runButtons.end() ? nullptr : *focused;
+    }
     for (QPushButton* button : m_runButtons)
         button->setEnabled(!running);
+    if (!running && m_focusedRunButton)
+        m_focusedRunButton->setFocus();
 }

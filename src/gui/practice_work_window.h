@@ -10,6 +10,7 @@
 #include "gui/ui_services.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <initializer_list>
 #include <memory>
@@ -54,5 +55,7 @@ private:
     KeyEditFields m_keys;
     QWidget* m_report = nullptr;
     std::vector<QPushButton*> m_runButtons;
+    // The run button that had the focus: disabled while its work runs, it gets the focus back after.
+    QPointer<QPushButton> m_focusedRunButton;
     std::unique_ptr<BackgroundWork> m_work;
 };

@@ -76,6 +76,7 @@ private slots:
     void fermatFactorsCloseFactorsInOneStep();
     void wienerFindsTheXOfTheKeyWithASmallX();
     void fixedBlocksAndProductsOfTheMainWindowsKey();
+    void theRunButtonKeepsTheFocus();
     void aBlockOutsideTheModulusOrAWrongRIsRefused();
     void stopEndsALongSearchWithoutAResult();
     void tabGoesDownTheWindow();
@@ -113,6 +114,9 @@ void LessonsTest::wienerFindsTheXOfTheKeyWithASmallX()
     QCOMPARE(editText(windows.lessons, "edR"), QString::number(key.r));
     QCOMPARE(editText(windows.lessons, "edS"), QString::number(key.s));
     QVERIFY(memoLines(windows.lessons, "memoConclusion").value(0).contains(", X = " + QString::number(key.x) + " "));
+    QCOMPARE(rows(windows.lessons), 0); // the old key's lesson is gone
+    QCOMPARE(labelText(windows.lessons, "labelLesson"), QString());
+    QCOMPARE(memoLines(windows.lessons, "memoInputs"), QStringList());
     runLesson(windows.lessons, "btnWiener");
     QCOMPARE(memoLines(windows.lessons, "memoConclusion").value(0),
              "X = d = " + qtText(lessons::grouped(key.x)) + " — секретный ключ по одному открытому");
@@ -138,6 +142,21 @@ void LessonsTest::fixedBlocksAndProductsOfTheMainWindowsKey()
 }
 
 // Fermat's method reads R alone, checked as the main window checks it; S may be anything.
+// Disabled while its lesson runs, the button started from the keyboard has the focus again after it.
+void LessonsTest::theRunButtonKeepsTheFocus()
+{
+    Windows windows;
+    windows.lessons.show();
+    windows.lessons.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.lessons));
+    auto* fixed = find<QPushButton>(windows.lessons, "btnFixed");
+    fixed->setFocus();
+    QTest::keyClick(fixed, Qt::Key_Space);
+    windows.lessons.waitForWork();
+    QCOMPARE(rows(windows.lessons), 3);
+    QCOMPARE(windows.lessons.focusWidget(), fixed);
+}
+
 void LessonsTest::aBlockOutsideTheModulusOrAWrongRIsRefused()
 {
     Windows windows;
