@@ -128,6 +128,7 @@ std::vector<SheetPart> stepsParts(std::string_view title, const steps::StepTable
 std::vector<SheetPart> handSteps(const Variant& variant, Kind kind)
 {
     const KeyNumbers& key = variant.key;
+    const KeyNumbers& blockKey = variant.blockKey;
     switch (kind) {
     case Kind::Key:
         return stepsParts(texts::KeySteps, steps::EuclidSteps(key.s, key.phi));
@@ -140,9 +141,9 @@ std::vector<SheetPart> handSteps(const Variant& variant, Kind kind)
         return stepsParts(table.title(), table);
     }
     case Kind::Encrypt:
-        return stepsParts(texts::EncryptSteps, steps::PowerSteps(variant.encrypt.m, key.s, key.r));
+        return stepsParts(texts::EncryptSteps, steps::PowerSteps(variant.encrypt.m, blockKey.s, blockKey.r));
     case Kind::Decrypt:
-        return stepsParts(texts::DecryptSteps, steps::PowerSteps(variant.decrypt.c, key.x, key.r));
+        return stepsParts(texts::DecryptSteps, steps::PowerSteps(variant.decrypt.c, blockKey.x, blockKey.r));
     case Kind::Break:
         break;
     }

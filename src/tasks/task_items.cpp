@@ -26,6 +26,7 @@ TaskItem withBytes(TaskItem task, std::vector<NamedValue> TaskItem::*values, Lev
 TaskItem item(const TaskSet& set, const Variant& variant, Kind kind)
 {
     const KeyNumbers& key = variant.key;
+    const KeyNumbers& blockKey = variant.blockKey;
     switch (kind) {
     case Kind::Key:
         return {0,
@@ -45,13 +46,13 @@ TaskItem item(const TaskSet& set, const Variant& variant, Kind kind)
     case Kind::Encrypt:
         return withBytes({0,
                           kind,
-                          {number("R", key.r), number("S", key.s), number("m", variant.encrypt.m)},
+                          {number("R", blockKey.r), number("S", blockKey.s), number("m", variant.encrypt.m)},
                           {number("c", variant.encrypt.c)}},
                          &TaskItem::given, set.level, variant.encrypt.m);
     case Kind::Decrypt:
         return withBytes({0,
                           kind,
-                          {number("R", key.r), number("X", key.x), number("c", variant.decrypt.c)},
+                          {number("R", blockKey.r), number("X", blockKey.x), number("c", variant.decrypt.c)},
                           {number("m", variant.decrypt.m)}},
                          &TaskItem::answer, set.level, variant.decrypt.m);
     case Kind::Break:

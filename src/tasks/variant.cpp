@@ -83,7 +83,8 @@ mpz_class coprimeBetween(DrawStream& draw, const mpz_class& low, const mpz_class
     }
 }
 
-// P, then Q within [P/2, 2P] and other than P, then S coprime to φ.
+// P, then Q within [P/2, 2P] and other than P, then S coprime to φ and other than its own inverse (X = S would
+// leave the task nothing to find).
 KeyNumbers drawKey(DrawStream& draw, Level level)
 {
     const LevelRanges& ranges = rangesOf(level);
@@ -98,8 +99,10 @@ KeyNumbers drawKey(DrawStream& draw, Level level)
     key.phi = (key.p - 1) * (key.q - 1);
     const std::uint64_t sHigh =
         ranges.largestExponent == 0 ? key.phi - 1 : std::min(ranges.largestExponent, key.phi - 1);
-    key.s = coprimeBetween(draw, 3, mpz_class(sHigh), mpz_class(key.phi)).get_ui();
-    key.x = *primes::inverseModulo(key.s, key.phi);
+    do {
+        key.s = coprimeBetween(draw, 3, mpz_class(sHigh), mpz_class(key.phi)).get_ui();
+        key.x = *primes::inverseModulo(key.s, key.phi);
+    } while (key.x == key.s);
     if (level == Level::Tool
         && !keys::checkKey(
                 {static_cast<std::int64_t>(key.p), static_cast<std::int64_t>(key.q), static_cast<std::int64_t>(key.s)})
@@ -221,6 +224,23 @@ KeyNumbers distinctKey(ListDraws& draws, const hashing::Sha256Digest& seed, std:
         [](const KeyNumbers& key) { return std::vector{numberKey("R:", key.r)}; });
 }
 
+// The key of the block tasks: no two students share it, and it is not the student's own task key. It has a pool of
+// its own, so that the few keys there are by hand still go round a class twice.
+KeyNumbers distinctBlockKey(ListDraws& draws, const hashing::Sha256Digest& seed, const KeyNumbers& taskKey)
+{
+    const Level level = draws.level();
+    return draws.distinct<KeyNumbers>(
+        seed, "block-key",
+        [level, &taskKey](DrawStream& draw) {
+            KeyNumbers key;
+            do
+                key = drawKey(draw, level);
+            while (key.r == taskKey.r);
+            return key;
+        },
+        [](const KeyNumbers& key) { return std::vector{numberKey("block R:", key.r)}; });
+}
+
 BreakNumbers drawBreak(ListDraws& draws, const hashing::Sha256Digest& seed, const std::string& code)
 {
     BreakNumbers breaking;
@@ -254,7 +274,8 @@ Variant drawVariant(ListDraws& draws, std::string_view word, const std::string& 
         [](const PowerNumbers& power) {
             return std::vector{"power:" + power.x.get_str() + '/' + power.n.get_str() + '/' + power.m.get_str()};
         });
-    const KeyNumbers& key = variant.key;
+    variant.blockKey = distinctBlockKey(draws, seed, variant.key);
+    const KeyNumbers& key = variant.blockKey;
     variant.encrypt = draws.distinct<BlockNumbers>(
         seed, "encrypt", [level, &key](DrawStream& draw) { return drawBlock(draw, level, key, 0); },
         [](const BlockNumbers& block) { return std::vector{numberKey("m:", block.m)}; });

@@ -75,7 +75,8 @@ struct BreakNumbers {
 struct Variant {
     std::string student;
     std::string code;
-    KeyNumbers key; // of the tasks key, encrypt and decrypt
+    KeyNumbers key;      // of the task key
+    KeyNumbers blockKey; // of the tasks encrypt and decrypt, which would otherwise print the task key's answers
     InverseNumbers inverse;
     PowerNumbers power;
     BlockNumbers encrypt;

@@ -47,7 +47,7 @@ void expectToolKey(const tasks::KeyNumbers& key)
 
 // Every answer of the set recomputed on GMP, and the values that must be distinct among its students.
 struct Distinct {
-    std::vector<std::string> moduli, codes, plainBlocks, cipherBlocks, texts;
+    std::vector<std::string> moduli, blockModuli, codes, plainBlocks, cipherBlocks, texts;
 };
 
 Distinct checkEveryAnswer(const tasks::TaskSet& set)
@@ -57,8 +57,10 @@ Distinct checkEveryAnswer(const tasks::TaskSet& set)
         EXPECT_EQ(wrongAnswer(row), "") << row.student << ", task " << row.task << " (" << row.kind << ")";
         if (row.kind == "key" || row.kind == "break")
             distinct.moduli.push_back(row.kind == "key" ? row.answer.at("R") : row.given.at("R"));
-        if (row.kind == "encrypt")
+        if (row.kind == "encrypt") {
             distinct.plainBlocks.push_back(row.given.at("m"));
+            distinct.blockModuli.push_back(row.given.at("R"));
+        }
         if (row.kind == "decrypt")
             distinct.cipherBlocks.push_back(row.given.at("c"));
         if (row.kind == "break")
@@ -85,13 +87,16 @@ TEST(Variants, SixtyStudentsWithTheProgram)
     ASSERT_EQ(set.variants.size(), 60u);
     const Distinct distinct = checkEveryAnswer(set);
     EXPECT_EQ(distinctCount(distinct.moduli), 120u); // the own keys and the break keys together
+    EXPECT_EQ(distinctCount(distinct.blockModuli), 60u);
     EXPECT_EQ(distinctCount(distinct.codes), 60u);
     EXPECT_EQ(distinctCount(distinct.plainBlocks), 60u);
     EXPECT_EQ(distinctCount(distinct.cipherBlocks), 60u);
     EXPECT_EQ(distinctCount(distinct.texts), 60u);
     for (const tasks::Variant& variant : set.variants) {
         expectToolKey(variant.key);
+        expectToolKey(variant.blockKey);
         expectToolKey(variant.breaking.value().key);
+        EXPECT_NE(variant.blockKey.r, variant.key.r); // the block tasks do not print the key task's answers
         for (const mpz_class* value : {&variant.inverse.a, &variant.inverse.m, &variant.power.m}) {
             EXPECT_GE(digits(*value), 30u);
             EXPECT_LE(digits(*value), 60u);
@@ -109,18 +114,24 @@ TEST(Variants, SixtyStudentsByHand)
     EXPECT_EQ(set.kinds, (std::vector{Kind::Key, Kind::Inverse, Kind::Power, Kind::Encrypt, Kind::Decrypt}));
     const Distinct distinct = checkEveryAnswer(set);
     EXPECT_EQ(distinctCount(distinct.moduli), 60u);
+    EXPECT_EQ(distinctCount(distinct.blockModuli), 60u);
     EXPECT_EQ(distinctCount(distinct.plainBlocks), 60u);
     EXPECT_EQ(distinctCount(distinct.cipherBlocks), 60u);
     for (const tasks::Variant& variant : set.variants) {
         expectBalanced(variant.key, 100);
-        EXPECT_LT(variant.key.s, 100u);
+        expectBalanced(variant.blockKey, 100);
+        EXPECT_NE(variant.blockKey.r, variant.key.r);
+        for (const tasks::KeyNumbers* key : {&variant.key, &variant.blockKey}) {
+            EXPECT_LT(key->s, 100u);
+            EXPECT_NE(key->x, key->s); // S its own inverse would leave nothing to find
+        }
         EXPECT_FALSE(variant.breaking);
         for (const mpz_class* value : {&variant.inverse.a, &variant.inverse.m, &variant.power.m}) {
             EXPECT_GE(digits(*value), 2u);
             EXPECT_LE(digits(*value), 3u);
         }
         EXPECT_LT(variant.power.n, 100);
-        EXPECT_LT(variant.encrypt.m, variant.key.r);
+        EXPECT_LT(variant.encrypt.m, variant.blockKey.r);
         EXPECT_NE(variant.encrypt.c, variant.encrypt.m); // a block the key leaves alone is no task
         EXPECT_NE(variant.decrypt.c, variant.decrypt.m);
     }
