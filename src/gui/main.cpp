@@ -1,3 +1,4 @@
+#include "gui/paint/gui_application_scope.h"
 #include "gui/startup.h"
 #include "gui/ui_services.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     files::ignoreFileSizeSignal();
+    paint::fixHashOrder();
     QApplication application(argc, argv);
     nameApplication(application);
     QCommandLineParser arguments;

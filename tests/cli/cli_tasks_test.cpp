@@ -219,14 +219,21 @@ TEST(CliTasks, ByHandTheAnswersShowTheirTables)
     expectWithinMargins(folder.out / "answers.pdf");
 }
 
+// Two runs of the program, each with its own process: Qt's hash tables are seeded anew in every process.
 TEST(CliTasks, TheSameWordAndListGiveTheSameFolderByteForByte)
 {
     Folder folder;
-    ASSERT_EQ(folder.make().status, 0);
+    const auto make = [&](const std::filesystem::path& out) {
+        return runCliExecutable(
+            {"tasks", "make", "--seed", Word, "--students", folder.list.string(), "--out", out.string()});
+    };
+    ASSERT_EQ(make(folder.out).status, 0);
     const auto first = testing_support::folderDigests(folder.out);
     EXPECT_EQ(first.size(), 6u);
-    ASSERT_EQ(folder.make({"--replace"}).status, 0);
-    EXPECT_EQ(testing_support::folderDigests(folder.out), first);
+    for (const char* again : {"lab-2", "lab-3"}) {
+        ASSERT_EQ(make(folder.dir / again).status, 0);
+        EXPECT_EQ(testing_support::folderDigests(folder.dir / again), first) << again;
+    }
 }
 
 TEST(CliTasks, CheckMarksTheAnswers)

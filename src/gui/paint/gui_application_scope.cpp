@@ -1,6 +1,7 @@
 #include "gui/paint/gui_application_scope.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -25,10 +26,13 @@ std::filesystem::path privateFolder()
 
 } // namespace
 
+void fixHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
+
 GuiApplicationScope::GuiApplicationScope()
 {
     if (QCoreApplication::instance() != nullptr)
         return;
+    fixHashOrder();
     const char* runtime = ::getenv(RuntimeVariable);
     if (runtime == nullptr || *runtime == '\0') {
         m_runtimeFolder = privateFolder();

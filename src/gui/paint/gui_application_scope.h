@@ -11,6 +11,10 @@ class QGuiApplication;
 
 namespace paint {
 
+// Qt's PDF writer embeds a document's fonts in the order of a hash table, which Qt seeds anew in every process; with
+// the seed fixed, the same sheets give the same bytes run after run. Call it before Qt makes its first hash table.
+void fixHashOrder();
+
 class GuiApplicationScope {
 public:
     // Makes an offscreen QGuiApplication when the process has no application object yet; otherwise does nothing.
