@@ -28,7 +28,8 @@ inline constexpr char EncryptToolStatement[] =
     "байт младший.";
 inline constexpr char DecryptHandStatement[] = "Расшифруйте число c секретным ключом X: найдите m = c^X mod R.";
 inline constexpr char DecryptToolStatement[] =
-    "Расшифруйте блок c секретным ключом X: найдите m = c^X mod R и три байта блока m в порядке файла.";
+    "Расшифруйте блок c секретным ключом X: найдите m = c^X mod R и три байта блока m в порядке файла: первый "
+    "байт младший.";
 inline constexpr char BreakStatement[] =
     "Известен только открытый ключ (R, S) и шифрованный файл. Разложите R на простые P и Q, найдите секретный "
     "ключ X и расшифруйте файл: какой в нём текст?";
