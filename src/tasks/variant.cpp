@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <set>
 #include <utility>
 
@@ -83,8 +84,8 @@ mpz_class coprimeBetween(DrawStream& draw, const mpz_class& low, const mpz_class
     }
 }
 
-// P, then Q within [P/2, 2P] and other than P, then S coprime to φ and other than its own inverse (X = S would
-// leave the task nothing to find).
+// P, then Q within [P/2, 2P] and other than P, then S coprime to φ, other than its own inverse (X = S would leave
+// the task nothing to find) and moving some block.
 KeyNumbers drawKey(DrawStream& draw, Level level)
 {
     const LevelRanges& ranges = rangesOf(level);
@@ -99,10 +100,12 @@ KeyNumbers drawKey(DrawStream& draw, Level level)
     key.phi = (key.p - 1) * (key.q - 1);
     const std::uint64_t sHigh =
         ranges.largestExponent == 0 ? key.phi - 1 : std::min(ranges.largestExponent, key.phi - 1);
+    // With S = 1 mod lcm(P − 1, Q − 1) every block stays itself, and no block task could be drawn.
+    const std::uint64_t everyBlockFixed = std::lcm(key.p - 1, key.q - 1);
     do {
         key.s = coprimeBetween(draw, 3, mpz_class(sHigh), mpz_class(key.phi)).get_ui();
         key.x = *primes::inverseModulo(key.s, key.phi);
-    } while (key.x == key.s);
+    } while (key.x == key.s || (key.s - 1) % everyBlockFixed == 0);
     if (level == Level::Tool
         && !keys::checkKey(
                 {static_cast<std::int64_t>(key.p), static_cast<std::int64_t>(key.q), static_cast<std::int64_t>(key.s)})

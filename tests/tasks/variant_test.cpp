@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -205,4 +206,19 @@ TEST(Variants, StoppingGivesNoSet)
         });
     EXPECT_FALSE(stopped);
     EXPECT_EQ(calls, 4);
+}
+
+// A key whose S moves no block (S = 1 mod lcm(P − 1, Q − 1), e.g. P = 11, Q = 13, S = 61) would leave the block
+// tasks nothing to draw; by hand, where there are few keys, classes met one often.
+TEST(Variants, EveryKeyByHandMovesSomeBlock)
+{
+    EXPECT_EQ(tasks::makeTaskSet("s", {"Студент 3"}, Level::Hand, {}).variants.size(), 1u);
+    for (int word = 0; word < 40; ++word) {
+        const tasks::TaskSet set = tasks::makeTaskSet("слово " + std::to_string(word), classOf(30), Level::Hand, {});
+        for (const tasks::Variant& variant : set.variants)
+            for (const tasks::KeyNumbers* key : {&variant.key, &variant.blockKey}) {
+                EXPECT_NE((key->s - 1) % std::lcm(key->p - 1, key->q - 1), 0u) << key->p << ' ' << key->q;
+                EXPECT_NE(key->x, key->s);
+            }
+    }
 }
