@@ -76,6 +76,14 @@ std::vector<std::filesystem::path> existingFolderFiles(const TaskSet& set, const
     return existing;
 }
 
+void refuseInputsInFolder(const TaskSet& set, const std::filesystem::path& folder,
+                          const std::vector<std::filesystem::path>& inputs)
+{
+    for (const std::filesystem::path& name : folderFiles(set))
+        for (const std::filesystem::path& input : inputs)
+            files::refuseOutputOverInput(input, folder / name);
+}
+
 std::string existingFilesText(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing,
                               std::string_view afterOne, std::string_view afterMany)
 {
