@@ -59,7 +59,8 @@ int runCipherCommand(const CipherOptions& options, Io io, Direction direction)
     const cipher::BlockKey key =
         readBlockKey(options.key.source({options.input}), encrypting ? cipher::KeyField::S : cipher::KeyField::X);
     // A FIFO or a device has nothing to replace as a whole: it gets the bytes as they come.
-    const files::OutputTarget output = outputTarget(options.output, {.throughStreams = true}, {options.input});
+    const files::OutputTarget output =
+        outputTarget(options.output, {.throughStreams = true}, {options.input, options.key.inputFile()});
     TerminalProgress progress(io);
     withInput(options.input, [&](files::InputFile& file) {
         if (file.isStream())

@@ -107,7 +107,7 @@ int runPicture(const PictureArguments& arguments, Io io)
     if (!arguments.key.given())
         throw UsageError(lesson_texts::PictureUsage);
     const cipher::BlockKey key = readBlockKey(arguments.key.source({arguments.input}), cipher::KeyField::S);
-    const files::OutputTarget output = outputTarget(arguments.output, {}, {arguments.input});
+    const files::OutputTarget output = outputTarget(arguments.output, {}, {arguments.input, arguments.key.inputFile()});
     const paint::GuiApplicationScope application;
     const lessons::RgbPicture picture =
         withInput(arguments.input, [](files::InputFile& file) { return paint::readPicture(file); });

@@ -93,8 +93,8 @@ int runSign(const SignOptions& options, Io io)
     const SigningKey key = signingKey(options, io);
     const std::string output = options.output.value_or(signatures::usualSignaturePath(options.input).string());
     // Without --force the writer refuses an existing name too, should one appear meanwhile.
-    const files::OutputTarget target =
-        outputTarget(output, {.mayReplace = options.force, .throughStreams = true}, {options.input});
+    const files::OutputTarget target = outputTarget(output, {.mayReplace = options.force, .throughStreams = true},
+                                                    {options.input, options.key.inputFile()});
     if (!options.force)
         refuseExistingSignature(output);
 

@@ -84,6 +84,7 @@ tasks::TaskSet taskSet(const TaskOptions& options)
 int runMake(const MakeOptions& options, Io io)
 {
     const tasks::TaskSet set = taskSet(options);
+    tasks::refuseInputsInFolder(set, options.folder, {options.students});
     const std::vector<std::filesystem::path> existing = tasks::existingFolderFiles(set, options.folder);
     if (!existing.empty() && !options.replace)
         throw std::runtime_error(tasks::existingFilesText(options.folder, existing, tasks_texts::ReplaceFileHint,

@@ -8,7 +8,7 @@ files::OutputTarget outputTarget(const std::string& name, files::WriteOptions op
     if (name == StandardStream)
         return files::OutputTarget::standardOutput();
     for (const std::string_view input : inputs)
-        if (input != StandardStream)
+        if (!input.empty() && input != StandardStream)
             files::refuseOutputOverInput(input, name);
     return {name, options};
 }

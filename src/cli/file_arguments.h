@@ -27,6 +27,7 @@ auto withInput(const std::string& name, Use use)
 
 // The output file of that name with those options, or the standard output. An output that is one of the command's
 // input files, under any name, is refused here (files::refuseOutputOverInput), before the command does any work.
+// An empty input name stands for none: the key of a command that came as numbers (KeyOptions::inputFile).
 files::OutputTarget outputTarget(const std::string& name, files::WriteOptions options,
                                  std::initializer_list<std::string_view> inputs);
 

@@ -38,6 +38,8 @@ struct KeyOptions {
     // The key that the options name, once given(): the key file ("-" is the standard input, which none of the
     // command's `inputs` may be then; UsageError otherwise) or the numbers.
     KeySource source(std::initializer_list<std::string_view> inputs = {}) const;
+    // The key file as one of the command's inputs, which no output may replace (outputTarget); empty for numbers.
+    std::string_view inputFile() const { return keyFile ? std::string_view(*keyFile) : std::string_view(); }
 };
 
 // -S or -X with its help line. A required exponent and -R come together; an optional one only needs -R.

@@ -243,6 +243,7 @@ void TasksWindow::btnOpenListClick()
         services().message(this, qtText(error.what()));
         return;
     }
+    m_listFiles = {filePath(*name)};
     memoStudents->setPlainText(qtLines(students).join(u'\n'));
 }
 
@@ -307,6 +308,7 @@ void TasksWindow::btnMakeClick()
 void TasksWindow::writeFolder(const QString& folder, const tasks::TaskSet& set, const tasks::FolderDocuments& documents)
 {
     const std::filesystem::path path = filePath(folder);
+    tasks::refuseInputsInFolder(set, path, m_listFiles);
     const std::vector<std::filesystem::path> existing = tasks::existingFolderFiles(set, path);
     if (!existing.empty() && !services().confirm(this, qtText(tasks::replaceQuestion(path, existing)))) {
         labelStatus->setText(qtText(texts::NothingWritten));

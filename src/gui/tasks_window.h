@@ -10,6 +10,7 @@
 #include "tasks/task_folder.h"
 #include "tasks/variant.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,6 +63,8 @@ private:
     FileDialogState m_listDialog;
     FileDialogState m_answersDialog;
     FileDialogState m_marksDialog;
+    // The list file opened last: edited in the field or not, it stays the teacher's, which no folder may replace.
+    std::vector<std::filesystem::path> m_listFiles;
     std::optional<tasks::Marking> m_marking;
     QLineEdit* edSeed = nullptr;
     QPlainTextEdit* memoStudents = nullptr;

@@ -5,9 +5,11 @@
 #include "signatures/signature_texts.h"
 #include "wording/hex_bytes.h"
 #include "wording/russian_numbers.h"
+#include "wording/text_width.h"
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace signatures {
 
@@ -61,15 +63,29 @@ std::string marked(std::string_view invisible)
     return shown;
 }
 
+std::span<const std::uint8_t> bytesOf(std::string_view text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// A line as the block table would show its bytes, its beginning only when it is long.
+std::string shownLine(std::string_view line, attacks::TextEncoding encoding)
+{
+    const std::string shown = attacks::blockText(bytesOf(line), encoding);
+    const std::string_view start = wording::leadingCharacters(shown, ShownLineLength);
+    return start.size() == shown.size() ? shown : std::string(start) + texts::LineCut;
+}
+
 void addDifferingLines(std::vector<std::string>& lines, const TextVariants& variants, const Collision& collision)
 {
     lines.emplace_back(texts::DifferingEnds);
+    const attacks::TextEncoding encoding = attacks::guessEncoding(bytesOf(variants.text()));
     for (const TextVariants::VariedLine& line : variants.variedLines()) {
         const std::string first = variants.ending(collision.firstIndex, line);
         const std::string second = variants.ending(collision.secondIndex, line);
         if (first == second)
             continue;
-        const std::string content(variants.text().substr(line.begin, line.end - line.begin));
+        const std::string content = shownLine(variants.text().substr(line.begin, line.end - line.begin), encoding);
         for (const auto& [variant, ending] : {std::pair{"1", &first}, std::pair{"2", &second}})
             lines.push_back(fillIn(texts::DifferingLine, {number(line.number), variant, content + marked(*ending)}));
     }

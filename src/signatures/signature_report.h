@@ -32,7 +32,12 @@ std::string verdictLine(std::string_view fileName, const Signature& signature, c
 
 std::vector<std::string> forgeryReport(const cipher::BlockKey& publicKey, const BlockForgery& forgery);
 
-// The tries and their time, the two digests, the common h and the lines whose ends differ, marked visibly.
+// The characters of a differing line that the report shows at most; a longer line shows its beginning.
+inline constexpr std::size_t ShownLineLength = 80;
+
+// The tries and their time, the two digests, the common h and the lines whose ends differ, marked visibly. A line's
+// own characters show as the block table shows them (attacks::blockText), an unreadable byte as '.', so that no
+// control character of the text reaches a terminal.
 std::vector<std::string> collisionReport(const TextVariants& variants, const Collision& collision,
                                          std::uint64_t modulus, std::chrono::duration<double> elapsed);
 // A signature of the first variant with the secret key (R, X), and its check on the second with S.

@@ -62,6 +62,8 @@ inline constexpr char DifferingEnds[] =
     "Варианты различаются невидимыми знаками в концах строк (· — пробел, → — табуляция):";
 // %3: the line with its invisible ending marked.
 inline constexpr char DifferingLine[] = "строка %1, вариант %2: «%3»";
+// Where a long line is cut: after its beginning, before its marked ending.
+inline constexpr char LineCut[] = "…";
 inline constexpr char VariantSigned[] = "Подпись варианта 1: s = h^X mod R = %1";
 inline constexpr char OtherVerifies[] = "Проверка варианта 2 той же подписью: s^S mod R = %1 = h — подпись верна";
 inline constexpr char OtherFails[] = "Проверка варианта 2 той же подписью: s^S mod R = %1 ≠ h = %2";

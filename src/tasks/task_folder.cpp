@@ -46,8 +46,14 @@ void makeFolder(const std::filesystem::path& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error)
-        throw files::systemError(texts::CannotMakeFolder, folder, error.value());
+    if (!error)
+        return;
+    // The system says ENOTDIR then, which would blame a part of the path.
+    std::error_code statError;
+    const std::filesystem::file_type type = std::filesystem::status(folder, statError).type();
+    if (!statError && type != std::filesystem::file_type::directory)
+        throw files::FileError(files::fillIn(texts::NotAFolder, folder.string()));
+    throw files::systemError(texts::CannotMakeFolder, folder, error.value());
 }
 
 } // namespace
@@ -74,6 +80,14 @@ std::vector<std::filesystem::path> existingFolderFiles(const TaskSet& set, const
             existing.push_back(name);
     }
     return existing;
+}
+
+void refuseInputsInFolder(const TaskSet& set, const std::filesystem::path& folder,
+                          const std::vector<std::filesystem::path>& inputs)
+{
+    for (const std::filesystem::path& name : folderFiles(set))
+        for (const std::filesystem::path& input : inputs)
+            files::refuseOutputOverInput(input, folder / name);
 }
 
 std::string existingFilesText(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing,

@@ -28,6 +28,11 @@ std::vector<std::filesystem::path> folderFiles(const TaskSet& set);
 // Those of them that the folder has already.
 std::vector<std::filesystem::path> existingFolderFiles(const TaskSet& set, const std::filesystem::path& folder);
 
+// Refuses, by throwing files::FileError (files::refuseOutputOverInput), a folder where one of the set's files would
+// be written over one of `inputs` (the student list) under any name: no permission to replace files covers it.
+void refuseInputsInFolder(const TaskSet& set, const std::filesystem::path& folder,
+                          const std::vector<std::filesystem::path>& inputs);
+
 // "В папке «<folder>» уже есть файл заданий: tasks.pdf." and then afterOne, or "… есть файлы заданий: tasks.pdf,
 // answers.csv." and then afterMany.
 std::string existingFilesText(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& existing,

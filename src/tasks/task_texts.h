@@ -93,6 +93,8 @@ inline constexpr char ReplaceFile[] = " Заменить его?";
 inline constexpr char ReplaceFiles[] = " Заменить их?";
 
 inline constexpr char CannotMakeFolder[] = "Не удалось создать папку «%1»: %2";
+// The folder's name itself stands for a file or a device.
+inline constexpr char NotAFolder[] = "«%1» — не папка";
 
 // When the fonts of the sheets are missing.
 inline constexpr char NoCyrillicFont[] =

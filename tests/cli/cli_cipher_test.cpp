@@ -320,6 +320,40 @@ TEST_F(CliCipher, OutputThatIsTheInputIsRefused)
     }
 }
 
+// The key file is an input too: the secret exponent may live nowhere else. Every command that reads a key file and
+// writes one refuses to write over it, under any name of either, even when told to replace an existing output.
+TEST_F(CliCipher, OutputThatIsTheKeyFileIsRefused)
+{
+    const std::string key = R + "\r\n" + S + "\r\n" + X + "\r\n";
+    writeText(path("key"), key);
+    writeText(path("doc"), "Hello, world\n");
+    std::filesystem::create_hard_link(path("key"), path("hard"));
+    std::filesystem::create_symlink("key", path("symbolic"));
+    const std::vector<std::string> namesBefore = names();
+    const std::vector<std::vector<std::string>> commands{
+        {"encrypt"}, {"decrypt"}, {"picture"}, {"sign"}, {"sign", "--force"}};
+    for (const std::vector<std::string>& command : commands) {
+        for (const char* keyName : {"key", "symbolic"}) {
+            for (const char* output : {"key", "hard", "symbolic"}) {
+                std::vector<std::string> args = command;
+                args.insert(args.end(), {"-k", path(keyName), path("doc")});
+                if (args.front() == "sign")
+                    args.emplace_back("-o");
+                args.push_back(path(output));
+                SCOPED_TRACE(command.back() + " -k " + keyName + " into " + output);
+                const CliResult result = runCliInProcess(args);
+                EXPECT_EQ(result.status, 1);
+                EXPECT_EQ(result.err, "rsadesk-cli: Файл «" + path(output) + "» — это исходный файл «" + path(keyName)
+                                          + "»: запись результата в него уничтожила бы исходные данные. "
+                                            "Выберите другое имя\n");
+                EXPECT_EQ(result.out, "");
+                EXPECT_EQ(readText(path("key")), key);
+                EXPECT_EQ(names(), namesBefore);
+            }
+        }
+    }
+}
+
 // "-" is the standard input or output; a FIFO or a character device as the output gets the bytes straight through.
 TEST_F(CliCipher, StandardStreamsAndFifosCarryTheData)
 {

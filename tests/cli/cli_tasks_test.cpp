@@ -287,6 +287,18 @@ TEST(CliTasks, UsageListAndFolderErrors)
         {{"tasks", "make", "--seed", Word, "--students", (folder.dir / "none.txt").string(), "--out", out},
          1,
          "rsadesk-cli: Не удалось открыть файл"},
+        {{"tasks", "make", "--seed", Word, "--students", list, "--out", ""},
+         1,
+         "rsadesk-cli: Не удалось создать папку «»: недопустимый аргумент\n"},
+        {{"tasks", "make", "--seed", Word, "--students", list, "--out", list},
+         1,
+         "rsadesk-cli: «" + list + "» — не папка\n"},
+        {{"tasks", "make", "--seed", Word, "--students", list, "--out", "/dev/full"},
+         1,
+         "rsadesk-cli: «/dev/full» — не папка\n"},
+        {{"tasks", "make", "--seed", Word, "--students", list, "--out", list + "/lab"},
+         1,
+         "rsadesk-cli: Не удалось создать папку «" + list + "/lab»: часть пути не является папкой\n"},
         {{"tasks", "check", "--seed", Word, "--students", list, (folder.dir / "bad.csv").string()},
          1,
          "rsadesk-cli: В первой строке файла ответов нет столбца «student»"},
@@ -312,6 +324,40 @@ TEST(CliTasks, AFolderWithTaskFilesIsNotReplacedWithoutAsking)
     EXPECT_EQ(testing_support::readText(folder.out / "tasks.pdf"), "mine");
     EXPECT_EQ(folder.make({"--kinds", "key", "--replace"}).status, 0);
     EXPECT_TRUE(testing_support::readText(folder.out / "tasks.pdf").starts_with("%PDF"));
+}
+
+// The student list may lie in the folder as one of the files the set writes, or one of them may lead to it: it is the
+// command's input, which --replace never replaces.
+TEST(CliTasks, TheStudentListIsNeverReplaced)
+{
+    const tasks::TaskSet set = tasks::makeTaskSet(Word, Students, tasks::Level::Tool, {});
+    struct Case {
+        std::filesystem::path name; // in the folder
+        bool linkToList;            // the list stays beside the folder
+    };
+    for (const Case& c :
+         {Case{"answers.csv", false}, Case{set.variants[1].breaking->fileName, false}, Case{"tasks.pdf", true}}) {
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(c.name.string() + (replace ? " --replace" : ""));
+            Folder folder;
+            std::filesystem::create_directories(folder.out / "files");
+            const std::filesystem::path output = folder.out / c.name;
+            if (c.linkToList)
+                std::filesystem::create_symlink(folder.list, output);
+            else
+                folder.list = output;
+            testing_support::writeText(folder.list, listText());
+            const testing_support::CliResult refused =
+                folder.make(replace ? std::vector<std::string>{"--replace"} : std::vector<std::string>{});
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_EQ(refused.err, "rsadesk-cli: Файл «" + output.string() + "» — это исходный файл «"
+                                       + folder.list.string()
+                                       + "»: запись результата в него уничтожила бы исходные данные. "
+                                         "Выберите другое имя\n");
+            EXPECT_EQ(testing_support::readText(folder.list), listText());
+            EXPECT_FALSE(std::filesystem::exists(folder.out / "answers.pdf"));
+        }
+    }
 }
 
 // As cron or su runs it: Qt says nothing of its own on the standard error, and the run leaves nothing behind.

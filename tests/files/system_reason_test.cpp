@@ -18,8 +18,8 @@ bool hasCyrillic(const std::string& text)
 // English; a number outside them still gets the system's own text rather than nothing.
 TEST(SystemReason, EveryReasonAFileMeetsIsRussian)
 {
-    for (const int error : {ENOSPC, EDQUOT, EACCES, EPERM, ENOENT, EROFS, EFBIG, EISDIR, ENOTDIR, ENAMETOOLONG, EIO,
-                            EEXIST, ELOOP, EPIPE, EBADF, ENXIO, EMFILE, ENFILE}) {
+    for (const int error : {ENOSPC, EDQUOT, EACCES, EPERM, ENOENT, EROFS, EFBIG, EISDIR, ENOTDIR, EINVAL, ENAMETOOLONG,
+                            EIO, EEXIST, ELOOP, EPIPE, EBADF, ENXIO, EMFILE, ENFILE}) {
         SCOPED_TRACE(std::strerror(error));
         const std::string reason = files::systemReason(error);
         EXPECT_TRUE(hasCyrillic(reason)) << reason;

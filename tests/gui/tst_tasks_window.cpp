@@ -79,6 +79,7 @@ private slots:
     void aLongNameLeavesTheMarksInView();
     void stopEndsTheWorkWithNothingWritten();
     void opensAListFromACsvFile();
+    void neverWritesOverTheOpenedList();
     void tabGoesDownTheLeftHalfThenTheRight();
     void renders();
 };
@@ -280,6 +281,28 @@ void TasksWindowTest::opensAListFromACsvFile()
     click(w.window, "btnOpenList");
     QCOMPARE(find<QPlainTextEdit>(w.window, "memoStudents")->toPlainText(), "Орлова, Ольга\nЗайцев");
     QCOMPARE(find<QComboBox>(w.window, "cbStudent")->itemText(0), "Орлова, Ольга");
+}
+
+// The list opened from the folder's answers.csv stays, edited or not, whatever the answer to replacing files would be.
+void TasksWindowTest::neverWritesOverTheOpenedList()
+{
+    Window w;
+    QVERIFY(QDir(w.path(".")).mkdir("lab"));
+    const QByteArray list = Students.join("\n").toUtf8() + "\n";
+    w.fixture.workingDirectory.writeFile("lab/answers.csv", list);
+    const QString listFile = w.path("lab/answers.csv");
+    w.fixture.services.fileAnswers = {listFile};
+    click(w.window, "btnOpenList");
+    find<QPlainTextEdit>(w.window, "memoStudents")->appendPlainText("Орлова Ольга");
+    w.fixture.services.fileAnswers = {w.path("lab")};
+    w.fixture.services.confirmAnswers = {true};
+    w.clickAndWait("btnMake");
+    QCOMPARE(w.fixture.services.texts(FakeUiServices::Kind::Question), QStringList{});
+    QCOMPARE(w.fixture.services.errors(),
+             QStringList{"Файл «" + listFile + "» — это исходный файл «" + listFile
+                         + "»: запись результата в него уничтожила бы исходные данные. Выберите другое имя"});
+    QCOMPARE(fileBytes(listFile), list);
+    QVERIFY(!QFile::exists(w.path("lab/tasks.pdf")));
 }
 
 // The right half, on the screen before "Закрыть", comes before it.

@@ -11,6 +11,8 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -185,6 +187,43 @@ TEST(Collision, StopsWhenAskedAndReportsTheDifferingLines)
             EXPECT_EQ(occurrences(shown, "·") + occurrences(shown, "→"), 10u) << shown;
     }
     EXPECT_EQ(lines.back(), "Подпись одного варианта верна и для другого: их h совпадают");
+}
+
+// The report reaches a terminal: a line's control characters and escape sequences show as the block table shows
+// them, and a long line only its beginning.
+TEST(Collision, TheDifferingLinesShowNoControlCharacters)
+{
+    std::string cyrillic;
+    for (int letter = 0; letter < 200; ++letter)
+        cyrillic += "ж";
+    const TextVariants variants("hello\033]0;PWNED\007\033[31mred\n" + cyrillic + "\n");
+    const auto collision = signatures::findCollision(variants, 16777259u);
+    ASSERT_TRUE(collision);
+    const std::vector<std::string> lines =
+        signatures::collisionReport(variants, *collision, 16777259u, std::chrono::milliseconds(1));
+    std::string shortened;
+    for (std::size_t letter = 0; letter < signatures::ShownLineLength; ++letter)
+        shortened += "ж";
+    const std::map<std::string, std::string> shown{{"строка 1", "hello.]0;PWNED..[31mred"},
+                                                   {"строка 2", shortened + "…"}};
+    int differing = 0;
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<unsigned char>(c) < 0x20; })) << line;
+        const std::size_t comma = line.find(',');
+        const auto expected = shown.find(line.substr(0, comma));
+        if (comma == std::string::npos || expected == shown.end())
+            continue;
+        // The line as shown, then only its marked ending.
+        const std::size_t start = line.find("«") + std::string_view("«").size();
+        EXPECT_EQ(line.substr(start, expected->second.size()), expected->second) << line;
+        std::string ending = line.substr(start + expected->second.size());
+        for (const std::string_view mark : {"·", "→"})
+            for (std::size_t at = ending.find(mark); at != std::string::npos; at = ending.find(mark))
+                ending.erase(at, mark.size());
+        EXPECT_EQ(ending, "»") << line;
+        ++differing;
+    }
+    EXPECT_GE(differing, 2);
 }
 
 TEST(Collision, ReadsAShortTextOnly)

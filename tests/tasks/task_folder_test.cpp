@@ -3,6 +3,7 @@
 #include "answer_rows.h"
 #include "support/task_test_support.h"
 
+#include "files/file_error.h"
 #include "hashing/sha256.h"
 #include "support/scratch_files.h"
 #include "tasks/task_folder.h"
@@ -89,4 +90,32 @@ TEST(TaskFolder, TheReplaceQuestionCountsWhatItDoesNotName)
               "В папке «lab» уже есть файлы заданий: a, b, c, d, e, f и ещё 2998 файлов. Заменить их?");
     EXPECT_EQ(tasks::replaceQuestion("lab", Paths(many.begin(), many.begin() + 7)),
               "В папке «lab» уже есть файлы заданий: a, b, c, d, e, f и ещё 1 файл. Заменить их?");
+}
+
+// A name that stands for a file is said to be no folder, the folder's own name or its files/; a file in the middle of
+// the path is the system's "not a folder" of a part.
+TEST(TaskFolder, AFileWhereAFolderGoesIsNamed)
+{
+    const tasks::TaskSet set = tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {});
+    testing_support::ScratchDir dir;
+    testing_support::writeText(dir / "notes.txt", "mine");
+    std::filesystem::create_directories(dir / "lab");
+    testing_support::writeText(dir / "lab" / "files", "mine");
+    const std::string notes = (dir / "notes.txt").string();
+    const std::string files = (dir / "lab" / "files").string();
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases{
+        {notes, "«" + notes + "» — не папка"},
+        {dir / "lab", "«" + files + "» — не папка"},
+        {dir / "notes.txt" / "lab", "Не удалось создать папку «" + notes + "/lab»: часть пути не является папкой"},
+    };
+    for (const auto& [folder, message] : cases) {
+        try {
+            tasks::writeTaskFolder(set, folder, Documents);
+            ADD_FAILURE() << folder;
+        } catch (const files::FileError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+    EXPECT_EQ(testing_support::readText(dir / "notes.txt"), "mine");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"lab", "notes.txt"}));
 }
