@@ -62,10 +62,24 @@ bool sameExistingFile(const std::filesystem::path& first, const std::filesystem:
 }
 
 // The absolute path without "." and "..", its existing part with the symbolic links followed.
+// A symbolic link that leads to no file yet still names the file a write would make.
+std::filesystem::path linkTarget(std::filesystem::path path)
+{
+    constexpr int MaxLinks = 40; // as the system follows them
+    std::error_code error;
+    for (int link = 0; link < MaxLinks && std::filesystem::is_symlink(path, error); ++link) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error)
+            break;
+        path = path.parent_path() / target;
+    }
+    return path;
+}
+
 std::filesystem::path spelledOut(const std::filesystem::path& path)
 {
     std::error_code error;
-    std::filesystem::path full = std::filesystem::weakly_canonical(path, error);
+    std::filesystem::path full = std::filesystem::weakly_canonical(linkTarget(path), error);
     if (error)
         full = std::filesystem::absolute(path, error).lexically_normal();
     return full;

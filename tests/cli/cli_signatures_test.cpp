@@ -239,6 +239,7 @@ TEST(CliCollide, RefusalsAndUsageErrors)
     testing_support::writeText(files.dir / "long.txt", std::string((1 << 20) + 1, 'a'));
     testing_support::writeText(files.dir / "old", "old");
     std::filesystem::create_hard_link(files.dir / "old", files.dir / "old link");
+    std::filesystem::create_symlink("nowhere", files.dir / "dangling");
     const std::string in = files.path("d.txt");
     const std::string out = files.path("v");
     expectCases({
@@ -264,9 +265,14 @@ TEST(CliCollide, RefusalsAndUsageErrors)
          {"attack", "collide", "-R", R, in, files.path("old"), files.path("old link")},
          2,
          "rsadesk-cli: OUT1 и OUT2 должны быть разными файлами\n"},
+        {"a name and a link to it that leads nowhere yet",
+         {"attack", "collide", "-R", R, in, files.path("nowhere"), files.path("dangling")},
+         2,
+         "rsadesk-cli: OUT1 и OUT2 должны быть разными файлами\n"},
         {"no R", {"attack", "collide", in, out, out + "2"}, 2, "rsadesk-cli: не хватает аргумента -R"},
     });
-    EXPECT_EQ(files.dir.names(), (std::vector<std::string>{"Keys.txt", "d.txt", "long.txt", "old", "old link"}));
+    EXPECT_EQ(files.dir.names(),
+              (std::vector<std::string>{"Keys.txt", "d.txt", "dangling", "long.txt", "old", "old link"}));
     EXPECT_EQ(testing_support::readText(files.dir / "old link"), "old");
 }
 
