@@ -19,9 +19,8 @@ namespace files {
 // or an input that no longer does, is never the same file.
 void refuseOutputOverInput(const std::filesystem::path& input, const std::filesystem::path& output);
 
-// Whether two names lead to one file: the same path once spelt out (symbolic links followed, one that leads nowhere yet
-// too),
-// or, for two files that exist, the same device and inode.
+// Whether two names lead to one file: the same path once spelt out (symbolic links followed, also one that leads
+// nowhere yet), or, for two files that exist, the same device and inode.
 bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second);
 
 // How an output is written.
