@@ -2,6 +2,7 @@
 
 #include "files/text_fill.h"
 #include "lessons/lesson_texts.h"
+#include "primes/primality.h"
 #include "primes/square_root.h"
 #include "steps/steps_texts.h"
 #include "wording/russian_numbers.h"
@@ -68,7 +69,11 @@ bool FermatSearch::search(std::uint64_t r, const attacks::KeepGoing& keepGoing)
     }
     m_p = a - b;
     m_q = a + b;
-    m_outcome = m_p > 1 ? Outcome::Factored : Outcome::OnlyTrivial;
+    const auto prime = [](std::uint64_t n) { return primes::isPrime(static_cast<std::int64_t>(n)); };
+    if (m_p <= 1)
+        m_outcome = Outcome::OnlyTrivial;
+    else
+        m_outcome = m_p != m_q && prime(m_p) && prime(m_q) ? Outcome::Factored : Outcome::NotTwoPrimes;
     return true;
 }
 
@@ -79,6 +84,11 @@ void FermatSearch::conclude(std::uint64_t r)
         addConclusion(files::fillIn(texts::FermatFactors, grouped(m_p), grouped(m_q)));
         addConclusion(texts::FermatCloseness);
         setAnswer(bareNumber("P", m_p) + "  " + bareNumber("Q", m_q));
+        break;
+    case Outcome::NotTwoPrimes:
+        addConclusion(files::fillIn(texts::FermatFactors, grouped(m_p), grouped(m_q)));
+        addConclusion(texts::FermatNotTwoPrimes);
+        setAnswer(conclusion().back());
         break;
     case Outcome::OnlyTrivial:
         addConclusion(texts::FermatPrime);

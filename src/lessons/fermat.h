@@ -15,7 +15,8 @@ namespace lessons {
 class FermatSearch final : public LessonTable {
 public:
     enum class Outcome {
-        Factored,              // P = a − b > 1 (P = Q when R is a square)
+        Factored,              // P = a − b > 1 and Q = a + b, two different primes
+        NotTwoPrimes,          // P = a − b > 1 and Q = a + b, but equal or not both prime: R is no key's modulus
         OnlyTrivial,           // only R = 1·R: R is prime
         NoDifferenceOfSquares, // R = 2 (mod 4) is no a² − b²
     };

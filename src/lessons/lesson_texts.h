@@ -30,6 +30,8 @@ inline constexpr char NoSquare[] = "нет";
 inline constexpr char FermatFactors[] = "P = a − b = %1, Q = a + b = %2";
 inline constexpr char FermatCloseness[] =
     "Чем ближе P и Q, тем меньше шагов: их около (Q − P)² / (8·√R), поэтому P и Q не должны быть близки";
+inline constexpr char FermatNotTwoPrimes[] =
+    "Но это не два разных простых числа: такое R — не модуль ключа RSA, и метод Ферма нашёл лишь его делители";
 inline constexpr char FermatPrime[] = "Нашлось лишь R = 1 · R (a = (R + 1)/2): R — простое, разложить его нельзя";
 inline constexpr char FermatNoSquares[] =
     "R = %1 = 2 · %2 чётно, но не делится на 4: такое R не бывает a² − b², метод Ферма неприменим";

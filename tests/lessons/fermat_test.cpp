@@ -80,8 +80,8 @@ TEST(Fermat, CloseAndFarFactors)
         std::uint64_t p, q;
         bool withOracle;
     };
-    for (const Pair& pair : {Pair{65519, 65521, true}, Pair{4099, 4111, true}, Pair{65521, 65521, true},
-                             Pair{257, 16711381, false}, Pair{40009, 40013, true}})
+    for (const Pair& pair :
+         {Pair{65519, 65521, true}, Pair{4099, 4111, true}, Pair{257, 16711381, false}, Pair{40009, 40013, true}})
         expectFactored(pair.p, pair.q, pair.withOracle);
 }
 
@@ -123,9 +123,26 @@ TEST(Fermat, ModuliWhereTheMethodMustFail)
         EXPECT_EQ(search->steps(), 0u);
     }
     EXPECT_FALSE(keys::fermatStepCount(2, 65521));
-    const auto byFour = FermatSearch::run(4 * 65521);
-    EXPECT_EQ(byFour->outcome(), Outcome::Factored);
-    EXPECT_EQ(byFour->p() * byFour->q(), 4u * 65521);
+}
+
+// The method finds a − b and a + b for any R that is a difference of squares; only two different primes make a key.
+TEST(Fermat, FactorsThatAreNotTwoDifferentPrimesAreSaidToBeSo)
+{
+    const std::vector<std::pair<std::uint64_t, std::pair<std::uint64_t, std::uint64_t>>> cases{
+        {16, {4, 4}},
+        {4ull * 65521, {2, 131042}},
+        {4294967295ull, {65535, 65537}},
+        {4294836225ull, {65535, 65535}},
+        {65521ull * 65521, {65521, 65521}}, // a prime twice: at once, in one step
+    };
+    for (const auto& [r, factors] : cases) {
+        const auto search = FermatSearch::run(r);
+        ASSERT_TRUE(search);
+        EXPECT_EQ(search->outcome(), Outcome::NotTwoPrimes) << r;
+        EXPECT_EQ(std::pair(search->p(), search->q()), factors) << r;
+        EXPECT_EQ(testing_support::conclusionLines(*search).back(), lessons::texts::FermatNotTwoPrimes) << r;
+    }
+    EXPECT_EQ(FermatSearch::run(65519ull * 65521)->outcome(), Outcome::Factored);
 }
 
 TEST(Fermat, StopsWhenAskedAndRefusesRBeyondItsRange)
