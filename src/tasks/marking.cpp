@@ -107,24 +107,11 @@ bool sameValue(const NamedValue& expected, std::string_view given)
 // The Latin letter of the answer key's names that a small Cyrillic letter looks like, or the letter itself.
 char32_t latinLookAlike(char32_t letter)
 {
-    constexpr std::array<std::pair<char32_t, char32_t>, 15> LookAlikes{{{U'а', U'a'},
-                                                                        {U'в', U'b'},
-                                                                        {U'е', U'e'},
-                                                                        {U'к', U'k'},
-                                                                        {U'м', U'm'},
-                                                                        {U'н', U'h'},
-                                                                        {U'о', U'o'},
-                                                                        {U'р', U'p'},
-                                                                        {U'с', U'c'},
-                                                                        {U'т', U't'},
-                                                                        {U'у', U'y'},
-                                                                        {U'х', U'x'},
-                                                                        {U'ѕ', U's'},
-                                                                        {U'і', U'i'},
-                                                                        {U'ј', U'j'}}};
-    const auto found =
-        std::find_if(LookAlikes.begin(), LookAlikes.end(), [&](const auto& pair) { return pair.first == letter; });
-    return found != LookAlikes.end() ? found->second : letter;
+    constexpr std::u32string_view Cyrillic = U"авекмнорстухѕіј";
+    constexpr std::u32string_view Latin = U"abekmhopctyxsij";
+    static_assert(Cyrillic.size() == Latin.size());
+    const std::size_t at = Cyrillic.find(letter);
+    return at != std::u32string_view::npos ? Latin[at] : letter;
 }
 
 std::string withLatinLookAlikes(std::string_view small)
