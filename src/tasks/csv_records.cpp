@@ -121,11 +121,14 @@ std::string_view withoutByteOrderMark(std::string_view text)
     return text;
 }
 
-std::vector<CsvRecord> readCsv(std::string_view text)
+CsvText readCsvText(std::string_view text)
 {
     text = withoutByteOrderMark(text);
     requireUtf8(text);
-    return CsvParser(text, delimiterOf(text)).records();
+    const char delimiter = delimiterOf(text);
+    return {CsvParser(text, delimiter).records(), delimiter};
 }
+
+std::vector<CsvRecord> readCsv(std::string_view text) { return readCsvText(text).records; }
 
 } // namespace tasks

@@ -15,8 +15,15 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
+struct CsvText {
+    std::vector<CsvRecord> records;
+    char delimiter = ',';
+};
+
 // Every record of the text; the delimiter is ";" when the first line has a semicolon and no comma outside quotes,
 // else ",". A blank line is no record. Throws TaskError for a quote left open or text that is not UTF-8.
+CsvText readCsvText(std::string_view text);
+// The records of readCsvText.
 std::vector<CsvRecord> readCsv(std::string_view text);
 
 // Without a leading UTF-8 byte order mark.

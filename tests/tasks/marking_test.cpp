@@ -7,6 +7,7 @@
 #include "tasks/csv_records.h"
 #include "tasks/marking.h"
 #include "tasks/task_items.h"
+#include "tasks/task_texts.h"
 #include "tasks/variant.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,26 @@ tasks::TaskItem taskOf(tasks::Kind kind, tasks::Level level = tasks::Level::Tool
 {
     const tasks::TaskSet set = tasks::makeTaskSet(GoldenWord, {GoldenStudents.front()}, level, {kind});
     return tasks::taskItems(set, set.variants.front()).front();
+}
+
+// The answer of the first student's task `number` in the tool set, its values by name.
+std::string keyValue(int number, std::string_view name)
+{
+    const std::vector<tasks::TaskItem> items = tasks::taskItems(toolSet(), toolSet().variants.front());
+    for (const tasks::NamedValue& value : items.at(static_cast<std::size_t>(number - 1)).answer)
+        if (value.name == name)
+            return value.value;
+    throw std::logic_error("no such value");
+}
+
+// The notes about lines of the file, without those about the students' missing answers.
+Lines lineNotes(const tasks::Marking& marking)
+{
+    Lines lines;
+    for (const std::string& note : marking.notes)
+        if (note.starts_with("Строка"))
+            lines.push_back(note);
+    return lines;
 }
 
 } // namespace
@@ -90,6 +111,7 @@ TEST(Marking, UnknownTasksRepeatsAndKindsThatDisagree)
                                 ",,,,\n";
     const tasks::Marking marking = tasks::markAnswers(toolSet(), answers);
     EXPECT_EQ(marking.notes, (Lines{
+                                 tasks::texts::NothingRight,
                                  "Строка 2: задания «7» в варианте нет",
                                  "Строка 3: задания «» в варианте нет",
                                  "Строка 5: второй ответ на задание 2; засчитан первый",
@@ -168,7 +190,7 @@ TEST(Marking, ValuesAreComparedAsNumbersBytesAndTexts)
          [&](auto& t) {
              return "текст = " + value(t, 3) + "; P=" + value(t, 0) + "; Q=" + value(t, 1) + "; X=" + value(t, 2);
          },
-         false, "a named text runs to the end"},
+         true, "the text named first, the values after it"},
         {Kind::Break,
          [&](auto& t) {
              return "P=" + value(t, 0) + "; Q=" + value(t, 1) + "; X=" + value(t, 2) + "; текст=" + value(t, 3);
@@ -177,6 +199,60 @@ TEST(Marking, ValuesAreComparedAsNumbersBytesAndTexts)
         {Kind::Break,
          [&](auto& t) { return value(t, 0) + "; " + value(t, 1) + "; " + value(t, 2) + "; Открытый ключ"; }, false,
          "another text"},
+        // Names typed with Cyrillic letters that look like the Latin ones, and phi spelt out.
+        {Kind::Key, [&](auto& t) { return "Х=" + value(t, 2) + "; Фи=" + value(t, 1) + "; R=" + value(t, 0); }, true,
+         "Cyrillic Х, Фи"},
+        {Kind::Key, [&](auto& t) { return "R=" + value(t, 0) + "; fi=" + value(t, 1) + "; x=" + value(t, 2); }, true,
+         "fi"},
+        {Kind::Key, [&](auto& t) { return "R=" + value(t, 0) + "; Φ=" + value(t, 1) + "; X=" + value(t, 2); }, true,
+         "a Greek capital"},
+        {Kind::Key, [&](auto& t) { return "R=" + value(t, 0) + "; фи=" + value(t, 1) + "; Х=1"; }, false,
+         "a wrong number under a Cyrillic name"},
+        {Kind::Key, [&](auto& t) { return "R=" + value(t, 0) + "; phi=" + value(t, 1) + "; Y=" + value(t, 2); }, false,
+         "a name the task lacks"},
+        {Kind::Inverse, [&](auto& t) { return "х = " + value(t, 0); }, true, "Cyrillic х"},
+        {Kind::Power, [&](auto& t) { return "У=" + value(t, 0); }, true, "Cyrillic У"},
+        {Kind::Encrypt, [&](auto& t) { return "С = " + value(t, 0); }, true, "Cyrillic С"},
+        {Kind::Decrypt, [&](auto& t) { return "м=" + value(t, 0) + "; bytеs=" + value(t, 1); }, true,
+         "Cyrillic м, a Cyrillic е in bytes"},
+        {Kind::Break,
+         [&](auto& t) {
+             return "Р=" + value(t, 0) + "; Q=" + value(t, 1) + "; Х=" + value(t, 2) + "; tехt=" + value(t, 3);
+         },
+         true, "Cyrillic Р, Х, and е, х in text"},
+        // The text with a colon, in quotes, without its full stop.
+        {Kind::Break,
+         [&](auto& t) {
+             return "текст: " + value(t, 3) + "; P=" + value(t, 0) + "; Q=" + value(t, 1) + "; X=" + value(t, 2);
+         },
+         true, "a colon, the values after"},
+        {Kind::Break,
+         [&](auto& t) {
+             return "Текст: «Мальчик читает книгу о море», P=" + value(t, 0) + ", Q=" + value(t, 1)
+                    + ", X=" + value(t, 2);
+         },
+         true, "in «», the stop left out, commas"},
+        {Kind::Break,
+         [&](auto& t) { return value(t, 0) + "; " + value(t, 1) + "; " + value(t, 2) + "; \"" + value(t, 3) + "\""; },
+         true, "in straight quotes"},
+        {Kind::Break,
+         [&](auto& t) {
+             return value(t, 0) + "; " + value(t, 1) + "; " + value(t, 2) + "; Мальчик читает книгу о море!";
+         },
+         true, "another final mark"},
+        {Kind::Break,
+         [&](auto& t) {
+             return "текст = " + value(t, 3) + "; P=" + value(t, 0) + "; Q=" + value(t, 1) + "; X=1" + value(t, 2);
+         },
+         false, "a wrong X after the named text"},
+        {Kind::Break,
+         [&](auto& t) { return value(t, 0) + "; " + value(t, 1) + "; " + value(t, 2) + "; «Мальчик читает книгу»"; },
+         false, "a shorter text in quotes"},
+        {Kind::Break,
+         [&](auto& t) {
+             return value(t, 0) + "; " + value(t, 1) + "; " + value(t, 2) + "; Мальчик читает книгу о мор";
+         },
+         false, "a letter missing at the end"},
     };
     for (const Answered& answered : cases) {
         const tasks::TaskItem task = taskOf(answered.kind);
@@ -185,4 +261,109 @@ TEST(Marking, ValuesAreComparedAsNumbersBytesAndTexts)
     }
     const tasks::TaskItem breaking = taskOf(tasks::Kind::Break);
     ASSERT_EQ(breaking.answer.back().value, "Мальчик читает книгу о море."); // the text the cases above change
+}
+
+TEST(Marking, EverySentenceNamedFirstQuotedOrWithoutItsStop)
+{
+    for (const std::string sentence : tasks::texts::BreakSentences) {
+        ASSERT_EQ(sentence.find('='), std::string::npos) << sentence; // where a named text is cut
+        const tasks::TaskItem task{1,
+                                   tasks::Kind::Break,
+                                   {},
+                                   {{"P", "3"}, {"Q", "5"}, {"X", "7"}, {"text", sentence, tasks::ValueForm::Text}}};
+        const std::string withoutStop = sentence.substr(0, sentence.size() - 1);
+        const std::string withoutFirstWord = sentence.substr(sentence.find(' ') + 1);
+        const std::vector<std::pair<std::string, bool>> cells{
+            {"текст=" + sentence + "; P=3; Q=5; X=7", true}, {"текст: «" + withoutStop + "», P=5, Q=3, X=7", true},
+            {"3; 5; 7; \"" + sentence + "\"", true},         {"3, 5, 7, " + withoutStop, true},
+            {"P=3; Q=5; X=7; text: " + withoutStop, true},   {"текст=" + sentence + "; P=3; Q=5; X=8", false},
+            {"3; 5; 7; " + withoutFirstWord, false},
+        };
+        for (const auto& [cell, right] : cells)
+            EXPECT_EQ(tasks::answerIsRight(task, cell), right) << cell;
+    }
+}
+
+TEST(Marking, NothingRightIsSaidOnce)
+{
+    using tasks::Kind;
+    const std::vector<std::pair<tasks::TaskSet, const char*>> wrongSets{
+        {tasks::makeTaskSet("весна-2025", GoldenStudents, tasks::Level::Tool, {}), "another word"},
+        {tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Hand, {}), "another level"},
+        {tasks::makeTaskSet(GoldenWord, GoldenStudents, tasks::Level::Tool, {Kind::Power, Kind::Encrypt}),
+         "other kinds"},
+    };
+    for (const auto& [set, why] : wrongSets) {
+        const tasks::Marking marking = tasks::markAnswers(set, tasks::answersCsv(toolSet()));
+        EXPECT_EQ(totals(marking), (std::vector{0, 0, 0})) << why;
+        ASSERT_FALSE(marking.notes.empty()) << why;
+        EXPECT_EQ(marking.notes.front(), tasks::texts::NothingRight) << why;
+        EXPECT_EQ(std::count(marking.notes.begin(), marking.notes.end(), tasks::texts::NothingRight), 1) << why;
+    }
+    const std::vector<std::pair<std::string, const char*>> notSaid{
+        {"student,task,answer\nИванов Иван,1,\nПетрова Анна,1,  \n", "only empty answers"},
+        {"student,task,answer\nИванов Иван,2,X=1\nИванов Иван,3,Y=" + keyValue(3, "Y") + "\n", "one right"},
+    };
+    const Lines unknownOnly = tasks::markAnswers(toolSet(), "student,task,answer\nИванов,1,X=1\n").notes;
+    EXPECT_EQ(unknownOnly.front(), tasks::texts::NothingRight) << "a list without the file's students";
+    for (const auto& [answers, why] : notSaid) {
+        const Lines notes = tasks::markAnswers(toolSet(), answers).notes;
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), tasks::texts::NothingRight), 0) << why;
+    }
+}
+
+struct HandedIn {
+    std::string csv;
+    int task; // of the first student
+    bool right;
+    Lines notes;
+};
+
+TEST(Marking, FieldsPastTheHeaderBelongToALastAnswer)
+{
+    const std::string key = "R=" + keyValue(1, "R") + ", phi=" + keyValue(1, "phi") + ", X=" + keyValue(1, "X");
+    const std::string broken = keyValue(6, "P") + ", " + keyValue(6, "Q") + ", " + keyValue(6, "X") + ", ";
+    const std::vector<HandedIn> cases{
+        {"student,task,answer\nИванов Иван,1," + key + "\n", 1, true, {}},
+        {"student;task;answer\r\nИванов Иван;1;R=" + keyValue(1, "R") + "; phi=" + keyValue(1, "phi")
+             + "; X=" + keyValue(1, "X") + "\r\n",
+         1,
+         true,
+         {}},
+        {"student,task,answer\nИванов Иван,6," + broken + keyValue(6, "text") + "\n", 6, true, {}},
+        {"student,task,answer\nИванов Иван,1,\"" + key + "\",,\n", 1, true, {}},
+        {"student,task,answer\nИванов Иван,1,R=" + keyValue(1, "R") + ", phi=" + keyValue(1, "phi") + ", X=1\n",
+         1,
+         false,
+         {}},
+        {"student,task,answer,comment\nИванов Иван,1," + key + "\n",
+         1,
+         false,
+         {"Строка 2: полей больше, чем в первой строке (5 вместо 4)"}},
+        {"student,answer,task\nИванов Иван,\"" + key + "\",1,,\n", 1, true, {}},
+        {"student,task,answer\nИванов Иван,1,\"" + key + "\",сдано в срок\n", 1, true, {}},
+    };
+    for (const HandedIn& handed : cases) {
+        const tasks::Marking marking = tasks::markAnswers(toolSet(), handed.csv);
+        EXPECT_EQ(marking.students.front().tasks.at(static_cast<std::size_t>(handed.task - 1)).right, handed.right)
+            << handed.csv;
+        EXPECT_EQ(lineNotes(marking), handed.notes) << handed.csv;
+    }
+}
+
+TEST(Marking, ANameTheTaskLacksIsNoted)
+{
+    const std::string answers = "student,task,answer\n"
+                                "Иванов Иван,1,R="
+                                + keyValue(1, "R") + "; f=" + keyValue(1, "phi") + "; X=" + keyValue(1, "X")
+                                + "\n"
+                                  "Иванов Иван,3,У="
+                                + keyValue(3, "Y") + "\nИванов Иван,6,P=1; Q=2; Y=3; S=4; текст=Кот спит.\n";
+    const tasks::Marking marking = tasks::markAnswers(toolSet(), answers);
+    EXPECT_EQ(lineNotes(marking), (Lines{
+                                      "Строка 2: в ответе на задание 1 нет величины «f»; нужны R, phi, X",
+                                      "Строка 4: в ответе на задание 6 нет величины «Y»; нужны P, Q, X, text",
+                                      "Строка 4: в ответе на задание 6 нет величины «S»; нужны P, Q, X, text",
+                                  }));
+    EXPECT_EQ(totals(marking), (std::vector{1, 0, 0}));
 }
