@@ -79,7 +79,9 @@ std::filesystem::path linkTarget(std::filesystem::path path)
 std::filesystem::path spelledOut(const std::filesystem::path& path)
 {
     std::error_code error;
-    std::filesystem::path full = std::filesystem::weakly_canonical(linkTarget(path), error);
+    // Absolute first: of a relative name none of whose parts exists, weakly_canonical leaves it relative.
+    std::filesystem::path full =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(linkTarget(path), error), error);
     if (error)
         full = std::filesystem::absolute(path, error).lexically_normal();
     return full;

@@ -405,6 +405,12 @@ public:
             if (const std::string_view kind = field(record, *m_columns.kind);
                 !kind.empty() && smallLetters(kind) != kindName(item->kind))
                 note(fillIn(texts::KindMismatch, {line, number, kindName(item->kind), kind}));
+        // A record cut short before its answer is no answer, and leaves the task to a later record.
+        if (record.fields.size() <= m_columns.answer) {
+            note(fillIn(texts::NoAnswerField,
+                        {line, std::to_string(record.fields.size()), std::to_string(m_columns.count)}));
+            return;
+        }
         TaskMark& mark = state.marks.tasks[static_cast<std::size_t>(item->number - 1)];
         if (mark.answered) {
             note(fillIn(texts::RepeatedAnswer, line, number));

@@ -78,9 +78,10 @@ inline constexpr char KindMismatch[] = "Строка %1: задание %2 в в
 inline constexpr char NoAnswers[] = "«%1»: ни одного ответа";
 inline constexpr char MissingAnswer[] = "«%1»: нет ответа на задание %2";
 // %2 and %3: the fields of the line and of the first line.
+inline constexpr char NoAnswerField[] = "Строка %1: полей меньше, чем в первой строке (%2 вместо %3), и ответа нет";
 inline constexpr char ExtraFields[] = "Строка %1: полей больше, чем в первой строке (%2 вместо %3)";
 // %2 the task, %3 the name in the line, %4 the names of the task's answer.
-inline constexpr char UnknownName[] = "Строка %1: в ответе на задание %2 нет величины «%3»; нужны %4";
+inline constexpr char UnknownName[] = "Строка %1: у задания %2 нет величины «%3»; величины его ответа: %4";
 inline constexpr char NothingRight[] =
     "Ни один ответ не совпал: проверьте, что слово курса, список студентов, уровень и виды заданий — те же, с "
     "которыми задания создавались";

@@ -587,6 +587,8 @@ TEST(SameFile, AnyNameOfOneFileExistingOrNot)
     std::filesystem::create_hard_link(dir / "file", dir / "hard");
     std::filesystem::create_symlink(dir / "file", dir / "symbolic");
     std::filesystem::create_directory(dir / "sub");
+    std::filesystem::create_symlink("nowhere", dir / "dangling");
+    const std::string absent = "absent-" + std::to_string(::getpid()); // no part of it exists, in any folder
     struct Case {
         const char* label;
         std::filesystem::path first;
@@ -597,6 +599,8 @@ TEST(SameFile, AnyNameOfOneFileExistingOrNot)
         {"a new name under two spellings", dir / "new", dir / "sub" / ".." / "." / "new", true},
         {"a hard link", dir / "file", dir / "hard", true},
         {"a symbolic link", dir / "symbolic", dir / "file", true},
+        {"a link that leads nowhere yet", dir / "dangling", dir / "nowhere", true},
+        {"a relative name and its full spelling", absent, std::filesystem::current_path() / absent, true},
         {"two new names", dir / "new", dir / "sub" / "new", false},
         {"two files with the same bytes", dir / "file", dir / "other", false},
     };

@@ -342,6 +342,11 @@ TEST(Marking, FieldsPastTheHeaderBelongToALastAnswer)
          {"Строка 2: полей больше, чем в первой строке (5 вместо 4)"}},
         {"student,answer,task\nИванов Иван,\"" + key + "\",1,,\n", 1, true, {}},
         {"student,task,answer\nИванов Иван,1,\"" + key + "\",сдано в срок\n", 1, true, {}},
+        // A record cut short is no answer: the task goes to the next record.
+        {"student,task,answer\nИванов Иван,1\nИванов Иван,1,\"" + key + "\"\n",
+         1,
+         true,
+         {"Строка 2: полей меньше, чем в первой строке (2 вместо 3), и ответа нет"}},
     };
     for (const HandedIn& handed : cases) {
         const tasks::Marking marking = tasks::markAnswers(toolSet(), handed.csv);
@@ -361,9 +366,9 @@ TEST(Marking, ANameTheTaskLacksIsNoted)
                                 + keyValue(3, "Y") + "\nИванов Иван,6,P=1; Q=2; Y=3; S=4; текст=Кот спит.\n";
     const tasks::Marking marking = tasks::markAnswers(toolSet(), answers);
     EXPECT_EQ(lineNotes(marking), (Lines{
-                                      "Строка 2: в ответе на задание 1 нет величины «f»; нужны R, phi, X",
-                                      "Строка 4: в ответе на задание 6 нет величины «Y»; нужны P, Q, X, text",
-                                      "Строка 4: в ответе на задание 6 нет величины «S»; нужны P, Q, X, text",
+                                      "Строка 2: у задания 1 нет величины «f»; величины его ответа: R, phi, X",
+                                      "Строка 4: у задания 6 нет величины «Y»; величины его ответа: P, Q, X, text",
+                                      "Строка 4: у задания 6 нет величины «S»; величины его ответа: P, Q, X, text",
                                   }));
     EXPECT_EQ(totals(marking), (std::vector{1, 0, 0}));
 }
