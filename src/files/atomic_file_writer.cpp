@@ -61,7 +61,6 @@ bool sameExistingFile(const std::filesystem::path& first, const std::filesystem:
            && one.st_ino == other.st_ino;
 }
 
-// The absolute path without "." and "..", its existing part with the symbolic links followed.
 // A symbolic link that leads to no file yet still names the file a write would make.
 std::filesystem::path linkTarget(std::filesystem::path path)
 {
@@ -76,6 +75,7 @@ std::filesystem::path linkTarget(std::filesystem::path path)
     return path;
 }
 
+// The absolute path without "." and "..", its existing part with the symbolic links followed.
 std::filesystem::path spelledOut(const std::filesystem::path& path)
 {
     std::error_code error;
